@@ -12,3 +12,14 @@ constexpr int kCardHeight = 250;
 // figure) in the middle and its name at the bottom, so that a card lying
 // upside down is plainly upside down.
 QImage drawCardFace(const DeckStyle& deck, int number);
+
+// The tarot-numerology mode's card pictures, in its own card numbering
+// (tarot_numerology/NumerologySpreadCards.h), drawn from the same designs in
+// the first deck's colours: the small faces of the spread grid and the
+// larger pictures of the number pages.
+constexpr int kNumerologySmallWidth = 72;
+constexpr int kNumerologySmallHeight = 120;
+constexpr int kNumerologyLargeWidth = 142;
+constexpr int kNumerologyLargeHeight = 250;
+enum class NumerologyFaceSize { Small, Large };
+QImage drawNumerologyFace(int number, NumerologyFaceSize size);
