@@ -1,106 +1,143 @@
-// Time from process start to the first paint of the main window, against a
-// minimal Qt main window, over interleaved runs of child processes.
+// Start-up of the program to its main window fully drawn, against a bare Qt
+// main window started the same way. Each start is a process of its own:
+// bench_startup_program runs the program's start, bench_startup_bare a
+// minimal program with one main window; runs alternate between the two,
+// each pair in turn order, after warm-up runs. A start counts from just
+// before the process is launched to the end of the last repaint once the
+// window has been painted and nothing more is painted for 300 ms.
 //
-//   bench_startup [runs]      (default 20 runs of each; offscreen unless
-//                              QT_QPA_PLATFORM is set)
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMainWindow>
+//   bench_startup [runs]      (default 20 of each; on the display, or on a
+//                              private Xvfb when there is none)
+#include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
-#include <algorithm>
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <optional>
 #include <vector>
 
-#include "app/Wiring.h"
-#include "platform/App.h"
-#include "shell/frmMDI.h"
+#include "benchsupport.h"
 
 namespace {
 
-// Reports the first paint of a main window and ends the process.
-class FirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint) {
-      auto* w = qobject_cast<QWidget*>(o);
-      if (w && qobject_cast<QMainWindow*>(w->window())) {
-        std::printf("painted\n");
-        std::fflush(stdout);
-        std::_Exit(0);
-      }
-    }
-    return false;
-  }
+struct Start {
+  double drawnMs;  // launch to fully drawn
+  std::map<QString, double> phaseMs;  // launch to each mark
+  long rssKb;
 };
 
-int child(int argc, char** argv, bool full) {
-  QStandardPaths::setTestModeEnabled(true);  // leave the user's settings alone
-  QApplication app(argc, argv);
-  FirstPaint probe;
-  app.installEventFilter(&probe);
-  QMainWindow minimal;
-  if (full) {
-    QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
-    platform::initApplication(app);
-    shell::installMdiHost();
-    app::wireProgram();
-    if (!shell::startProgram()) return 1;
-  } else {
-    minimal.setWindowTitle("minimal");
-    minimal.resize(800, 600);
-    minimal.show();
-  }
-  return app.exec();
-}
-
-double runOnce(const QString& self, const QString& mode) {
+std::optional<Start> runOnce(const QString& program) {
   QProcess p;
-  QElapsedTimer t;
-  t.start();
-  p.start(self, {mode});
-  if (!p.waitForStarted(10000)) return -1;
-  QByteArray out;
-  while (!out.contains("painted") && p.waitForReadyRead(20000)) out += p.readAllStandardOutput();
-  const double ms = t.nsecsElapsed() / 1e6;
-  p.waitForFinished(10000);
-  return out.contains("painted") ? ms : -1;
+  p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  const qint64 launch = bench::nowNs();
+  p.start(program, {});
+  if (!p.waitForFinished(30000)) {
+    p.kill();
+    p.waitForFinished(1000);
+    return std::nullopt;
+  }
+  const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+  static const QRegularExpression line(
+      QStringLiteral(R"(drawn main=(\d+) app=(\d+) shown=(\d+) first=(\d+) last=(\d+) rss=(-?\d+))"));
+  const QRegularExpressionMatch m = line.match(out);
+  if (!m.hasMatch()) return std::nullopt;
+  auto ms = [&](int i) { return double(m.captured(i).toLongLong() - launch) / 1e6; };
+  Start s;
+  s.drawnMs = ms(5);
+  s.phaseMs = {{QStringLiteral("main"), ms(1)},
+               {QStringLiteral("app"), ms(2)},
+               {QStringLiteral("shown"), ms(3)},
+               {QStringLiteral("first"), ms(4)},
+               {QStringLiteral("last"), ms(5)}};
+  s.rssKb = m.captured(6).toLong();
+  return s;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+std::vector<double> column(const std::vector<Start>& runs, const QString& phase) {
+  std::vector<double> v;
+  for (const Start& s : runs) v.push_back(s.phaseMs.at(phase));
+  return v;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 1 && QByteArray(argv[1]) == "--child-full") return child(argc, argv, true);
-  if (argc > 1 && QByteArray(argv[1]) == "--child-minimal") return child(argc, argv, false);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::ensureDisplay(argc, argv);
   QCoreApplication app(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-  const QString self = QCoreApplication::applicationFilePath();
-  std::vector<double> full, minimal;
+  const QString dir = QCoreApplication::applicationDirPath();
+  const QString program = dir + QStringLiteral("/bench_startup_program");
+  const QString bare = dir + QStringLiteral("/bench_startup_bare");
+
+  // Warm-up: the file system's cache, the display's first clients.
+  for (int i = 0; i < 2; ++i)
+    if (!runOnce(program) || !runOnce(bare)) {
+      std::fprintf(stderr, "a start did not report a drawn window\n");
+      return 1;
+    }
+
+  std::vector<Start> full, minimal;
+  std::vector<double> ratios;
   for (int i = 0; i < runs; ++i) {
     // Alternate which goes first, so neither always finds a warmer cache.
-    const bool fullFirst = i % 2 == 0;
-    for (int k = 0; k < 2; ++k) {
-      const bool doFull = (k == 0) == fullFirst;
-      const double ms = runOnce(self, doFull ? "--child-full" : "--child-minimal");
-      if (ms < 0) {
-        std::fprintf(stderr, "a run did not paint\n");
-        return 1;
-      }
-      (doFull ? full : minimal).push_back(ms);
+    const bool programFirst = i % 2 == 0;
+    std::optional<Start> a, b;
+    if (programFirst) {
+      a = runOnce(program);
+      b = runOnce(bare);
+    } else {
+      b = runOnce(bare);
+      a = runOnce(program);
     }
+    if (!a || !b) {
+      std::fprintf(stderr, "a start did not report a drawn window\n");
+      return 1;
+    }
+    full.push_back(*a);
+    minimal.push_back(*b);
+    ratios.push_back(a->drawnMs / b->drawnMs);
   }
-  const double mf = median(full), mm = median(minimal);
-  std::printf("runs: %d each\n", runs);
-  std::printf("median start to first paint, main window:         %.1f ms\n", mf);
-  std::printf("median start to first paint, minimal main window: %.1f ms\n", mm);
-  std::printf("ratio: %.2f (goal: at most 1.5)\n", mf / mm);
+
+  const bench::Spread3 f = bench::spreadOf(column(full, QStringLiteral("last")));
+  const bench::Spread3 m = bench::spreadOf(column(minimal, QStringLiteral("last")));
+  const bench::Spread3 r = bench::spreadOf(ratios);
+  std::printf("start-up, %d interleaved runs of each, separate processes\n", runs);
+  std::printf("launch to the window fully drawn, ms       %9s %9s %9s   goal\n", "min", "median",
+              "max");
+  bench::printRow(QStringLiteral("program, main window"), f, QString(), true);
+  bench::printRow(QStringLiteral("bare Qt main window"), m, QString(), true);
+  bench::printRow(QStringLiteral("ratio program / bare, pair by pair"), r,
+                  QStringLiteral("median at most 1.2"), r.median <= 1.2);
+  std::printf("  ratio of the medians: %.2f\n", f.median / m.median);
+
+  // Where the program's start goes: the median time from launch to each
+  // mark, and the step from the mark before.
+  bench::printHeading(QStringLiteral("where the time goes (median ms from launch; step)"));
+  const char* marks[][2] = {{"main", "process loaded, main entered"},
+                            {"app", "application made (platform, fonts)"},
+                            {"shown", "main window built and shown"},
+                            {"first", "first repaint of the window done"},
+                            {"last", "fully drawn"}};
+  double before[2] = {0, 0};
+  std::printf("  %-40s %12s %12s\n", "", "program", "bare");
+  for (const auto& mark : marks) {
+    const QString key = QLatin1String(mark[0]);
+    const double pf = bench::spreadOf(column(full, key)).median;
+    const double pb = bench::spreadOf(column(minimal, key)).median;
+    std::printf("  %-40s %6.1f (%4.1f) %6.1f (%4.1f)\n", mark[1], pf, pf - before[0], pb,
+                pb - before[1]);
+    before[0] = pf;
+    before[1] = pb;
+  }
+  std::vector<double> rssFull, rssBare;
+  for (const Start& s : full) rssFull.push_back(s.rssKb / 1024.0);
+  for (const Start& s : minimal) rssBare.push_back(s.rssKb / 1024.0);
+  std::printf("  resident memory when drawn, MB              %6.1f        %6.1f\n",
+              bench::spreadOf(rssFull).median, bench::spreadOf(rssBare).median);
+  std::printf("platform: %s\n", qPrintable(qEnvironmentVariable("DISPLAY").isEmpty()
+                                               ? QStringLiteral("offscreen")
+                                               : QStringLiteral("display ") +
+                                                     qEnvironmentVariable("DISPLAY")));
   return 0;
 }
