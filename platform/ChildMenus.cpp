@@ -30,7 +30,7 @@ QMenuBar* declaredMenuBar(QWidget* window) {
 }
 
 ChildMenus::ChildMenus(QMenuBar* frameBar, QMdiArea* area)
-    : QObject(area), bar_(frameBar), area_(area) {
+    : QObject(area), bar_(frameBar), area_(area), viewport_(area->viewport()) {
   for (QAction* a : frameBar->actions()) own_ << a;
   connect(area, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
   area->viewport()->installEventFilter(this);
@@ -49,8 +49,16 @@ void ChildMenus::watch(QMdiSubWindow* sub) {
   if (QMenuBar* own = declaredMenuBar(sub->widget())) own->hide();
 }
 
+QMdiArea* ChildMenus::area() const {
+  // qobject_cast asks the object's dynamic type, which is QMdiArea only
+  // until the area's destructor has run.
+  return qobject_cast<QMdiArea*>(area_.data());
+}
+
 bool ChildMenus::eventFilter(QObject* watched, QEvent* event) {
-  if (area_ && watched == area_->viewport()) {
+  QMdiArea* area = this->area();
+  if (!area) return false;
+  if (watched == viewport_.data()) {
     if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
         watch(sub);
@@ -65,15 +73,15 @@ bool ChildMenus::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Hide:
       // A hidden child hands the activation to the topmost child still shown,
       // as a frame does when its active child goes.
-      if (area_ && (area_->activeSubWindow() == sub || area_->currentSubWindow() == sub)) {
+      if (area->activeSubWindow() == sub || area->currentSubWindow() == sub) {
         QMdiSubWindow* next = nullptr;
-        const auto order = area_->subWindowList(QMdiArea::StackingOrder);
+        const auto order = area->subWindowList(QMdiArea::StackingOrder);
         for (auto it = order.rbegin(); it != order.rend(); ++it)
           if (*it != sub && (*it)->isVisible()) {
             next = *it;
             break;
           }
-        area_->setActiveSubWindow(next);
+        area->setActiveSubWindow(next);
       }
       refresh();
       break;
@@ -89,12 +97,13 @@ bool ChildMenus::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QMdiSubWindow* ChildMenus::activeChild() const {
-  if (!area_) return nullptr;
+  QMdiArea* area = this->area();
+  if (!area) return nullptr;
   // While another window (a message box, a dialog) has the activation, the
   // frame's current child keeps its menus.
-  QMdiSubWindow* sub = area_->activeSubWindow();
-  if (!sub) sub = area_->currentSubWindow();
-  if (!sub || !sub->isVisibleTo(area_) || sub->isHidden()) return nullptr;
+  QMdiSubWindow* sub = area->activeSubWindow();
+  if (!sub) sub = area->currentSubWindow();
+  if (!sub || !sub->isVisibleTo(area) || sub->isHidden()) return nullptr;
   return sub;
 }
 

@@ -36,8 +36,15 @@ class ChildMenus : public QObject {
   ChildMenus(QMenuBar* frameBar, QMdiArea* area);
   void watch(QMdiSubWindow* sub);
   QMdiSubWindow* activeChild() const;
+  // The area, or nullptr once its destruction has begun: while the area's
+  // base classes are destroyed, its viewport still sends child events, but
+  // the object is a QMdiArea no more and nothing of it may be called.
+  QMdiArea* area() const;
   QPointer<QMenuBar> bar_;
-  QPointer<QMdiArea> area_;
+  // Kept as plain objects: a pointer to the area's own type would be cast
+  // down to it while the area is half destroyed.
+  QPointer<QObject> area_;
+  QPointer<QObject> viewport_;
   QList<QPointer<QAction>> own_;
   QPointer<QWidget> shownChild_;
   bool refreshing_ = false;

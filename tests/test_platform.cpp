@@ -1,4 +1,6 @@
+#include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -29,6 +31,7 @@
 #endif
 
 #include "platform/App.h"
+#include "platform/ChildMenus.h"
 #include "platform/Forms.h"
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
@@ -170,6 +173,35 @@ class TestPlatform : public QObject {
     QCOMPARE(counters.unloads, 1);
     QVERIFY(!Forms::find<Child>());
     QVERIFY(!Forms::find<frmMDI>());
+  }
+
+  // A frame goes with its child windows still in it, one of them showing
+  // its menus in the frame's bar. The area's viewport reports the children
+  // it loses while the area's base classes are being destroyed; the menus'
+  // filter must not touch the area then (the sanitized build reports any
+  // call on it as undefined behaviour).
+  void childMenusLetTheAreaGo() {
+    auto* frame = new QMainWindow;
+    QMenuBar* frameBar = frame->menuBar();
+    frameBar->addMenu(QStringLiteral("&File"));
+    auto* area = new QMdiArea;
+    frame->setCentralWidget(area);
+    platform::ChildMenus* menus = platform::ChildMenus::install(frameBar, area);
+    QPointer<platform::ChildMenus> menusGuard(menus);
+    QList<QPointer<QMainWindow>> children;
+    for (const char* title : {"&One", "&Two"}) {
+      auto* child = new QMainWindow;
+      child->menuBar()->addMenu(QString::fromLatin1(title));
+      area->addSubWindow(child)->show();
+      children << child;
+    }
+    frame->show();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(children[1]->parentWidget()));
+    QCOMPARE(menus->shownChild(), children[1].data());
+    QCOMPARE(frameBar->actions().value(0)->text(), QStringLiteral("&Two"));
+    delete frame;
+    QVERIFY(!menusGuard);
+    for (const auto& child : children) QVERIFY(!child);
   }
 
   // A window built ahead is the one the next load takes: loaded then, in
