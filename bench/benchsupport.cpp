@@ -38,7 +38,10 @@ void ensureDisplay(int argc, char** argv) {
     if (n > 0) self[n] = 0;
     std::vector<char*> args;
     args.push_back(const_cast<char*>("xvfb-run"));
+    // The first free display from 120 up, clear of the ones people use.
     args.push_back(const_cast<char*>("-a"));
+    args.push_back(const_cast<char*>("-n"));
+    args.push_back(const_cast<char*>("120"));
     args.push_back(const_cast<char*>("-s"));
     args.push_back(const_cast<char*>("-screen 0 1280x1024x24 -nolisten tcp"));
     args.push_back(n > 0 ? self : argv[0]);
