@@ -71,6 +71,9 @@ class TestTarotNumerologyNumbers : public QObject {
     QTest::newRow("31 February is not checked") << "31" << "February" << "1970" << 5;
     QTest::newRow("1999 keeps 10: total 19") << "8" << "January" << "1999" << 1;
     QTest::newRow("total 28") << "9" << "September" << "1999" << 1;
+    // 9 + 9 + 4 (1993: 22, then 2 + 2): a master total, so September's 9
+    // shows; with any other digit for September the total is no longer 22.
+    QTest::newRow("9 September 1993: total 22") << "9" << "September" << "1993" << 22;
     QTest::newRow("total 22 from 4 + 8 + 10") << "4" << "August" << "1999" << 22;
     QTest::newRow("total 11 from 2 + 1 + 8") << "29" << "October" << "1970" << 11;
     QTest::newRow("October counts 1") << "1" << "October" << "2050" << 9;
