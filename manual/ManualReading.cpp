@@ -6,11 +6,12 @@
 #include "platform/VbString.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotSpreadTable.h"
+#include "shell/ReportWords.h"
 
 namespace ManualReading {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 // Spreads with texts of their own for the slots they place (slot k gets
 // entry k; a slot past the list keeps the box as it is).

@@ -4,11 +4,12 @@
 #include "numerology/NumberEntriesTwo.h"
 #include "numerology/NumerologyState.h"
 #include "shell/Site.h"
+#include "shell/ReportWords.h"
 
 namespace numerology {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 // --- The catalogue ---------------------------------------------------------
 
@@ -109,10 +110,10 @@ ReportPieces commonLayout(const NumberEntry& e, const NumberResult& r, bool comp
   const QString headingEnd = (comprehensive && !e.twoLineEndsAfterHeading) ? kCrLf : kCrLf + kCrLf;
   const QString description = e.description ? e.description() : QString();
   return {
-      {e.heading + QString::number(r.number) + headingEnd, true, kCyan},
-      {description + kCrLf + kCrLf, true, kCyan},
-      {r.interpretation + kCrLf + kCrLf, true, kCyan},
-      {reportGeneratedByLine(), true, kCyan},
+      {e.heading + QString::number(r.number) + headingEnd, true, shell::ReportColour::Cyan},
+      {description + kCrLf + kCrLf, true, shell::ReportColour::Cyan},
+      {r.interpretation + kCrLf + kCrLf, true, shell::ReportColour::Cyan},
+      {reportGeneratedByLine(), true, shell::ReportColour::Cyan},
   };
 }
 

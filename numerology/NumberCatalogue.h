@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "shell/ReportWords.h"
+
 class NumerologyState;
 
 // The numbers of the numerology mode as one catalogue: each number is an
@@ -14,14 +16,11 @@ class NumerologyState;
 // of entries.
 namespace numerology {
 
-// Colours of the standard 16-colour palette that the report uses.
-enum PaletteColour { kBlack = 0, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5 };
-
 // One run of report text with its look.
 struct ReportPiece {
   QString text;
   bool bold = false;
-  int colour = kBlack;  // palette index
+  shell::ReportColour colour = shell::ReportColour::Black;
 };
 using ReportPieces = std::vector<ReportPiece>;
 

@@ -3,11 +3,12 @@
 #include "numerology/NumberTextsOne.h"
 #include "numerology/NumerologyEngine.h"
 #include "numerology/NumerologyState.h"
+#include "shell/ReportWords.h"
 
 namespace numerology {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 // The engine's view of the reading the input page holds.
 NumerologyReading readingOf(const NumberInput& in) {

@@ -3,11 +3,12 @@
 #include "numerology/NumberTextsTwo.h"
 #include "numerology/NumerologyEngine.h"
 #include "numerology/NumerologyState.h"
+#include "shell/ReportWords.h"
 
 namespace numerology {
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 const QString kTwoLineEnds = kCrLf + kCrLf;
 
 // The engine's view of the reading the input page holds.
@@ -110,13 +111,13 @@ NumberResult planesOfExpression(const NumberInput& in, NumerologyState&) {
 // not, both in palette colour 4 and followed by two line ends.
 void appendSubSections(ReportPieces& pieces, const QStringList& pairs) {
   for (int i = 0; i + 1 < pairs.size(); i += 2) {
-    pieces.push_back({pairs[i] + kTwoLineEnds, true, kRed});
-    pieces.push_back({pairs[i + 1] + kTwoLineEnds, false, kRed});
+    pieces.push_back({pairs[i] + kTwoLineEnds, true, shell::ReportColour::Red});
+    pieces.push_back({pairs[i + 1] + kTwoLineEnds, false, shell::ReportColour::Red});
   }
 }
 
 // The closing line of the sections with sub-headings: red and not bold.
-ReportPiece redClosingLine() { return {reportGeneratedByLine(), false, kRed}; }
+ReportPiece redClosingLine() { return {reportGeneratedByLine(), false, shell::ReportColour::Red}; }
 
 // Challenges and Pinnacles: a bold first line followed by two line ends in
 // both reports, the description and the paragraphs not bold, a red bold
@@ -126,8 +127,8 @@ ReportPieces cycleLayout(const NumberEntry& e, const NumberResult& r, bool) {
   const QString firstLine =
       e.id == NumberId::Challenge ? e.heading + r.labelCaption : e.heading;
   ReportPieces pieces = {
-      {firstLine + kTwoLineEnds, true, kCyan},
-      {e.description() + kTwoLineEnds, false, kCyan},
+      {firstLine + kTwoLineEnds, true, shell::ReportColour::Cyan},
+      {e.description() + kTwoLineEnds, false, shell::ReportColour::Cyan},
   };
   appendSubSections(pieces, r.texts);
   pieces.push_back(redClosingLine());
@@ -140,9 +141,9 @@ ReportPieces cycleLayout(const NumberEntry& e, const NumberResult& r, bool) {
 ReportPieces periodsLayout(const NumberEntry& e, const NumberResult& r, bool comprehensive) {
   ReportPieces pieces = {
       {e.heading + QString::number(r.number) + (comprehensive ? kCrLf : kTwoLineEnds), true,
-       kCyan},
-      {e.description() + kTwoLineEnds, false, kCyan},
-      {r.interpretation + kTwoLineEnds, false, kCyan},
+       shell::ReportColour::Cyan},
+      {e.description() + kTwoLineEnds, false, shell::ReportColour::Cyan},
+      {r.interpretation + kTwoLineEnds, false, shell::ReportColour::Cyan},
   };
   appendSubSections(pieces, r.texts);
   pieces.push_back(redClosingLine());
@@ -158,14 +159,14 @@ ReportPieces planesLayout(const NumberEntry& e, const NumberResult& r, bool comp
   ReportPieces pieces = {
       {e.heading + dominant + kTwoLineEnds + NumberTextsTwo::personalAspectsListLine() + kCrLf +
            planeLines + kTwoLineEnds,
-       true, kCyan},
+       true, shell::ReportColour::Cyan},
   };
-  if (!comprehensive) pieces.push_back({e.description() + kTwoLineEnds, true, kCyan});
+  if (!comprehensive) pieces.push_back({e.description() + kTwoLineEnds, true, shell::ReportColour::Cyan});
   using B = NumberTextsTwo::PlaneBlock;
   for (int block : {B::PhysicalPlane, B::MentalPlane, B::EmotionalPlane, B::IntuitivePlane})
     pieces.push_back({NumberTextsTwo::planeHeading(block) + kCrLf +
                           NumberTextsTwo::planeText(block) + kTwoLineEnds,
-                      true, kRed});
+                      true, shell::ReportColour::Red});
   pieces.push_back(redClosingLine());
   return pieces;
 }

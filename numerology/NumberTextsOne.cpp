@@ -1,4 +1,5 @@
 #include "numerology/NumberTextsOne.h"
+#include "shell/ReportWords.h"
 
 #include <cstddef>
 #include <iterator>
@@ -1259,7 +1260,7 @@ QString lookup(const Row (&rows)[N], int key) {
     if (row.key != key) continue;
     QString text;
     for (std::size_t i = 0; i < std::size(row.pieces) && row.pieces[i]; ++i) {
-      if (i > 0) text += lineEnd();
+      if (i > 0) text += shell::kCrLf;
       text += QString::fromUtf8(row.pieces[i]);
     }
     return text;

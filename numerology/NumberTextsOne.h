@@ -30,9 +30,6 @@ enum class Number {
   KarmicDebt,
 };
 
-// Line end used between the pieces of a text of several lines.
-inline QString lineEnd() { return QStringLiteral("\r\n"); }
-
 // Life Path: rows 1..9, 11, 22.
 QString lifePathDescription();
 QString lifePathText(int n);

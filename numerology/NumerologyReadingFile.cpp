@@ -1,6 +1,7 @@
 #include "numerology/NumerologyReadingFile.h"
 
 #include "shell/EncodedLinesFile.h"
+#include "shell/Calendar.h"
 
 namespace NumerologyReadingFile {
 namespace {
@@ -20,9 +21,9 @@ std::optional<CurrentReading> fromLines(const QStringList& lines) {
   r.ReadingBirthMonth = lines.value(3);
   r.ReadingBirthDate = lines.value(4);
   r.ReadingBirthYear = lines.value(5);
-  if (!numerology::monthEntries().contains(r.ReadingBirthMonth) ||
-      !numerology::dayEntries().contains(r.ReadingBirthDate) ||
-      !numerology::yearEntries().contains(r.ReadingBirthYear))
+  if (!shell::monthNames().contains(r.ReadingBirthMonth) ||
+      !shell::dayEntries().contains(r.ReadingBirthDate) ||
+      !shell::yearEntries().contains(r.ReadingBirthYear))
     return std::nullopt;
   return r;
 }

@@ -8,37 +8,6 @@ bool CurrentReading::operator==(const CurrentReading& o) const {
          ReadingBirthDate == o.ReadingBirthDate && ReadingBirthYear == o.ReadingBirthYear;
 }
 
-namespace numerology {
-
-const QStringList& monthEntries() {
-  static const QStringList months = {
-      QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-      QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-      QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-      QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-  return months;
-}
-
-const QStringList& dayEntries() {
-  static const QStringList days = [] {
-    QStringList l;
-    for (int d = 1; d <= 31; ++d) l << QString::number(d);
-    return l;
-  }();
-  return days;
-}
-
-const QStringList& yearEntries() {
-  static const QStringList years = [] {
-    QStringList l;
-    for (int y = 1900; y <= 2050; ++y) l << QString::number(y);
-    return l;
-  }();
-  return years;
-}
-
-}  // namespace numerology
-
 void NumerologyState::beginReading(const CurrentReading& r) {
   reading_ = r;
   chooser_ = ChooserState();

@@ -16,13 +16,6 @@ struct CurrentReading {
   bool operator!=(const CurrentReading& o) const { return !(*this == o); }
 };
 
-// The entries of the input page's three birth-date lists, in list order.
-namespace numerology {
-const QStringList& monthEntries();  // "January" .. "December"
-const QStringList& dayEntries();    // "1" .. "31"
-const QStringList& yearEntries();   // "1900" .. "2050"
-}  // namespace numerology
-
 // The numbers the chooser keeps between its handlers, because one number
 // feeds another (Maturity, the bridges, Karmic Debt). They outlive the
 // chooser window, which is destroyed when it unloads.

@@ -20,6 +20,7 @@
 #include "shell/Menus.h"
 #include "shell/modHelp.h"
 #include "shell/MainFace.h"
+#include "shell/ReportWords.h"
 
 using numerology::NumberEntry;
 using numerology::NumberId;
@@ -30,7 +31,7 @@ using platform::setTwGeometry;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 // Shrinks a button's font, down to 6.5 pt, until its caption fits.
 void fitCaption(QPushButton* b) {
@@ -256,7 +257,7 @@ void frmKestrune::runNumber(NumberId id) {
       // The comprehensive reading goes on: the refusal stands as one plain
       // line in its report.
       numerology::appendPieces(platform::Forms::get<frmKestruneSoftwareSave>()->RTB,
-                               {{r.refusal + kCrLf + kCrLf, false, numerology::kBlack}});
+                               {{r.refusal + kCrLf + kCrLf, false, shell::ReportColour::Black}});
       return;
     }
     // Written where the caret stands, in the box's present look.

@@ -21,6 +21,7 @@
 #include "shell/modHelp.h"
 #include "shell/MainFace.h"
 #include "shell/ReadingDialogs.h"
+#include "shell/Calendar.h"
 
 using platform::named;
 using platform::setTwGeometry;
@@ -174,9 +175,9 @@ void frmKestruneSoftwareMain::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedDialog);
   placeTopCentre();
   modHelp::UpdateReminder();
-  cboDate->addItems(numerology::dayEntries());
-  cboMonth->addItems(numerology::monthEntries());
-  cboYear->addItems(numerology::yearEntries());
+  cboDate->addItems(shell::dayEntries());
+  cboMonth->addItems(shell::monthNames());
+  cboYear->addItems(shell::yearEntries());
   // The page opens on August 6, 1979.
   cboMonth->setCurrentIndex(7);
   cboDate->setCurrentIndex(5);

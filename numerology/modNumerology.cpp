@@ -1,4 +1,5 @@
 #include "numerology/modNumerology.h"
+#include "shell/Calendar.h"
 
 #include <array>
 
@@ -80,11 +81,7 @@ int ReduceDigitStringOnce(const QString& s) {
 }
 
 int MonthDigit(const QString& m) {
-  static const std::array<QString, 12> names{
-      QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-      QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-      QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-      QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
+  const QStringList& names = shell::monthNames();
   for (int i = 0; i < 12; ++i) {
     if (m == names[i] || m == QString::number(i + 1)) return i % 9 + 1;
   }

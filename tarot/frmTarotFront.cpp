@@ -19,19 +19,11 @@
 #include "tarot/TarotArtwork.h"
 #include "tarot/TarotLook.h"
 #include "tarot/frmTarot.h"
+#include "shell/Calendar.h"
 
 using platform::setTwGeometry;
 
 namespace {
-
-const QStringList& monthNames() {
-  static const QStringList months = {
-      QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-      QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-      QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-      QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-  return months;
-}
 
 // Control keys (Ctrl+A to Ctrl+Z) reach a key filter as their codes 1 to 26,
 // so that a filter can refuse them (Ctrl+V is 22); Ctrl+Backspace is 127.
@@ -210,9 +202,9 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
 void frmTarotFront::Form_Load() {
   tarot::fixFrame(this, tarot::FrameStyle::FixedDialog);
   placeTopCentre();
-  for (int d = 1; d <= 31; ++d) cmbDate->addItem(QString::number(d));
-  cmbMonth->addItems(monthNames());
-  for (int y = 1900; y <= 2050; ++y) cmbYear->addItem(QString::number(y));
+  cmbDate->addItems(shell::dayEntries());
+  cmbMonth->addItems(shell::monthNames());
+  cmbYear->addItems(shell::yearEntries());
   cmbDate->setCurrentIndex(0);
   cmbMonth->setCurrentIndex(0);
   cmbYear->setCurrentIndex(80);

@@ -11,11 +11,7 @@ namespace {
 
 using shell::kCrLf;
 
-// Palette colours of the report.
-constexpr int kBlack = 0;
-constexpr int kCyan = 3;
-constexpr int kRed = 4;
-constexpr int kMagenta = 5;
+using Colour = shell::ReportColour;
 
 }  // namespace
 
@@ -26,18 +22,18 @@ void WriteNumerologySpreadReport(platform::RichTextBox* box, const QList<int>& c
 
   // The invitation to the forum, centred between the opening line and the
   // rule.
-  w.setColour(kRed).setBold(true).plain(
+  w.setColour(Colour::Red).setBold(true).plain(
       shell::siteDomain() +
       QStringLiteral(" the most popular online discussion forum. A place to learn, to share "
                      "and to make new friends.") +
       kCrLf + kCrLf);
-  w.setColour(kBlack).setCentred(true).plain(QStringLiteral("Visit ") + kCrLf);
+  w.setColour(Colour::Black).setCentred(true).plain(QStringLiteral("Visit ") + kCrLf);
   w.plain(shell::siteBase() + QStringLiteral(" ") + kCrLf);
   w.plain(QStringLiteral("Now ") + kCrLf);
   w.setBold(false).setCentred(false).underlined(shell::ruleSpaces() + kCrLf);
 
-  w.setColour(kCyan).setBold(true).plain(kCrLf + QStringLiteral("Spread Name: ") + kCrLf);
-  w.setColour(kMagenta).plain(QStringLiteral("Numerology Grid") + kCrLf);
+  w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Spread Name: ") + kCrLf);
+  w.setColour(Colour::Magenta).plain(QStringLiteral("Numerology Grid") + kCrLf);
   w.setBold(false).plain(NSSpreadDescription() + kCrLf + kCrLf);
 
   const int count = qMin(int(cards.size()), kPositionCount);
@@ -45,25 +41,25 @@ void WriteNumerologySpreadReport(platform::RichTextBox* box, const QList<int>& c
     const int n = cards[k];
     if (!NSCardTable::isCard(n)) continue;
     if (layCard) layCard(k, n);
-    w.setColour(kCyan).setBold(true).plain(kCrLf + QStringLiteral("Position ") +
+    w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Position ") +
                                            QString::number(k + 1) + QStringLiteral(": ") + kCrLf);
-    w.setColour(kBlack).setBold(false).plain(NSPositions(k));
-    w.setColour(kCyan).setBold(true).plain(kCrLf + QStringLiteral("Card Name: ") + kCrLf);
-    w.setColour(kBlack).setBold(false).plain(NSCardTable::name(n));
-    w.setColour(kCyan).setBold(true).plain(kCrLf + QStringLiteral("Keywords: "));
-    w.setColour(kBlack).setBold(false).plain(kCrLf + NSCardTable::keywords(n));
-    w.setColour(kCyan).setBold(true).plain(kCrLf + QStringLiteral("Description: "));
-    w.setColour(kBlack).setBold(false).plain(kCrLf + NSCardTable::description(n) + kCrLf + kCrLf);
+    w.setColour(Colour::Black).setBold(false).plain(NSPositions(k));
+    w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Card Name: ") + kCrLf);
+    w.setColour(Colour::Black).setBold(false).plain(NSCardTable::name(n));
+    w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Keywords: "));
+    w.setColour(Colour::Black).setBold(false).plain(kCrLf + NSCardTable::keywords(n));
+    w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Description: "));
+    w.setColour(Colour::Black).setBold(false).plain(kCrLf + NSCardTable::description(n) + kCrLf + kCrLf);
   }
 
-  w.setColour(kBlack).setBold(false).ReportRuleLine();
-  w.setColour(kRed).setBold(true).plain(
+  w.setColour(Colour::Black).setBold(false).ReportRuleLine();
+  w.setColour(Colour::Red).setBold(true).plain(
       kCrLf +
       QStringLiteral("Thank You for using Sylvaric Software. Come spend some time with us "
                      "online at ") +
       shell::siteBase() +
       QStringLiteral(". The best online discussion forum for every esoteric."));
-  w.setColour(kBlack).setBold(false);
+  w.setColour(Colour::Black).setBold(false);
 }
 
 std::optional<QList<int>> DrawNumerologySpread(int spread, platform::RichTextBox* box,

@@ -1,4 +1,5 @@
 #include "tarot_numerology/TarotNumerologyNumbers.h"
+#include "shell/Calendar.h"
 
 #include <QStringList>
 
@@ -35,12 +36,7 @@ int textDigitSum(const QString& s) {
 }
 
 int monthPart(const QString& month) {
-  static const QStringList months = {
-      QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-      QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-      QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-      QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-  const int i = months.indexOf(month);  // exact, capitals included
+  const int i = shell::monthNames().indexOf(month);  // exact, capitals included
   return i < 0 ? 0 : (i % 9) + 1;
 }
 

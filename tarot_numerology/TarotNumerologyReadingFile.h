@@ -21,11 +21,6 @@ struct Reading {
 // Files larger than this are refused unread.
 constexpr qint64 kMaxFileSize = 64 * 1024;
 
-// The entries of the input form's three date lists, in list order.
-const QStringList& dayEntries();
-const QStringList& monthEntries();
-const QStringList& yearEntries();
-
 QByteArray encode(const Reading& r);
 
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line

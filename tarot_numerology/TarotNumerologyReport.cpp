@@ -9,6 +9,7 @@ namespace TarotNumerologyReport {
 namespace {
 
 using shell::kCrLf;
+using Colour = shell::ReportColour;
 
 // The report's five styles: bold or not, and a palette colour.
 enum class Style { Title, Explanation, Label, CardLabel, Value };
@@ -19,11 +20,11 @@ class Writer {
 
   Writer& put(Style style, const QString& text) {
     switch (style) {
-      case Style::Title: w_.setBold(true).setColour(5); break;
-      case Style::Explanation: w_.setBold(false).setColour(5); break;
-      case Style::Label: w_.setBold(true).setColour(3); break;
-      case Style::CardLabel: w_.setBold(true).setColour(2); break;
-      case Style::Value: w_.setBold(false).setColour(0); break;
+      case Style::Title: w_.setBold(true).setColour(Colour::Magenta); break;
+      case Style::Explanation: w_.setBold(false).setColour(Colour::Magenta); break;
+      case Style::Label: w_.setBold(true).setColour(Colour::Cyan); break;
+      case Style::CardLabel: w_.setBold(true).setColour(Colour::Green); break;
+      case Style::Value: w_.setBold(false).setColour(Colour::Black); break;
     }
     w_.plain(text);
     return *this;

@@ -1,4 +1,5 @@
 #include "tarot_numerology/TarotNumerologyTables.h"
+#include "shell/ReportWords.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ const NumberRow kRows[] = {
     {22, "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl", 1},
 };
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
 #include "tarot_numerology/modNumerologySpread.h"
 #include "tarot_numerology/modTarotNumerology.h"
+#include "shell/Calendar.h"
 
 using platform::setTwGeometry;
 using shell::verdana;
@@ -205,9 +206,9 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
 void frmTarotNumerologyMain::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedDialog);
   placeTopCentre();
-  cboDate->addItems(TarotNumerologyReadingFile::dayEntries());
-  cboMonth->addItems(TarotNumerologyReadingFile::monthEntries());
-  cboYear->addItems(TarotNumerologyReadingFile::yearEntries());
+  cboDate->addItems(shell::dayEntries());
+  cboMonth->addItems(shell::monthNames());
+  cboYear->addItems(shell::yearEntries());
   cboDate->setCurrentIndex(0);
   cboMonth->setCurrentIndex(0);
   cboYear->setCurrentIndex(70);  // 1970

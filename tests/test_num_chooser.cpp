@@ -5,6 +5,7 @@
 #include "numerology/NumberTextsOne.h"
 #include "numfixtures.h"
 #include "shell/Site.h"
+#include "shell/ReportWords.h"
 
 using namespace numfixtures;
 using numerology::NumberId;
@@ -12,7 +13,7 @@ using platform::Forms;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 const QString cyan = QStringLiteral("#008080");
 
 QString generatedBy() {

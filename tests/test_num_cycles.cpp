@@ -7,6 +7,7 @@
 #include "numerology/NumberTextsTwo.h"
 #include "numfixtures.h"
 #include "shell/Site.h"
+#include "shell/ReportWords.h"
 
 // The numbers of cycles and planes (Challenges, Pinnacles, Life Path
 // periods, the personal year, month and day, Essence, the planes of
@@ -20,7 +21,7 @@ namespace T = NumberTextsTwo;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 const QString kTwo = kCrLf + kCrLf;
 const QString kCyan = QStringLiteral("#008080");  // palette colour 3
 const QString kRed = QStringLiteral("#800000");   // palette colour 4

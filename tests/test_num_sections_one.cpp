@@ -4,6 +4,7 @@
 #include "numerology/NumberTextsOne.h"
 #include "numfixtures.h"
 #include "shell/Site.h"
+#include "shell/ReportWords.h"
 
 using namespace numfixtures;
 using platform::Forms;
@@ -11,7 +12,7 @@ namespace T = NumberTextsOne;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 const QString kCyan = QStringLiteral("#008080");
 
 QString generatedBy() {

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "numerology/NumberTextsOne.h"
+#include "shell/ReportWords.h"
 
 using NumberTextsOne::Number;
 
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(NumberTextsOne::Number)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 
 QList<Number> allNumbers() {
   return {Number::LifePath,      Number::Birthday,        Number::Maturity,

@@ -9,6 +9,7 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 #include "testsupport_core.h"
+#include "shell/Calendar.h"
 
 using namespace TarotNumerologyNumbers;
 namespace File = TarotNumerologyReadingFile;
@@ -92,9 +93,9 @@ class TestTarotNumerologyNumbers : public QObject {
   void lifePathOverEveryListedDate() {
     const QSet<int> valid = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22};
     QSet<int> seen;
-    for (const QString& d : File::dayEntries())
-      for (const QString& m : File::monthEntries())
-        for (const QString& y : File::yearEntries()) {
+    for (const QString& d : shell::dayEntries())
+      for (const QString& m : shell::monthNames())
+        for (const QString& y : shell::yearEntries()) {
           const int lp = Life_Path_Number(d, m, y);
           if (!valid.contains(lp))
             QFAIL(qPrintable(QStringLiteral("%1 %2 %3 gives %4").arg(d, m, y).arg(lp)));
