@@ -226,16 +226,13 @@ void frmTarotManual::Form_Load() {
 
   TarotReadingState& st = tarotState();
   st.enterManualPick();
-  // The spread page handed the spread over; without it, the reading record
-  // names the same spread.
-  const frmTarot* page = platform::Forms::find<frmTarot>();
-  strSpread = page ? page->card : st.strSpreadName;
-  intSpreadNo = page ? page->MaxCardInSet : st.lngSpreadIndex;
+  // The reading record names the spread: its name, its row and its cards.
+  strSpread = st.strSpreadName;
+  intSpreadNo = st.lngSpreadIndex;
   ShowCardInfo(QStringLiteral("0"));
   if (intSpreadNo >= 0 && intSpreadNo < TarotSpreadTable::kSpreadCount)
     lngPicked.redim(TarotSpreadTable::row(intSpreadNo).positions - 1);
 
-  strSpread = st.strSpreadName;
   deckLetter_ = st.strDeckLetter;
   blnRev = st.blnReverseCards;
   blnMinor = st.blnMinorArcana;
@@ -252,7 +249,7 @@ void frmTarotManual::Form_Load() {
     const QPixmap picture = platform::loadPicture(TarotSpreadTable::picturePath(intSpreadNo));
     if (!picture.isNull()) tarot::setPictureFitted(picManual, picture);
   }
-  intCardTotal = page ? page->no : st.lngCardCount;
+  intCardTotal = st.lngCardCount;
   intPicked = 0;
 }
 

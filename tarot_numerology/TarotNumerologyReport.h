@@ -2,14 +2,17 @@
 #include <QList>
 #include <QString>
 
+struct TarotNumerologyState;
+
 namespace platform {
 class RichTextBox;
 }
 
 // The whole tarot-numerology reading as one report: the querent, the Life
 // Path and Destiny numbers with their values, texts and cards, and the nine
-// cards of the Numerology Spread. The writer is handed everything it
-// writes, as the result window shows it.
+// cards of the Numerology Spread. The reading is built from the mode's state
+// and tables (what the result window's pages show, model code); the writer
+// is handed everything it writes.
 namespace TarotNumerologyReport {
 
 // One card of a number's set.
@@ -40,6 +43,11 @@ struct Reading {
   NumberBlock destiny;
   QList<int> spreadCards;  // the Numerology Spread's cards, position 1 first
 };
+
+// The reading of the mode's state: the name and date, the number blocks of
+// the two pages' numbers from the tables (every card of each number's set;
+// empty values and no cards for a page without a number) and the spread.
+Reading readingOf(const TarotNumerologyState& state);
 
 // Empties box and writes the report of reading into it.
 void WriteTarotNumerologyReport(platform::RichTextBox* box, const Reading& reading);

@@ -37,9 +37,7 @@ bool TarotNumerologyState::pointPageAt(Page page, qint16 n) {
 bool TarotNumerologyState::loadCardsForNumber(qint16 n) {
   const std::vector<TarotNumerologyTables::SetCard> set = TarotNumerologyTables::cardSet(n);
   if (set.empty()) return false;
-  // Bounds 0 to count: the cards, then one spare empty element.
-  std::vector<QString> names(set.size() + 1), descriptions(set.size() + 1),
-      keywords(set.size() + 1);
+  std::vector<QString> names(set.size()), descriptions(set.size()), keywords(set.size());
   for (std::size_t k = 0; k < set.size(); ++k) {
     names[k] = set[k].name;
     descriptions[k] = set[k].description;
@@ -50,6 +48,8 @@ bool TarotNumerologyState::loadCardsForNumber(qint16 n) {
   CardKeywords = std::move(keywords);
   return true;
 }
+
+void TarotNumerologyState::recordSpread(const QList<int>& cards) { NSSpreadCards = cards; }
 
 bool TarotNumerologyState::takePendingFirstCard(Page page) {
   bool& flag = page == Page::LifePath ? LifePathFirstCardPending : DestinyFirstCardPending;

@@ -19,8 +19,8 @@ struct TarotNumerologyState {
   qint16 TNLifePath = 0;
   qint16 TNDestiny = 0;
 
-  // The card set loaded last: elements 0 to count - 1 hold its cards, one
-  // spare empty element follows. Without bounds before the first load.
+  // The card set loaded last, one element per card in set order. Without
+  // bounds before the first load.
   std::optional<std::vector<QString>> CardNames;
   std::optional<std::vector<QString>> CardDescriptions;
   std::optional<std::vector<QString>> CardKeywords;
@@ -43,6 +43,9 @@ struct TarotNumerologyState {
   QList<int> NSSpreadCards;
 
   enum class Page { LifePath, Destiny };
+
+  // Keeps the cards of a newly drawn Numerology Spread, position 1 first.
+  void recordSpread(const QList<int>& cards);
 
   // Keeps a reading's name and date (each trimmed of blanks) and computes its
   // Life Path and Destiny numbers.

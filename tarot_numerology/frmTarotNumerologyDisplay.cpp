@@ -573,7 +573,7 @@ void frmTarotNumerologyDisplay::showNumberValues(Page page, qint16 n) {
 
 void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
   const TarotNumerologyState& s = tnState();
-  if (!s.CardNames || k < 0 || std::size_t(k) >= s.CardNames->size() - 1) return;
+  if (!s.CardNames || k < 0 || std::size_t(k) >= s.CardNames->size()) return;
   const std::vector<TarotNumerologyTables::SetCard> set = TarotNumerologyTables::cardSet(n);
   const bool lp = page == Page::LifePath;
   if (std::size_t(k) < set.size())
@@ -621,7 +621,7 @@ bool frmTarotNumerologyDisplay::drawSpread(int spread) {
   const std::optional<QList<int>> cards = modNumerologySpread::DrawNumerologySpread(
       spread, RTB, [this](int k, int n) { layCard(k, n); });
   if (!cards) return false;
-  tnState().NSSpreadCards = *cards;
+  tnState().recordSpread(*cards);
   // The report is read from its start.
   RTB->setSelStart(0);
   RTB->ensureCursorVisible();

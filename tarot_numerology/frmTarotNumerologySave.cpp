@@ -1,12 +1,10 @@
 #include "tarot_numerology/frmTarotNumerologySave.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/VbString.h"
 #include "shell/EncodedLinesFile.h"
 #include "shell/Look.h"
 #include "shell/ReportWriter.h"
@@ -16,7 +14,6 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyReport.h"
 #include "tarot_numerology/TarotNumerologyState.h"
-#include "tarot_numerology/frmTarotNumerologyDisplay.h"
 
 using platform::setTwGeometry;
 using shell::verdana;
@@ -30,35 +27,6 @@ platform::VbLabel* link(const QString& caption, const QString& name, bool bold, 
   l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   shell::textColour(l, colour);
   return l;
-}
-
-// One number's block as the result window shows it: the values of its six
-// labels from `first` on, its two text boxes and its paragraph, and the
-// cards of its set.
-TarotNumerologyReport::NumberBlock numberBlock(const frmTarotNumerologyDisplay* d, std::size_t first,
-                                               const QLabel* paragraph, const QPlainTextEdit* text,
-                                               const QPlainTextEdit* planetText, qint16 setNumber) {
-  TarotNumerologyReport::NumberBlock b;
-  if (d) {
-    b.explanation = paragraph->text();
-    b.number = d->lblResult[first]->text();
-    b.planet = d->lblResult[first + 1]->text();
-    b.luckyDay = d->lblResult[first + 2]->text();
-    b.bestDays = d->lblResult[first + 3]->text();
-    b.colours = d->lblResult[first + 4]->text();
-    b.stones = d->lblResult[first + 5]->text();
-    b.numberText = platform::vb::toCrLf(text->toPlainText());
-    b.planetText = platform::vb::toCrLf(planetText->toPlainText());
-  }
-  // The set is loaded into the mode's card arrays, as the pages load it; a
-  // number without a set lists no cards.
-  TarotNumerologyState& s = tnState();
-  if (s.loadCardsForNumber(setNumber)) {
-    const std::size_t count = s.CardNames->size() - 1;  // the last element is the empty spare
-    for (std::size_t i = 0; i < count; ++i)
-      b.cards.append({s.CardNames->at(i), s.CardDescriptions->at(i), s.CardKeywords->at(i)});
-  }
-  return b;
 }
 
 }  // namespace
@@ -121,22 +89,10 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   platform::tabOrder({RTB, cmdSave, cmdPrint, Label14, Label1, Label7});
 }
 
-// Writes the whole reading: the name and date from the mode's state, the two
-// number blocks as the result window shows them, and the spread drawn for
-// the reading.
+// Writes the whole reading, built from the mode's state and tables.
 void frmTarotNumerologySave::Form_Load() {
   placeTopCentre();
-  const frmTarotNumerologyDisplay* d = platform::Forms::find<frmTarotNumerologyDisplay>();
-  TarotNumerologyState& s = tnState();
-  TarotNumerologyReport::Reading r;
-  r.name = s.TNName;
-  r.birthDate = s.TNBirthDate;
-  r.lifePath = numberBlock(d, 0, d ? d->lblCaptions[0] : nullptr, d ? d->txtLifePathDesc : nullptr,
-                           d ? d->txtLifePathPlanetDesc : nullptr, s.LifePathPageNumber);
-  r.destiny = numberBlock(d, 6, d ? d->lblCaptions[26] : nullptr, d ? d->txtDestinyDesc : nullptr,
-                          d ? d->txtDestinyPlanetDesc : nullptr, s.DestinyPageNumber);
-  r.spreadCards = s.NSSpreadCards;
-  TarotNumerologyReport::WriteTarotNumerologyReport(RTB, r);
+  TarotNumerologyReport::WriteTarotNumerologyReport(RTB, TarotNumerologyReport::readingOf(tnState()));
   RTB->setSelStart(0);
   RTB->setFocus();
 }

@@ -7,6 +7,8 @@
 #include "shell/modTextEncoding.h"
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
+#include "tarot_numerology/TarotNumerologyReport.h"
+#include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 #include "testsupport_core.h"
 #include "shell/Calendar.h"
@@ -242,6 +244,41 @@ class TestTarotNumerologyNumbers : public QObject {
     big += QByteArray(File::kMaxFileSize, char(0xAA));
     QVERIFY(!File::load(writeTemp(QStringLiteral("big.tnm"), big)));
     QVERIFY(File::load(writeTemp(QStringLiteral("ok.tnm"), fileOf({"Ann", "6", "August", "1979"}))));
+  }
+
+  // The report's reading comes from the state and the tables alone: each
+  // block lists every card of its page's number, whatever set the card
+  // arrays hold, and a page without a number has empty values.
+  void reportReadingOfState() {
+    using Page = TarotNumerologyState::Page;
+    TarotNumerologyState s;
+    const TarotNumerologyReport::Reading none = TarotNumerologyReport::readingOf(s);
+    QCOMPARE(none.lifePath.explanation, TarotNumerologyTables::lifePathParagraph());
+    QCOMPARE(none.destiny.explanation, TarotNumerologyTables::destinyParagraph());
+    QVERIFY(none.lifePath.number.isEmpty() && none.lifePath.planetText.isEmpty());
+    QVERIFY(none.lifePath.cards.isEmpty() && none.destiny.cards.isEmpty());
+
+    s.beginReading(QStringLiteral(" Ann "), QStringLiteral("5"), QStringLiteral("May"),
+                   QStringLiteral("1970"));
+    QVERIFY(s.pointPageAt(Page::LifePath, 5));
+    QVERIFY(s.pointPageAt(Page::Destiny, 2));
+    QVERIFY(s.loadCardsForNumber(2));
+    s.recordSpread({3, 1, 4, 15, 9, 26, 53, 58, 77});
+    const TarotNumerologyReport::Reading r = TarotNumerologyReport::readingOf(s);
+    QCOMPARE(r.name, QStringLiteral("Ann"));
+    QCOMPARE(r.birthDate, QStringLiteral("5 May 1970"));
+    QCOMPARE(r.lifePath.number, QStringLiteral("5"));
+    QCOMPARE(r.lifePath.planet, QStringLiteral("Mercury"));
+    QCOMPARE(r.lifePath.numberText, TarotNumerologyTables::lifePathText(5));
+    QCOMPARE(r.lifePath.planetText, TarotNumerologyTables::planetText(QStringLiteral("Mercury")));
+    QCOMPARE(r.lifePath.cards.size(), 3);
+    QCOMPARE(r.lifePath.cards.front().name, QStringLiteral("Temperance - Major Arcana"));
+    QCOMPARE(r.lifePath.cards.back().name, QStringLiteral("The Fives - Minor Arcana"));
+    QCOMPARE(r.destiny.number, QStringLiteral("2"));
+    QCOMPARE(r.destiny.bestDays, TarotNumerologyTables::destinyBestDays(2));  // its trailing blank
+    QCOMPARE(r.destiny.numberText, TarotNumerologyTables::destinyText(2));
+    QCOMPARE(r.destiny.cards.front().name, QStringLiteral("Judgement - Major Arcana"));
+    QCOMPARE(r.spreadCards, (QList<int>{3, 1, 4, 15, 9, 26, 53, 58, 77}));
   }
 };
 

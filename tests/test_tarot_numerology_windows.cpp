@@ -237,9 +237,9 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(s.LifePathCardIndex, qint16(1));
     QCOMPARE(s.DestinyCardIndex, qint16(1));
     QVERIFY(!s.LifePathFirstCardPending && !s.DestinyFirstCardPending);
-    // The arrays hold the Destiny set, with its spare empty element.
+    // The arrays hold the Destiny set, one element per card.
     QCOMPARE(s.CardNames->front(), destinyCard);
-    QVERIFY(s.CardNames->back().isEmpty());
+    QCOMPARE(s.CardNames->size(), std::size_t(s.DestinyCardCount));
 
     QVERIFY(d->FormVisible());
     QCOMPARE(d->TS->currentIndex(), 0);

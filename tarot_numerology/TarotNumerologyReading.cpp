@@ -1,0 +1,45 @@
+#include "tarot_numerology/TarotNumerologyReport.h"
+#include "tarot_numerology/TarotNumerologyState.h"
+#include "tarot_numerology/TarotNumerologyTables.h"
+
+namespace TarotNumerologyReport {
+namespace {
+
+// A number page's block: the values and texts its labels and boxes were
+// filled from, and every card of the number's set.
+NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n) {
+  const bool lifePath = page == TarotNumerologyState::Page::LifePath;
+  NumberBlock b;
+  b.explanation = lifePath ? TarotNumerologyTables::lifePathParagraph()
+                           : TarotNumerologyTables::destinyParagraph();
+  if (const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n)) {
+    const QString planet = QString::fromLatin1(row->planet);
+    b.number = QString::number(n);
+    b.planet = planet;
+    b.luckyDay = QString::fromLatin1(row->luckyDay);
+    b.bestDays = lifePath ? TarotNumerologyTables::lifePathBestDays(n)
+                          : TarotNumerologyTables::destinyBestDays(n);
+    b.colours = QString::fromLatin1(row->colours);
+    b.stones = QString::fromLatin1(row->stones);
+    b.numberText = lifePath ? TarotNumerologyTables::lifePathText(n)
+                            : TarotNumerologyTables::destinyText(n);
+    b.planetText = TarotNumerologyTables::planetText(planet);
+  }
+  for (const TarotNumerologyTables::SetCard& c : TarotNumerologyTables::cardSet(n))
+    b.cards.append({c.name, c.description, c.keywords});
+  return b;
+}
+
+}  // namespace
+
+Reading readingOf(const TarotNumerologyState& s) {
+  Reading r;
+  r.name = s.TNName;
+  r.birthDate = s.TNBirthDate;
+  r.lifePath = numberBlock(TarotNumerologyState::Page::LifePath, s.LifePathPageNumber);
+  r.destiny = numberBlock(TarotNumerologyState::Page::Destiny, s.DestinyPageNumber);
+  r.spreadCards = s.NSSpreadCards;
+  return r;
+}
+
+}  // namespace TarotNumerologyReport
