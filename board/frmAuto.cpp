@@ -6,12 +6,14 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
 
 #include "board/CardDeal.h"
 #include "board/CardPictures.h"
 #include "board/SpreadSlotLayout.h"
 #include "platform/App.h"
 #include "platform/Controls.h"
+#include "platform/Keyboard.h"
 #include "platform/Twips.h"
 #include "platform/WarmUp.h"
 #include "shell/Artwork.h"
@@ -60,6 +62,32 @@ QFont numberFont() {
   return f;
 }
 
+// The board's ground, on which the slots lie. The board is larger than the
+// client area, so the ground is a tab stop that the arrow and page keys
+// scroll; while it has the focus a dotted frame runs round the part of it
+// in sight.
+class BoardGround : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QWidget::paintEvent(e);
+    if (!hasFocus()) return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(visibleRegion().boundingRect().adjusted(2, 2, -3, -3));
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    QWidget::focusInEvent(e);
+    update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    QWidget::focusOutEvent(e);
+    update();
+  }
+};
+
 // Clears a flag when a deal ends, however it ends.
 struct DealingFlag {
   explicit DealingFlag(bool& f) : flag(f) { flag = true; }
@@ -83,8 +111,10 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
       standard.setColor(group, role, app.color(group, role));
   setPalette(standard);
 
-  client_ = new QWidget(this);
+  client_ = new BoardGround(this);
   client_->setObjectName(QStringLiteral("frmAuto_client"));
+  client_->setAccessibleName(QStringLiteral("Spread board"));
+  platform::scrollsByKeys(client_);
   client_->setFixedSize(toPx(kBoardWidth), toPx(kBoardHeight));
   client_->setAutoFillBackground(true);
   QPalette ground = client_->palette();

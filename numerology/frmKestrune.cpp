@@ -1,7 +1,9 @@
 #include "numerology/frmKestrune.h"
 
 #include <QAction>
-#include <QFontMetricsF>
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,15 +35,49 @@ namespace {
 
 using shell::kCrLf;
 
-// Shrinks a button's font, down to 6.5 pt, until its caption fits.
-void fitCaption(QPushButton* b) {
-  QFont f = b->font();
-  const double room = b->width() - 10;
-  while (f.pointSizeF() > 6.5 &&
-         QFontMetricsF(f).horizontalAdvance(platform::stripAccel(b->text())) > room)
-    f.setPointSizeF(qMax(6.5, f.pointSizeF() - 0.25));
-  b->setFont(f);
-}
+// A number button whose caption stands inside the button's margins: on one
+// line where it fits, else on two, in a smaller type (not under 6.5 pt)
+// where even two lines need it.
+class NumberButton : public platform::VbButton {
+ public:
+  using platform::VbButton::VbButton;
+
+  // Shrinks the font, a quarter point at a time, until the caption fits.
+  void fitCaption() {
+    QFont f = font();
+    for (;;) {
+      const QFontMetrics fm(f);
+      const QRect room = captionRoom();
+      const QRect used = fm.boundingRect(room, kFlags, text());
+      if (room.contains(used) || f.pointSizeF() <= 6.5) break;
+      f.setPointSizeF(qMax(6.5, f.pointSizeF() - 0.25));
+    }
+    setFont(f);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    p.drawItemText(captionRoom(), kFlags | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                   QPalette::ButtonText);
+  }
+
+ private:
+  static constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+  // The button's contents less the style's margin at either side.
+  QRect captionRoom() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this);
+    return content.adjusted(margin / 2, 0, -margin / 2, 0);
+  }
+};
 
 }  // namespace
 
@@ -80,11 +116,11 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   const auto& all = numerology::catalogue();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const NumberEntry& e = all[i];
-    auto* b = named(new platform::VbButton(e.caption, fraButtons), e.button);
+    auto* b = named(new NumberButton(e.caption, fraButtons), e.button);
     const int column = int(i) / 8;
     const int row = int(i) % 8;
     setTwGeometry(b, 120 + column * 2880, 720 + row * 480, 2760, 420);
-    fitCaption(b);
+    b->fitCaption();
     buttons_[e.id] = b;
     if (!e.label.isEmpty()) {
       auto* l = named(new QLabel(e.labelCaption, fraAllLabels), e.label);

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <algorithm>
 
+#include "platform/Keyboard.h"
 #include "platform/ProgramStyle.h"
 #include "platform/Services.h"
 
@@ -60,6 +61,7 @@ void initApplication(QApplication& app) {
   // One pool thread keeps it to one hand-off per fill.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   installProgramStyle(app);
+  installKeyboardRules(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends through its own quit path
   // The first window's first control would set the accessibility bridge
   // up; it is set up here instead, at a known point. It takes the session

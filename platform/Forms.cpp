@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/ChildMenus.h"
+#include "platform/Keyboard.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -98,10 +99,16 @@ void Form::ShowModal() {
     if (QWindow* handle = frame()->windowHandle())
       handle->setTransientParent(owner->window()->windowHandle());
   }
+  // The control that opened the window (the button pressed) takes the
+  // focus again when it closes, so the person goes on where they were.
+  const QPointer<QWidget> opener = QApplication::focusWidget();
   Show();
   QEventLoop loop;
   QObject::connect(&notifier_, &FormNotifier::unloaded, &loop, &QEventLoop::quit);
   if (isLoaded()) loop.exec();
+  // The window may be gone by now: only the opener is looked at.
+  if (opener && opener->isVisible() && opener->isEnabled())
+    opener->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* firstTabStop(QWidget* window) {
@@ -195,6 +202,7 @@ void Forms::load(Form* f) {
   }
   f->closeFilter_ = new CloseFilter(f, w);
   f->frame()->installEventFilter(f->closeFilter_);
+  enterPressesDefaultButton(w);
   f->Form_Load();
   if (f->state_ != Form::State::Loading) return;  // unloaded itself while loading
   f->state_ = Form::State::Loaded;
@@ -231,8 +239,27 @@ bool Forms::unload(Form* f) {
   f->state_ = Form::State::Unloaded;
   removeEntry(f);
   QWidget* outer = f->frame();
+  QWidget* focus = QApplication::focusWidget();
+  const bool heldFocus = focus && (focus == outer || outer->isAncestorOf(focus));
+  QMdiArea* area = f->sub_ ? f->sub_->mdiArea() : nullptr;
   outer->hide();
-  if (f->sub_ && f->sub_->mdiArea()) f->sub_->mdiArea()->removeSubWindow(f->sub_);
+  if (area) area->removeSubWindow(f->sub_);
+  // A child window that held the focus hands it to the frame around it:
+  // the frame's first control, outside the client area. (Left to itself,
+  // the focus would stay on the hidden window and no control would have it.)
+  if (heldFocus && area) {
+    QWidget* host = area->window();
+    QWidget* now = QApplication::focusWidget();
+    if (!now || !now->isVisible() || outer->isAncestorOf(now) || now == outer) {
+      for (QWidget* w = host->nextInFocusChain(); w && w != host; w = w->nextInFocusChain()) {
+        if (!host->isAncestorOf(w) || area->isAncestorOf(w) || w->focusProxy()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(host)) {
+          w->setFocus(Qt::OtherFocusReason);
+          break;
+        }
+      }
+    }
+  }
   emit f->notifier()->unloaded();
   outer->deleteLater();
   if (outer != f->formWidget()) f->formWidget()->deleteLater();

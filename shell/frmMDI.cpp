@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -269,12 +270,19 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
 // Tab order: the mode buttons, the querent strip with Save and Print, the
 // welcome panel's links, the report, then the banner and the bottom strip.
 // The strip's controls join once they are made.
+// The client area stands between the welcome panel's links and the report:
+// Tab reaches the active child window there.
 void frmMDI::applyTabOrder() {
   QList<QWidget*> order = {cmdSelectOption[0], cmdSelectOption[1], cmdSelectOption[2]};
   if (txtName) order << txtName << txtDOB << txtCountry << txtQ << cmdSave << cmdPrint;
   order << lblCaption[3] << lblCaption[4] << lblCaption[5] << RTB << lblQuorvaleBanner << Label7
         << cmdMdiExit;
   platform::tabOrder(order);
+  tabStops_.clear();
+  for (QWidget* w : order) {
+    if (w == RTB) tabStops_ << QPointer<QWidget>(mdiArea_);
+    tabStops_ << QPointer<QWidget>(w);
+  }
 }
 
 // The querent strip is hidden from the start until a reading shows it;
@@ -335,6 +343,9 @@ void frmMDI::Form_Load() {
     platform::setTwLeft(lblCaption[i], (sw - platform::twWidth(lblCaption[i])) / 2);
   platform::setTwLeft(cmdMdiExit, sw - (platform::twWidth(cmdMdiExit) + 120));
   picTop->setVisible(false);
+  // The report panel shows with a reading: on the welcome screen it would
+  // be an empty white box in the corner.
+  picRight->setVisible(false);
   // The querent strip counts even though it was just hidden.
   platform::setTwHeight(RTB, sh - (platform::twHeight(picTop) + platform::twHeight(Picture1) +
                                    platform::twHeight(PicCoBrand) + 1000));
@@ -347,18 +358,57 @@ void frmMDI::MDIForm_Resize() {
   platform::setTwLeft(cmdSave, platform::twLeft(cmdPrint) - platform::twWidth(cmdSave) - 100);
 }
 
+namespace {
+
+// The child window a control lies in, when it lies in the client area.
+QMdiSubWindow* childOf(QWidget* w, QMdiArea* area) {
+  for (QMdiSubWindow* sub : area->subWindowList())
+    if (sub->isAncestorOf(w)) return sub;
+  return nullptr;
+}
+
+bool takesTab(QWidget* w, QWidget* within) {
+  return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(within) &&
+         !w->focusProxy();
+}
+
+}  // namespace
+
 bool frmMDI::focusNextPrevChild(bool next) {
   QWidget* from = focusWidget();
-  if (!from || mdiArea_->isAncestorOf(from)) return QMainWindow::focusNextPrevChild(next);
-  QWidget* w = from;
-  do {
-    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (!w || w == this || w == mdiArea_ || mdiArea_->isAncestorOf(w) || !isAncestorOf(w)) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+  int at = -1;
+  if (from && mdiArea_->isAncestorOf(from)) {
+    // A child window keeps its own tab order; one whose only stop is the
+    // control in focus (the spread board) hands Tab on to the frame.
+    QMdiSubWindow* sub = childOf(from, mdiArea_);
+    if (!sub) return QMainWindow::focusNextPrevChild(next);
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+      if (sub->widget()->isAncestorOf(w) && takesTab(w, sub->widget()))
+        return QMainWindow::focusNextPrevChild(next);
+    at = tabStops_.indexOf(QPointer<QWidget>(mdiArea_));
+  } else if (from) {
+    at = tabStops_.indexOf(QPointer<QWidget>(from));
+  }
+  if (at < 0) return QMainWindow::focusNextPrevChild(next);
+  const int n = int(tabStops_.size());
+  for (int step = 1; step <= n; ++step) {
+    QWidget* w = tabStops_[((at + (next ? step : -step)) % n + n) % n];
+    if (!w) continue;
+    if (w == mdiArea_) {
+      // The active child window, at its first control.
+      QMdiSubWindow* sub = mdiArea_->currentSubWindow();
+      if (!sub || !sub->isVisible()) continue;
+      if (QWidget* first = platform::firstTabStop(sub->widget())) {
+        first->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+      }
+      continue;
+    }
+    if (takesTab(w, this)) {
       w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }
-  } while (w && w != from);
+  }
   return false;
 }
 

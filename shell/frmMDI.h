@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 
@@ -102,6 +103,9 @@ class frmMDI : public QMainWindow, public platform::Form {
   void chooseMode(int mode, bool fromButton, int labelIndex);
   void applyTabOrder();
   QMdiArea* mdiArea_;
+  // The frame's tab stops in order; the client area stands for the active
+  // child window.
+  QList<QPointer<QWidget>> tabStops_;
 };
 
 namespace shell {

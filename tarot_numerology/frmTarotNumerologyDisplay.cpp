@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/Controls.h"
+#include "platform/Keyboard.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/VbString.h"
@@ -473,6 +474,10 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   lblCobrand = frame.lblCobrand;
   lblFullBrand = frame.lblFullBrand;
 
+  // Only the page in front is shown: the covered pages' controls take no
+  // keys, and Ctrl+Tab and Ctrl+PgDown (Ctrl+Shift+Tab, Ctrl+PgUp) turn the
+  // pages.
+  new platform::TabPages(TS, {picLifePath, picDestiny, picNumerologySpread}, this);
   connect(TS, &QTabBar::currentChanged, this, [this] { TS_Click(); });
 
   platform::tabOrder({TS, cmdLifePathBack, cmdLifePathNext, txtLifePathDesc, txtLifePathPlanetDesc, cmdDestinyBack, cmdDestinyNext, txtDestinyDesc, txtDestinyPlanetDesc, RTB, cmdSave, cmdBack, Label14, lblCobrand});

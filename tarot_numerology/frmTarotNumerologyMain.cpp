@@ -138,6 +138,8 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   cmdProceed = shell::greyButton(QStringLiteral("Show &Tarot Numerology Reading"),
                                  QStringLiteral("cmdProceed"), client);
   setTwGeometry(cmdProceed, 240, 3960, 5100, 375);
+  // Enter in the name box or a list shows the reading.
+  cmdProceed->setDefault(true);
   cmdOpen = platform::named(new platform::VbButton(QStringLiteral("&Open Previously Saved Reading"), client),
                             QStringLiteral("cmdOpen"));
   cmdOpen->setFont(verdana(9.75, true));

@@ -91,7 +91,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(platform::twHeight(m->RTB), 12000.0 - (915 + 900 + 735 + 1000));
     QVERIFY(m->picTop->isHidden());
     QVERIFY(!m->picMain->isHidden());
-    QVERIFY(!m->picRight->isHidden());
+    // No empty report box while no reading is on screen.
+    QVERIFY(m->picRight->isHidden());
     // The hidden strip's controls are made on its first use.
     QVERIFY(!m->txtName && !m->cmdSave);
     QCOMPARE(m->querentStrip(), m->picTop);

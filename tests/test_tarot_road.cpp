@@ -335,10 +335,10 @@ class TestTarotRoad : public QObject {
     QTest::newRow("main window with a reading")
         << "main" << QStringList{"cmdSelectOption(0)", "cmdSelectOption(1)", "cmdSelectOption(2)",
                                  "txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint",
-                                 "RTB", "lblQuorvaleBanner", "Label7", "cmdMdiExit"};
+                                 "frmAuto_client", "RTB", "lblQuorvaleBanner", "Label7", "cmdMdiExit"};
     QTest::newRow("main window, welcome")
         << "welcome" << QStringList{"cmdSelectOption(0)", "cmdSelectOption(1)", "cmdSelectOption(2)",
-                                    "lblCaption(3)", "lblCaption(4)", "lblCaption(5)", "RTB",
+                                    "lblCaption(3)", "lblCaption(4)", "lblCaption(5)",
                                     "lblQuorvaleBanner", "Label7", "cmdMdiExit"};
   }
   void keyboardWalk() {
