@@ -6,20 +6,15 @@
 #include "app/Wiring.h"
 #include "benchsupport.h"
 #include "platform/App.h"
-#include "platform/WarmUp.h"
 #include "shell/frmMDI.h"
 
 int main(int argc, char** argv) {
   const qint64 mainNs = bench::nowNs();
-  platform::setUpAllocator();
-  platform::connectSessionBusEarly();
-  platform::readFontConfigurationEarly();
   QStandardPaths::setTestModeEnabled(true);
   bench::PaintClock app(argc, argv);
   const qint64 appNs = bench::nowNs();
   QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
   platform::initApplication(app);
-  platform::warmUpInBackground();
   shell::installMdiHost();
   app::wireProgram();
   if (!shell::startProgram()) return 1;

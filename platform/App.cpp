@@ -1,6 +1,5 @@
 #include "platform/App.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,32 +13,7 @@
 #include "platform/ProgramStyle.h"
 #include "platform/Services.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace platform {
-
-void setUpAllocator() {
-#if defined(__GLIBC__)
-  // A card picture takes about 145 KB. Left to itself, glibc gives every
-  // block over 128 KB pages of its own and returns them when it is freed;
-  // touching fresh pages again for every picture costs far more than
-  // decoding it. Blocks up to 1 MB therefore come from the heap, whose
-  // freed space the next reading takes again. Fixing the threshold also
-  // stops glibc raising it (up to 32 MB), so larger blocks still go back at
-  // once. One heap for all threads: the pictures read on worker threads are
-  // freed on the window's thread, and a heap per thread would keep each
-  // thread's share of them.
-  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-  mallopt(M_ARENA_MAX, 1);
-  // Free space at the heap's top goes back to the system only past 8 MB.
-  // A reading lets a few megabytes of pictures go and takes as much again
-  // for the next one; given back each time, those pages would be touched
-  // afresh, one fault each, in the click that deals the next reading.
-  mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
-#endif
-}
 
 void initApplication(QApplication& app) {
   services() = realServices();
@@ -63,11 +37,6 @@ void initApplication(QApplication& app) {
   installProgramStyle(app);
   installKeyboardRules(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends through its own quit path
-  // The first window's first control would set the accessibility bridge
-  // up; it is set up here instead, at a known point. It takes the session
-  // bus connection that connectSessionBusEarly began, waiting for whatever
-  // of it is left.
-  QAccessible::isActive();
 }
 
 QString installedFamily(const QString& family) {

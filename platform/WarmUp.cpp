@@ -1,86 +1,12 @@
 #include "platform/WarmUp.h"
 
-#include <QCoreApplication>
-#include <QDBusConnection>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QRawFont>
-#include <QPointer>
-#include <QThread>
-#include <dlfcn.h>
-#include <thread>
 
 namespace platform {
-
-namespace {
-
-// A thread started before the application object, joined at the latest
-// when the program ends.
-struct EarlyThread {
-  std::thread thread;
-  void join() {
-    if (thread.joinable()) thread.join();
-  }
-  ~EarlyThread() { join(); }
-};
-
-std::thread& earlyReading() {
-  static EarlyThread reading;
-  return reading.thread;
-}
-
-EarlyThread& busConnecting() {
-  static EarlyThread connecting;
-  return connecting;
-}
-
-}  // namespace
-
-void readFontConfigurationEarly() {
-  if (earlyReading().joinable()) return;
-  // The font configuration library is already loaded with the program (the
-  // GUI library uses it); its initialisation may run on any thread, and a
-  // second caller finds the configuration ready.
-  using Init = int (*)();
-  const auto init = reinterpret_cast<Init>(::dlsym(RTLD_DEFAULT, "FcInit"));
-  if (!init) return;
-  earlyReading() = std::thread([init] { init(); });
-}
-
-void connectSessionBusEarly() {
-  if (busConnecting().thread.joinable()) return;
-  // Qt takes the first thread that asks for its thread data for the main
-  // thread; that must be this one, not the helper.
-  QThread::currentThread();
-  busConnecting().thread = std::thread([] { QDBusConnection::sessionBus(); });
-  // The connection stays with the bus library's own manager; the helper
-  // only opens it, and is done long before the application object goes.
-  qAddPostRoutine([] { busConnecting().join(); });
-}
-
-void warmUpInBackground() {
-  // Both tables may be read from any thread. Before the main window needs
-  // fonts (its first caption) and image plugins (its menu bar asks the
-  // style for an icon) the GUI thread spends a few milliseconds on other
-  // work: the single-instance lock, the setting, the first controls. Fonts
-  // are read first, as they are needed first.
-  static QPointer<QThread> reading;
-  if (reading) return;
-  reading = QThread::create([] {
-    if (earlyReading().joinable()) earlyReading().join();
-    QFontDatabase::families();
-    QImageReader::supportedImageFormats();
-  });
-  QObject::connect(reading, &QThread::finished, reading, &QObject::deleteLater);
-  qAddPostRoutine([] {
-    if (reading) reading->wait();
-  });
-  reading->start();
-}
 
 void renderGlyphsAhead(const QFont& font, const QString& characters) {
   if (characters.isEmpty()) return;
