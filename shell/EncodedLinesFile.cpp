@@ -74,15 +74,87 @@ bool write(const QString& path, const QStringList& lines) {
   return f.commit();
 }
 
+namespace {
+
+// The code points of text in order. A surrogate half without its partner
+// stands for itself, so that it can be named and dropped like any other
+// character the file cannot keep.
+QList<char32_t> codePoints(const QString& text) {
+  QList<char32_t> out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      out << QChar::surrogateToUcs4(c, text.at(i + 1));
+      ++i;
+    } else {
+      out << c.unicode();
+    }
+  }
+  return out;
+}
+
+// Whether a person sees the character when it stands alone: letters,
+// digits, punctuation and symbols. Blanks, marks that join the character
+// before them, format and control characters, surrogate halves and
+// unassigned codes show nothing (or nothing of their own).
+bool showsAlone(char32_t cp) {
+  switch (QChar::category(cp)) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Lowercase:
+    case QChar::Letter_Titlecase:
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_DecimalDigit:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QString fromCodePoint(char32_t cp) {
+  return QString::fromUcs4(&cp, 1);
+}
+
+}  // namespace
+
 QString unkeptCharacters(const QString& text) {
   // The encoding raises each code by 85 and drops what would pass 255.
   constexpr int kHighestKept = 255 - 85;
+  QList<char32_t> seen;
   QString out;
-  for (const QChar ch : text) {
-    const int code = platform::cp1252::toCode(ch);
-    if ((code < 0 || code > kHighestKept) && !out.contains(ch)) out.append(ch);
+  for (const char32_t cp : codePoints(text)) {
+    // A character beyond the first 65,536 is never in the code page.
+    const int code = cp > 0xFFFF ? -1 : platform::cp1252::toCode(QChar(char16_t(cp)));
+    if (code >= 0 && code <= kHighestKept) continue;
+    if (seen.contains(cp)) continue;
+    seen << cp;
+    out += fromCodePoint(cp);
   }
   return out;
+}
+
+QStringList namedCharacters(const QString& characters) {
+  QStringList names;
+  for (const char32_t cp : codePoints(characters)) {
+    if (showsAlone(cp))
+      names << fromCodePoint(cp);
+    else
+      names << QStringLiteral("U+%1").arg(uint(cp), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return names;
 }
 
 }  // namespace EncodedLinesFile

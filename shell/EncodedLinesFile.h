@@ -15,6 +15,11 @@ namespace EncodedLinesFile {
 // The largest file any mode's reading needs, with room to spare.
 constexpr qint64 kDefaultMaxSize = 64 * 1024;
 
+// The most characters a name box holds (a one-line text box's limit). A
+// saved name line longer than this could not be shown whole, so a reader
+// refuses it; a reader's size cap leaves room for its names at this length.
+constexpr int kLongestName = 32767;
+
 // The file's bytes for the given lines: each line encoded, then CR LF.
 QByteArray encode(const QStringList& lines);
 // The decoded lines of a file's bytes. A line ends at CR LF, a lone CR or a
@@ -38,8 +43,17 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 bool write(const QString& path, const QStringList& lines);
 
 // The characters of text that a saved line cannot keep: those the code page
-// lacks and those whose encoded code would pass 255 (above 170), each named
-// once, in the order they first stand.
+// lacks and those whose encoded code would pass 255 (above 170), each once,
+// in the order they first stand. A character is a whole code point: a
+// character beyond the first 65,536 (an emoji) stands with both its UTF-16
+// halves; a half without its partner stands alone.
 QString unkeptCharacters(const QString& text);
+
+// How a message names each character of characters, one entry per code
+// point: the character itself when it shows on its own (a letter, digit,
+// punctuation or symbol, an emoji included), otherwise its code in the
+// form "U+200F" (blanks, format and control characters, marks that join
+// the letter before them, surrogate halves).
+QStringList namedCharacters(const QString& characters);
 
 }  // namespace EncodedLinesFile

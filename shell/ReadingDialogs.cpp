@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/Services.h"
+#include "shell/EncodedLinesFile.h"
 
 namespace shell {
 
@@ -49,10 +50,8 @@ std::optional<QString> chooseReadingToSave(const QString& filter, const QString&
 
 bool confirmUnkeptCharacters(const QString& unkept) {
   if (unkept.isEmpty()) return true;
-  QStringList shown;
-  for (const QChar c : unkept) shown << QString(c);
   return platform::MsgBox(QStringLiteral("A reading file cannot keep these characters: ") +
-                              shown.join(QLatin1Char(' ')) +
+                              EncodedLinesFile::namedCharacters(unkept).join(QLatin1Char(' ')) +
                               QStringLiteral("\rDo you want to save the reading without them?"),
                           platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }

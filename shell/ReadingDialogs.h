@@ -20,8 +20,9 @@ void refuseReadingFile();
 std::optional<QString> chooseReadingToSave(const QString& filter, const QString& extension,
                                            const QString& title, bool ensureExtension);
 
-// When a reading holds characters its file cannot keep, names them and asks
-// whether to save without them. True when there are none or the answer is
+// When a reading holds characters its file cannot keep, names them (as
+// EncodedLinesFile::namedCharacters does: an emoji as itself, an invisible
+// character by its code) and asks whether to save without them. True when there are none or the answer is
 // Yes.
 bool confirmUnkeptCharacters(const QString& unkept);
 

@@ -84,6 +84,49 @@ class TestEncodedLines : public QObject {
     QCOMPARE(EncodedLinesFile::read(path), std::optional<QStringList>(kReading));
   }
 
+  // The characters a line cannot keep are whole code points, each once, and
+  // a message names each so that a person sees it: itself when it shows on
+  // its own, its code when it is invisible or joins the letter before it.
+  void unkeptCharactersNamed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unkept");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("saved");  // the line as it reads back
+    QTest::newRow("all kept, code 170 the highest")
+        << QString::fromUtf8("Ann Lee \u00AA") << QString() << QStringList()
+        << QString::fromUtf8("Ann Lee \u00AA");
+    QTest::newRow("accented letters above 170, each once")
+        << QString::fromUtf8("Zo\u00EB \u00EBam\u00AB") << QString::fromUtf8("\u00EB\u00AB")
+        << QStringList{QString::fromUtf8("\u00EB"), QString::fromUtf8("\u00AB")} << "Zo am";
+    QTest::newRow("emoji: one character, not two halves")
+        << QString::fromUtf8("Ann \U0001F600\U0001F600") << QString::fromUtf8("\U0001F600")
+        << QStringList{QString::fromUtf8("\U0001F600")} << "Ann ";
+    QTest::newRow("right-to-left mark by its code")
+        << QString::fromUtf8("Ann\u200F Lee") << QString::fromUtf8("\u200F") << QStringList{"U+200F"}
+        << "Ann Lee";
+    QTest::newRow("joining accent after its letter: the letter is kept")
+        << QString::fromUtf8("Zoe\u0301") << QString::fromUtf8("\u0301") << QStringList{"U+0301"} << "Zoe";
+    QTest::newRow("wide blank and zero-width joiner")
+        << QString::fromUtf8("A\u2003B\u200DC") << QString::fromUtf8("\u2003\u200D")
+        << QStringList{"U+2003", "U+200D"} << "ABC";
+    QTest::newRow("a letter beyond the first 65,536")
+        << QString::fromUtf8("\U00010400x") << QString::fromUtf8("\U00010400")
+        << QStringList{QString::fromUtf8("\U00010400")} << "x";
+    QTest::newRow("a half without its partner")
+        << (QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B")) << QString(QChar(0xD83D))
+        << QStringList{"U+D83D"} << "AB";
+  }
+  void unkeptCharactersNamed() {
+    QFETCH(QString, text);
+    QFETCH(QString, unkept);
+    QFETCH(QStringList, names);
+    QFETCH(QString, saved);
+    QCOMPARE(EncodedLinesFile::unkeptCharacters(text), unkept);
+    QCOMPARE(EncodedLinesFile::namedCharacters(unkept), names);
+    // What is saved is the text without exactly those characters.
+    QCOMPARE(EncodedLinesFile::decode(EncodedLinesFile::encode({text})), QStringList{saved});
+  }
+
   // What is not a regular file of a sensible size is refused, and at once:
   // a named pipe without a writer must not hold the reader.
   void readRefuses() {

@@ -411,6 +411,11 @@ class TestTarotNumerologyReportWindow : public QObject {
                               << int(platform::vbNo) << "";
     QTest::newRow("accepted") << QString::fromUtf8("Zo\u00EB \u00EBam\u00AB") << QString::fromUtf8("\u00EB \u00AB")
                               << int(platform::vbYes) << "Zo am";
+    QTest::newRow("emoji, named whole") << QString::fromUtf8("Ann \U0001F600") << QString::fromUtf8("\U0001F600")
+                                        << int(platform::vbYes) << "Ann ";
+    QTest::newRow("invisible, named by code")
+        << QString::fromUtf8("Ann\u200F Zoe\u0301") << QStringLiteral("U+200F U+0301") << int(platform::vbYes)
+        << "Ann Zoe";
   }
   void charactersTheFileCannotKeep() {
     QFETCH(QString, name);
