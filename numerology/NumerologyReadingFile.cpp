@@ -12,8 +12,11 @@ QStringList values(const CurrentReading& r) {
 }
 
 // The six values of the file's lines; a missing line is empty, lines after
-// the sixth are ignored. Refused when the date lines are not list entries.
+// the sixth are ignored. Refused when the date lines are not list entries
+// or a name is longer than its box holds.
 std::optional<CurrentReading> fromLines(const QStringList& lines) {
+  for (int i = 0; i < 3; ++i)
+    if (lines.value(i).size() > EncodedLinesFile::kLongestName) return std::nullopt;
   CurrentReading r;
   r.ReadingFirstName = lines.value(0);
   r.ReadingMiddleName = lines.value(1);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numerology/NumerologyState.h"
+#include "shell/EncodedLinesFile.h"
 
 // The saved numerology reading (".num"): six lines, each the EncodeText of
 // one value of the reading (first, middle and last name, month name, day,
@@ -11,8 +12,13 @@
 // report text, header or version mark.
 namespace NumerologyReadingFile {
 
-// Files larger than this are refused unread.
-constexpr qint64 kMaxFileSize = 64 * 1024;
+// Files larger than this are refused unread. It is above the largest file
+// Save writes: three name lines of the longest name a box holds, the
+// longest date lines ("September", "31", "2050"), each with CR LF, and room
+// to spare.
+constexpr qint64 kMaxFileSize = 3 * (EncodedLinesFile::kLongestName + 2) + 1024;
+static_assert(kMaxFileSize > 3 * (EncodedLinesFile::kLongestName + 2) + (9 + 2) + (2 + 2) + (4 + 2),
+              "every file Save writes opens again");
 
 // The characters of a reading that the file cannot keep (outside the code
 // page, or above code 170 so that the shift would pass 255), each once, in
@@ -25,7 +31,9 @@ QByteArray encode(const CurrentReading& r);
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line
 // counts as empty and lines after the sixth are ignored. Refused (nothing
 // returned) when lines 4 to 6 are not exactly entries of the month, day
-// and year lists. The names are not checked here: the input page's "&Next"
+// and year lists, or when a name line is longer than a name box holds
+// (EncodedLinesFile::kLongestName), so that the box could not show it
+// whole. The names are not checked further here: the input page's "&Next"
 // checks them.
 std::optional<CurrentReading> decode(const QByteArray& bytes);
 

@@ -18,6 +18,7 @@ std::optional<Reading> fromLines(QStringList lines) {
   lines = lines.mid(0, 4);
   for (const QString& l : lines)
     if (holdsControl(l)) return std::nullopt;
+  if (lines.at(0).size() > EncodedLinesFile::kLongestName) return std::nullopt;
   Reading r{lines.at(0), lines.at(1), lines.at(2), lines.at(3)};
   if (!shell::dayEntries().contains(r.day) || !shell::monthNames().contains(r.month) ||
       !shell::yearEntries().contains(r.year))

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shell/EncodedLinesFile.h"
+
 // The saved tarot-numerology reading (".tnm"): four lines, each the
 // EncodeText of one value and ended by CR LF, in this order: the name, the
 // day of the month ("1" to "31"), the month's English name and the year
@@ -18,15 +20,21 @@ struct Reading {
   QString year;
 };
 
-// Files larger than this are refused unread.
+// Files larger than this are refused unread. It is well above the largest
+// file Save writes: a name line of the longest name the box holds and the
+// longest date lines, each with CR LF.
 constexpr qint64 kMaxFileSize = 64 * 1024;
+static_assert(kMaxFileSize > (EncodedLinesFile::kLongestName + 2) + (2 + 2) + (9 + 2) + (4 + 2),
+              "every file Save writes opens again");
 
 QByteArray encode(const Reading& r);
 
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line
 // counts as empty and anything after the fourth is ignored. Refused
-// (nothing returned) when a decoded line holds a control character or the
-// day, month or year is not an entry of its list. An empty name passes: the
+// (nothing returned) when a decoded line holds a control character, the
+// name is longer than the name box holds (EncodedLinesFile::kLongestName),
+// so that the box could not show it whole, or the day, month or year is not
+// an entry of its list. An empty name passes: the
 // form's own check answers it.
 std::optional<Reading> decode(const QByteArray& bytes);
 

@@ -190,7 +190,8 @@ class TestNumInputPage : public QObject {
     QTest::newRow("bad year") << "year.num"
                               << encodedLine("ANN") + encodedLine("") + encodedLine("LEE") +
                                      encodedLine("August") + encodedLine("6") + encodedLine("1850");
-    QTest::newRow("too large") << "large.num" << good + QByteArray(70000, '\xa0');
+    QTest::newRow("too large") << "large.num"
+                               << good + QByteArray(NumerologyReadingFile::kMaxFileSize, '\xa0');
   }
   void openRefuses() {
     QFETCH(QString, name);
