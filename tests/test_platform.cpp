@@ -599,8 +599,8 @@ class TestPlatform : public QObject {
 
   // The program's style draws a scroll bar exactly as the style beneath it
   // does, for every size, value and state, at any scale or pixel ratio, the
-  // first time and when it draws a kept drawing again (a tall bar in bands);
-  // it keeps only a few drawings.
+  // first time and when it draws a kept drawing again; it keeps only a few
+  // drawings.
   void scrollBarsDrawnAsTheStyleBeneath() {
     auto* style = qobject_cast<platform::ProgramStyle*>(QApplication::style());
     QVERIFY(style);
