@@ -27,6 +27,7 @@ TabPages::TabPages(QTabBar* bar, const QList<QWidget*>& pages, QWidget* window)
   } moves[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
                {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
   for (const auto& m : moves) {
     auto* s = new QShortcut(m.keys, window);

@@ -43,6 +43,7 @@ platform::VbButton* greyButton(const QString& caption, const QString& name, QWid
   b->setFont(verdana(8.25, true));
   b->setStyleSheet(QStringLiteral(
       "QPushButton { background-color: #C0C0C0; color: black; border: 2px outset #E8E8E8; }"
+      "QPushButton:default { border: 2px solid black; }"
       "QPushButton:pressed { border-style: inset; }"
       "QPushButton:focus { border: 2px solid #404080; }"));
   return b;
@@ -109,7 +110,8 @@ platform::VbButton* faceButton(const QString& caption, const QString& name, quin
   const QColor face = platform::vbColor(bgr);
   b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                   " border: 2px outset %2; }"
-                                  "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:default { border: 2px solid black; }"
+      "QPushButton:pressed { border-style: inset; }"
                                   "QPushButton:disabled { color: #808080; }"
                                   "QPushButton:focus { border: 2px solid #404080; }")
                        .arg(face.name(), face.lighter(115).name()));

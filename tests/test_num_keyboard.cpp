@@ -120,6 +120,7 @@ class TestNumKeyboard : public QObject {
     QTest::newRow("Ctrl+Tab from the last") << 2 << int(Qt::Key_Tab) << ctrl << 0;
     QTest::newRow("Ctrl+PgDown") << 1 << int(Qt::Key_PageDown) << ctrl << 2;
     QTest::newRow("Ctrl+Shift+Tab from the first") << 0 << int(Qt::Key_Backtab) << ctrlShift << 2;
+    QTest::newRow("Ctrl+Shift+Tab spelled as Tab") << 1 << int(Qt::Key_Tab) << ctrlShift << 0;
     QTest::newRow("Ctrl+PgUp") << 2 << int(Qt::Key_PageUp) << ctrl << 1;
   }
   void pageKeys() {
