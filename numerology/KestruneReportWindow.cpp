@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShowEvent>
 
 #include "numerology/KestruneLook.h"
 #include "numerology/NumerologyReadingFile.h"
@@ -117,9 +118,13 @@ void KestruneReportWindow::Form_Load() {
 
 void KestruneReportWindow::Form_Unload(bool&) { RTB->setUrlDetect(false); }
 
+// However the report was written (a number's section, the whole reading),
+// the window opens on its beginning: the caret at the start, the view at the
+// top.
 void KestruneReportWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   shell::centreOnScreen(this);
+  if (!e->spontaneous()) RTB->showBeginning();
 }
 
 void KestruneReportWindow::reject() { cmdBack->click(); }

@@ -163,6 +163,12 @@ void RichTextBox::endWrite() {
   writeCursor_ = QTextCursor();
 }
 
+void RichTextBox::showBeginning() {
+  setSelStart(0);
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+}
+
 int RichTextBox::SelStart() const { return toVbPos(insertionCursor().selectionStart()); }
 
 void RichTextBox::setSelStart(int pos) {

@@ -42,6 +42,10 @@ class RichTextBox : public QTextEdit {
   // Append text at the end in the current format (SelStart = end, SelText).
   void append(const QString& text);
 
+  // The caret to the start of the text and the view to its top-left corner:
+  // a report, once written, is read from its beginning.
+  void showBeginning();
+
   // Everything written between beginWrite and endWrite is one edit: the
   // document is laid out, and the view brought to the insertion point, once
   // at the end instead of after every piece. Pairs nest; the outermost

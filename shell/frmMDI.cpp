@@ -510,11 +510,7 @@ void frmMDI::showReportPanel() {
   platform::setTwHeight(RTB, double(float(platform::screenHeightTwips()) - (strips + 1200.0f)));
 }
 
-void frmMDI::showReportBeginning() {
-  RTB->setSelStart(0);
-  RTB->verticalScrollBar()->setValue(0);
-  RTB->horizontalScrollBar()->setValue(0);
-}
+void frmMDI::showReportBeginning() { RTB->showBeginning(); }
 
 QString frmMDI::questionText() {
   querentStrip();

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTextCursor>
 
 #include "numerology/NumerologyReadingFile.h"
@@ -13,6 +14,7 @@
 #include "shell/Site.h"
 
 using namespace numfixtures;
+using numerology::NumberId;
 using platform::Forms;
 
 namespace {
@@ -42,6 +44,39 @@ class TestNumReportWindows : public QObject {
   Q_OBJECT
  private slots:
   void init() { reset(); }
+
+  // Every report window opens on its beginning, whichever number wrote it,
+  // and the whole reading too: the caret at the start and the view on the
+  // first line, though the report is longer than the box. The text stays
+  // as it was written.
+  void opensOnItsBeginning_data() {
+    QTest::addColumn<int>("number");  // -1: the comprehensive reading
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("Life Path") << int(NumberId::LifePath) << "Your LifePath Number is: 9\r\n";
+    QTest::newRow("Pinnacles") << int(NumberId::PinnaclePhases) << "Pinnacle Phases";
+    QTest::newRow("Personal Aspects") << int(NumberId::PersonalAspects) << "Your Planes of Expression is towards";
+    QTest::newRow("comprehensive reading") << -1 << "Name: ANN  LEE\r\nDate of Birth: August 2, 1979";
+  }
+  void opensOnItsBeginning() {
+    QFETCH(int, number);
+    QFETCH(QString, heading);
+    frmKestrune* c = openChooser("ANN", "", "LEE", "August", "2", "1979");
+    const auto inspect = [&](KestruneReportWindow* w) {
+      QVERIFY2(w->RTB->Text().startsWith(heading), qPrintable(w->RTB->Text().left(80)));
+      QCOMPARE(w->RTB->SelStart(), 0);
+      QCOMPARE(w->RTB->SelLength(), 0);
+      QVERIFY(w->RTB->verticalScrollBar()->maximum() > 0);
+      QCOMPARE(w->RTB->verticalScrollBar()->value(), 0);
+      QCOMPARE(w->RTB->cursorForPosition(QPoint(2, 2)).position(), 0);
+    };
+    if (number < 0) {
+      QVERIFY(whileModal<frmKestruneSoftwareSave>([c] { c->cmdComprehensiveReading->click(); },
+                                                  inspect));
+    } else {
+      QPushButton* b = c->button(NumberId(number));
+      QVERIFY(whileModal<frmKestruneSoftwareDisplay>([b] { b->click(); }, inspect));
+    }
+  }
 
   // Save writes the reading of the last "&Next" - the trimmed names and the
   // date - byte for byte from either window, and the file opens again.
