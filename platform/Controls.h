@@ -8,9 +8,6 @@
 #include <QString>
 #include <functional>
 
-class QTextDocument;
-
-
 namespace platform {
 
 // A label that reports clicks and mouse moves (it takes the move, so the move
@@ -33,9 +30,6 @@ class VbLabel : public QLabel {
   void paintEvent(QPaintEvent* e) override;
  private:
   bool pressed_ = false;
-  // The plain text laid out for painting (see paintEvent).
-  QTextDocument* textDoc_ = nullptr;
-  QString laidOutText_;
 };
 
 // A button whose value is true only while its own click is being handled.
