@@ -68,7 +68,7 @@ KestruneReportWindow::KestruneReportWindow(const QString& name, const Layout& l)
   shell::textColour(Label61, platform::vbColor(0xFF0000));
   setTwGeometry(Label61, l.rtbLeft, 60, l.rtbWidth, l.rtbTop - 90);
 
-  RTB = named(new numerology::ReportBox(this), QStringLiteral("RTB"), QStringLiteral("Report"));
+  RTB = named(new shell::ReportBox(this), QStringLiteral("RTB"), QStringLiteral("Report"));
   if (l.rtbFontPt > 0) RTB->document()->setDefaultFont(shell::verdana(l.rtbFontPt));
   else RTB->document()->setDefaultFont(shell::verdana(8.25));
   RTB->setReadOnly(false);
@@ -162,11 +162,11 @@ void KestruneReportWindow::cmdBack_Click() {
   if (frmKestrune* chooser = platform::Forms::find<frmKestrune>()) chooser->Show();
 }
 
-void KestruneReportWindow::RTB_Change() { numerology::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_Click() { numerology::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseDown() { numerology::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseMove() { numerology::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseUp() { numerology::clearOwnClipboard(); }
+void KestruneReportWindow::RTB_Change() { shell::clearOwnClipboard(); }
+void KestruneReportWindow::RTB_Click() { shell::clearOwnClipboard(); }
+void KestruneReportWindow::RTB_MouseDown() { shell::clearOwnClipboard(); }
+void KestruneReportWindow::RTB_MouseMove() { shell::clearOwnClipboard(); }
+void KestruneReportWindow::RTB_MouseUp() { shell::clearOwnClipboard(); }
 
 frmKestruneSoftwareDisplay::frmKestruneSoftwareDisplay()
     : KestruneReportWindow(QStringLiteral("frmKestruneSoftwareDisplay"),

@@ -4,6 +4,7 @@
 #include "numerology/NumberReportWriter.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/ClipboardRule.h"
 
 class QLabel;
 
@@ -22,7 +23,7 @@ class KestruneReportWindow : public QDialog, public platform::Form {
   KestruneReportWindow(const QString& name, const Layout& layout);
 
   platform::VbLabel* Label61;
-  numerology::ReportBox* RTB;
+  shell::ReportBox* RTB;
   QLabel* Label1;  // advertising space
   QLabel* Label3;  // contact address
   platform::VbButton* cmdBack;

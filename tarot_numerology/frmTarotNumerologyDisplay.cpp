@@ -27,7 +27,7 @@
 #include "tarot_numerology/NumerologySpreadReport.h"
 #include "tarot_numerology/TarotNumerologyPictures.h"
 #include "tarot_numerology/frmTarotNumerologySave.h"
-#include "tarot_numerology/ClipboardRule.h"
+#include "shell/ClipboardRule.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
@@ -262,14 +262,14 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
   }
 
   auto textBox = [&](const QString& name, const QString& accessible, double l) {
-    auto* t = platform::named(new tnclipboard::MarkedTextBox(p), name, accessible);
+    auto* t = platform::named(new shell::MarkedTextBox(p), name, accessible);
     t->setReadOnly(true);
     t->setFont(verdana(8.25));
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setTabChangesFocus(true);
     t->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     setTwGeometry(t, l, 4995, 3300, 1300);
-    tnclipboard::guard(t);
+    shell::guardTextBox(t);
     return t;
   };
   c.desc = textBox(n.desc, n.pageTitle + QStringLiteral(": the number's meaning"), 120);
@@ -366,13 +366,13 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
     w->lblNumerologyGrid[i] = l;
   }
 
-  w->RTB = platform::named(new tnclipboard::MarkedRichTextBox(p), QStringLiteral("RTB"),
+  w->RTB = platform::named(new shell::ReportBox(p), QStringLiteral("RTB"),
                            QStringLiteral("Numerology Spread report"));
   w->RTB->document()->setDefaultFont(verdana(8.25));
   w->RTB->setFont(verdana(8.25));
   w->RTB->setTabChangesFocus(true);
   setTwGeometry(w->RTB, 7470, 0, 4005, 6475);
-  tnclipboard::guard(w->RTB);
+  shell::guardReportBox(w->RTB);
 }
 
 }  // namespace

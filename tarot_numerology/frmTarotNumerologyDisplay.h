@@ -4,7 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "tarot_numerology/ClipboardRule.h"
+#include "shell/ClipboardRule.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 
 class QAction;
@@ -70,7 +70,7 @@ class frmTarotNumerologyDisplay : public QMainWindow, public platform::Form {
   std::array<QLabel*, 9> lblNo{};
   std::array<QFrame*, 4> Line1{};
   std::array<QLabel*, 12> lblNumerologyGrid{};
-  tnclipboard::MarkedRichTextBox* RTB;
+  shell::ReportBox* RTB;
 
   QAction* mnuFile;
   QAction* mnuBack;

@@ -55,13 +55,13 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setTwGeometry(RTB1, 30, 390, 7665, 6135);
   RTB1->hide();
 
-  RTB = platform::named(new tnclipboard::MarkedRichTextBox(this), QStringLiteral("RTB"),
+  RTB = platform::named(new shell::ReportBox(this), QStringLiteral("RTB"),
                         QStringLiteral("Tarot numerology report"));
   RTB->document()->setDefaultFont(verdana(9.75));
   RTB->setFont(verdana(9.75));
   RTB->setTabChangesFocus(true);
   setTwGeometry(RTB, 30, 390, 7665, 6135);
-  tnclipboard::guard(RTB);
+  shell::guardReportBox(RTB);
 
   cmdSave = platform::named(new platform::VbButton(QStringLiteral("&Save"), this), QStringLiteral("cmdSave"),
                             QStringLiteral("Save the reading"));

@@ -3,7 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
-#include "tarot_numerology/ClipboardRule.h"
+#include "shell/ClipboardRule.h"
 
 // The report window of a tarot-numerology reading: the whole reading as one
 // report, written when the window loads, which it prints between two
@@ -16,7 +16,7 @@ class frmTarotNumerologySave : public QDialog, public platform::Form {
 
   platform::VbLabel* Label14;
   platform::VbLabel* Label1;
-  tnclipboard::MarkedRichTextBox* RTB;
+  shell::ReportBox* RTB;
   // Hidden: each printout is composed here.
   platform::RichTextBox* RTB1;
   platform::VbButton* cmdSave;
