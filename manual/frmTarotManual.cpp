@@ -29,6 +29,7 @@
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
+#include "shell/Look.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotSpreadTable.h"
 #include "tarot/frmTarot.h"
@@ -113,16 +114,16 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotManual"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(shell::programIcon());
-  tarot::standardColours(this);
+  shell::standardColours(this);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("frmTarotManual_client"));
   client->setFixedSize(platform::toPx(7560), platform::toPx(6390));
-  client->setFont(tarot::verdana(8.25));
-  tarot::fillColour(client, palette().color(QPalette::HighlightedText));
+  client->setFont(shell::verdana(8.25));
+  shell::fillColour(client, palette().color(QPalette::HighlightedText));
   setCentralWidget(client);
 
-  Label6 = tarot::linkLabel(tarot::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   Label6->setAlignment(Qt::AlignCenter);
   setTwGeometry(Label6, 1005, 60, 5550, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarotManual::Label6_Click);
@@ -136,7 +137,7 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
 
   fraPictures = platform::named(new QFrame(client), QStringLiteral("fraPictures"));
   fraPictures->setFrameShape(QFrame::NoFrame);
-  tarot::fillColour(fraPictures, Qt::white);
+  shell::fillColour(fraPictures, Qt::white);
   setTwGeometry(fraPictures, 2520, 540, 5055, 4035);
   for (int i = 0; i < kDeckSize; ++i) {
     auto* card = platform::named(new FaceDownCard(fraPictures, [this, i](int key) { return moveCardFocus(i, key); }),
@@ -150,17 +151,17 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
 
   txtDisp = platform::named(new QPlainTextEdit(client), QStringLiteral("txtDisp"),
                             QStringLiteral("Position to fill"));
-  txtDisp->setFont(tarot::verdana(9.75, true));
+  txtDisp->setFont(shell::verdana(9.75, true));
   txtDisp->setReadOnly(true);
   txtDisp->setTabChangesFocus(true);
   setTwGeometry(txtDisp, 90, 4620, 7395, 1245);
 
   QFont buttonFont(platform::installedFamily(QStringLiteral("MS Sans Serif")));
   buttonFont.setPointSizeF(9.75);
-  cmdCancel = tarot::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
+  cmdCancel = shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
   cmdCancel->setFont(buttonFont);
   setTwGeometry(cmdCancel, 5370, 5940, 1095, 375);
-  cmdBack = tarot::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
+  cmdBack = shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
   cmdBack->setFont(buttonFont);
   setTwGeometry(cmdBack, 6510, 5940, 975, 375);
   connect(cmdCancel, &platform::VbButton::Click, this, &frmTarotManual::cmdCancel_Click);
@@ -217,11 +218,11 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   mnuDona = actions.value(QStringLiteral("mnuDona"));
   mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));  // switched off
 
-  tarot::fitLabels(this);
+  shell::fitLabels(this);
 }
 
 void frmTarotManual::Form_Load() {
-  tarot::fixFrame(this, tarot::FrameStyle::FixedNoMax);
+  shell::fixFrame(this, shell::FrameStyle::FixedNoMax);
   placeTopCentre();
 
   TarotReadingState& st = tarotState();
@@ -247,7 +248,7 @@ void frmTarotManual::Form_Load() {
   picManual->clear();
   if (intSpreadNo >= 0 && intSpreadNo < TarotSpreadTable::kSpreadCount) {
     const QPixmap picture = platform::loadPicture(TarotSpreadTable::picturePath(intSpreadNo));
-    if (!picture.isNull()) tarot::setPictureFitted(picManual, picture);
+    if (!picture.isNull()) shell::setPictureFitted(picManual, picture);
   }
   intCardTotal = st.lngCardCount;
   intPicked = 0;

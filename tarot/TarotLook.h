@@ -6,22 +6,9 @@
 class QLabel;
 class QWidget;
 
-// The look of the tarot windows: the shell's shared helpers, and the red
-// please-wait panel that only the tarot windows show.
+// The red please-wait panel that only the tarot windows show; the rest of
+// their look is the shell's (shell/Look.h).
 namespace tarot {
-
-using shell::boldLabel;
-using shell::faceButton;
-using shell::fillColour;
-using shell::fitLabels;
-using shell::fixFrame;
-using shell::FrameStyle;
-using shell::forumInvitation;
-using shell::linkLabel;
-using shell::setPictureFitted;
-using shell::standardColours;
-using shell::textColour;
-using shell::verdana;
 
 // The red please-wait panel of the tarot windows, 5295 x 975 twips at
 // (left, top) and hidden: "Please Wait ..." (Label1) above the line that the

@@ -20,6 +20,7 @@
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
 #include "tarot/TarotArtwork.h"
+#include "shell/Look.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -55,7 +56,7 @@ const SpreadItem kSpreadItems[13] = {
 
 QLineEdit* querentBox(const QString& name, const QString& accessible, QWidget* parent) {
   auto* t = platform::named(new QLineEdit(parent), name, accessible);
-  t->setFont(tarot::verdana(8.25));
+  t->setFont(shell::verdana(8.25));
   t->setReadOnly(true);
   return t;
 }
@@ -82,56 +83,56 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarot"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(tarot::tarotIcon());
-  tarot::standardColours(this);
+  shell::standardColours(this);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("frmTarot_client"));
   client->setFixedSize(platform::toPx(8880), platform::toPx(6195));
-  client->setFont(tarot::verdana(8.25));
-  tarot::fillColour(client, palette().color(QPalette::Base));
+  client->setFont(shell::verdana(8.25));
+  shell::fillColour(client, palette().color(QPalette::Base));
   setCentralWidget(client);
 
   background = platform::named(new QLabel(client), QStringLiteral("frmTarot_picture"));
   background->setPixmap(tarot::pageBackground());
   background->setGeometry(0, 0, 600, 400);
 
-  Label6 = tarot::linkLabel(tarot::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   Label6->setAlignment(Qt::AlignCenter);
   setTwGeometry(Label6, 1710, 30, 5460, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarot::Label6_Click);
 
   // The querent's details, as the front page handed them on.
-  lblName = tarot::boldLabel(QStringLiteral("Name"), QStringLiteral("lblName"), 8.25, client);
+  lblName = shell::boldLabel(QStringLiteral("Name"), QStringLiteral("lblName"), 8.25, client);
   setTwGeometry(lblName, 120, 510, 555, 195);
   txtName = querentBox(QStringLiteral("txtName"), QStringLiteral("Name"), client);
   setTwGeometry(txtName, 1020, 495, 1575, 285);
-  lblDOB = tarot::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblDOB"), 8.25, client);
+  lblDOB = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblDOB"), 8.25, client);
   setTwGeometry(lblDOB, 2760, 510, 1230, 195);
   txtDOB = querentBox(QStringLiteral("txtDOB"), QStringLiteral("Date of Birth"), client);
   setTwGeometry(txtDOB, 4200, 495, 1575, 285);
-  lblCountry = tarot::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 8.25, client);
+  lblCountry = shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 8.25, client);
   setTwGeometry(lblCountry, 6000, 510, 765, 195);
   txtCountry = querentBox(QStringLiteral("txtCountry"), QStringLiteral("Country"), client);
   setTwGeometry(txtCountry, 6960, 495, 1575, 285);
-  lblQ = tarot::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQ"), 8.25, client);
+  lblQ = shell::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQ"), 8.25, client);
   setTwGeometry(lblQ, 120, 1080, 855, 255);
   txtQ = platform::named(new platform::WholeLinesBox(QString(), client), QStringLiteral("txtQ"),
                          QStringLiteral("Question"));
-  txtQ->setFont(tarot::verdana(8.25));
+  txtQ->setFont(shell::verdana(8.25));
   txtQ->setReadOnly(true);
   txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtQ->setTabChangesFocus(true);
   setTwGeometry(txtQ, 1080, 1080, 4125, 375);
 
   // Deck and spread.
-  Label4[0] = tarot::boldLabel(QStringLiteral("Select Deck"), QStringLiteral("Label4(0)"), 8.25, client);
-  tarot::textColour(Label4[0], platform::vbColor(kRed));
+  Label4[0] = shell::boldLabel(QStringLiteral("Select Deck"), QStringLiteral("Label4(0)"), 8.25, client);
+  shell::textColour(Label4[0], platform::vbColor(kRed));
   setTwGeometry(Label4[0], 5280, 960, 1140, 195);
   cboCards = platform::named(new QComboBox(client), QStringLiteral("cboCards"),
                              QStringLiteral("Select Deck"));
   setTwGeometry(cboCards, 5280, 1230, 3495, 315);
-  Label4[1] = tarot::boldLabel(QStringLiteral("Select Spread"), QStringLiteral("Label4(1)"), 8.25, client);
-  tarot::textColour(Label4[1], platform::vbColor(kRed));
+  Label4[1] = shell::boldLabel(QStringLiteral("Select Spread"), QStringLiteral("Label4(1)"), 8.25, client);
+  shell::textColour(Label4[1], platform::vbColor(kRed));
   setTwGeometry(Label4[1], 5280, 1620, 1350, 195);
   lstOption = platform::named(new QListWidget(client), QStringLiteral("lstOption"),
                               QStringLiteral("Select Spread"));
@@ -154,14 +155,14 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
                            QStringLiteral("Allow Reverse Cards"));
   setTwGeometry(chkRev, 6000, 3990, 225, 195);
   chkRev->setChecked(true);
-  Label3 = tarot::boldLabel(QStringLiteral("Allow Reverse Cards"), QStringLiteral("Label3"), 8.25, client);
+  Label3 = shell::boldLabel(QStringLiteral("Allow Reverse Cards"), QStringLiteral("Label3"), 8.25, client);
   setTwGeometry(Label3, 6300, 3990, 1995, 195);
   Label3->setBuddy(chkRev);
 
   // The selected spread's description and layout picture.
   txtDisp = platform::named(new QPlainTextEdit(client), QStringLiteral("txtDisp"),
                             QStringLiteral("Spread description"));
-  txtDisp->setFont(tarot::verdana(8.25, true));
+  txtDisp->setFont(shell::verdana(8.25, true));
   txtDisp->setReadOnly(true);
   txtDisp->setTabChangesFocus(true);
   setTwGeometry(txtDisp, 120, 1530, 2775, 3735);
@@ -169,17 +170,17 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
                             QStringLiteral("Spread layout"));
   pctCard->setFrameShape(QFrame::Box);
   pctCard->setAlignment(Qt::AlignCenter);
-  tarot::fillColour(pctCard, Qt::white);
+  shell::fillColour(pctCard, Qt::white);
   pctCard->setFocusPolicy(Qt::TabFocus);
   setTwGeometry(pctCard, 3000, 1530, 2175, 3735);
 
-  cmdManual = tarot::faceButton(QStringLiteral("Manual"), QStringLiteral("cmdManual"), kButtonFace, client);
+  cmdManual = shell::faceButton(QStringLiteral("Manual"), QStringLiteral("cmdManual"), kButtonFace, client);
   setTwGeometry(cmdManual, 5430, 4410, 1575, 375);
-  cmdAuto = tarot::faceButton(QStringLiteral("AutoCast"), QStringLiteral("cmdAuto"), kButtonFace, client);
+  cmdAuto = shell::faceButton(QStringLiteral("AutoCast"), QStringLiteral("cmdAuto"), kButtonFace, client);
   setTwGeometry(cmdAuto, 7200, 4410, 1575, 375);
-  cmdBack = tarot::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
+  cmdBack = shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
   setTwGeometry(cmdBack, 5430, 4890, 1575, 375);
-  cmdCancel = tarot::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
+  cmdCancel = shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
   setTwGeometry(cmdCancel, 7200, 4890, 1575, 375);
   connect(cmdManual, &platform::VbButton::Click, this, &frmTarot::cmdManual_Click);
   connect(cmdAuto, &platform::VbButton::Click, this, &frmTarot::cmdAuto_Click);
@@ -263,11 +264,11 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   mnuDonate = actions.value(QStringLiteral("mnuDonate"));
   mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
 
-  tarot::fitLabels(this);
+  shell::fitLabels(this);
 }
 
 void frmTarot::Form_Load() {
-  tarot::fixFrame(this, tarot::FrameStyle::FixedNoMax);
+  shell::fixFrame(this, shell::FrameStyle::FixedNoMax);
   placeTopCentre();
 
   // The deck list; selecting its first entry sets the deck letter.
@@ -313,7 +314,7 @@ void frmTarot::showSpreadPicture(int index) {
   // one is shrunk to fit the box whole.
   const QPixmap pic = platform::loadPicture(TarotSpreadTable::picturePath(index));
   if (pic.isNull()) return;
-  tarot::setPictureFitted(pctCard, pic);
+  shell::setPictureFitted(pctCard, pic);
 }
 
 void frmTarot::SetSpreadInfo(int index) {

@@ -17,6 +17,7 @@
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
 #include "tarot/TarotArtwork.h"
+#include "shell/Look.h"
 #include "tarot/TarotLook.h"
 #include "tarot/frmTarot.h"
 #include "shell/Calendar.h"
@@ -63,31 +64,31 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotFront"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(tarot::tarotIcon());
-  tarot::standardColours(this);
+  shell::standardColours(this);
 
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("frmTarotFront_client"));
   client->setFixedSize(platform::toPx(5925), platform::toPx(5325));
-  tarot::fillColour(client, palette().color(QPalette::Base));
+  shell::fillColour(client, palette().color(QPalette::Base));
   setCentralWidget(client);
 
   Image1 = platform::named(new QLabel(client), QStringLiteral("Image1"));
   setTwGeometry(Image1, -3060, -870, 9000, 6000);
   Image1->setPixmap(tarot::pageBackground());
 
-  Label6 = tarot::linkLabel(tarot::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   setTwGeometry(Label6, 52, 60, 5520, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarotFront::Label6_Click);
 
-  lblName = tarot::boldLabel(QStringLiteral("Name"), QStringLiteral("lblName"), 9.75, client);
+  lblName = shell::boldLabel(QStringLiteral("Name"), QStringLiteral("lblName"), 9.75, client);
   setTwGeometry(lblName, 180, 630, 630, 240);
   txtName = platform::named(new QLineEdit(client), QStringLiteral("txtName"), QStringLiteral("Name"));
-  txtName->setFont(tarot::verdana(9.75, true));
+  txtName->setFont(shell::verdana(9.75, true));
   setTwGeometry(txtName, 1620, 510, 3855, 375);
   lblName->setBuddy(txtName);
   filterNameKeys(txtName, [this](int& k) { txtName_KeyPress(k); });
 
-  lblAge = tarot::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
+  lblAge = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
   setTwGeometry(lblAge, 180, 1050, 1365, 240);
   cmbDate = platform::named(new QComboBox(client), QStringLiteral("cmbDate"),
                             QStringLiteral("Date of Birth: day"));
@@ -99,39 +100,39 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
                             QStringLiteral("Date of Birth: year"));
   setTwGeometry(cmbYear, 4500, 960, 975, 360);
   for (QComboBox* c : {cmbDate, cmbMonth, cmbYear}) {
-    c->setFont(tarot::verdana(8.25));
+    c->setFont(shell::verdana(8.25));
     c->setMaxVisibleItems(12);
   }
   lblAge->setBuddy(cmbDate);
 
-  lblCountry = tarot::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 9.75, client);
+  lblCountry = shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 9.75, client);
   setTwGeometry(lblCountry, 180, 1500, 870, 240);
   txtCountry = platform::named(new QLineEdit(client), QStringLiteral("txtCountry"),
                                QStringLiteral("Country"));
-  txtCountry->setFont(tarot::verdana(8.25));
+  txtCountry->setFont(shell::verdana(8.25));
   setTwGeometry(txtCountry, 1620, 1410, 3855, 375);
   lblCountry->setBuddy(txtCountry);
   filterNameKeys(txtCountry, [this](int& k) { txtCountry_KeyPress(k); });
 
-  lblQuestion = tarot::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQuestion"), 9.75, client);
+  lblQuestion = shell::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQuestion"), 9.75, client);
   setTwGeometry(lblQuestion, 120, 2437, 975, 240);
   txtQuestion = platform::named(new platform::WholeLinesBox(QString(), client), QStringLiteral("txtQuestion"),
                                 QStringLiteral("Question"));
-  txtQuestion->setFont(tarot::verdana(8.25));
+  txtQuestion->setFont(shell::verdana(8.25));
   txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtQuestion->setTabChangesFocus(true);
   setTwGeometry(txtQuestion, 1620, 1890, 3855, 1335);
   lblQuestion->setBuddy(txtQuestion);
 
-  cmdCancel = tarot::faceButton(QStringLiteral("&Exit"), QStringLiteral("cmdCancel"), 0xC0E0FF, client);
+  cmdCancel = shell::faceButton(QStringLiteral("&Exit"), QStringLiteral("cmdCancel"), 0xC0E0FF, client);
   setTwGeometry(cmdCancel, 1830, 3270, 1215, 375);
-  cmdReset = tarot::faceButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), 0xC0E0FF, client);
+  cmdReset = shell::faceButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), 0xC0E0FF, client);
   setTwGeometry(cmdReset, 3060, 3270, 1215, 375);
-  cmdNext = tarot::faceButton(QStringLiteral("&Next"), QStringLiteral("cmdNext"), 0xC0E0FF, client);
+  cmdNext = shell::faceButton(QStringLiteral("&Next"), QStringLiteral("cmdNext"), 0xC0E0FF, client);
   setTwGeometry(cmdNext, 4290, 3270, 1215, 375);
   cmdOpen = platform::named(new platform::VbButton(QStringLiteral("&Open Previous Record"), client),
                             QStringLiteral("cmdOpen"));
-  cmdOpen->setFont(tarot::verdana(8.25, true));
+  cmdOpen->setFont(shell::verdana(8.25, true));
   setTwGeometry(cmdOpen, 1620, 3720, 3855, 495);
   connect(cmdCancel, &platform::VbButton::Click, this, &frmTarotFront::cmdCancel_Click);
   connect(cmdReset, &platform::VbButton::Click, this, &frmTarotFront::cmdReset_Click);
@@ -196,11 +197,11 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   mnuDon = actions.value(QStringLiteral("mnuDon"));
   mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
 
-  tarot::fitLabels(this);
+  shell::fitLabels(this);
 }
 
 void frmTarotFront::Form_Load() {
-  tarot::fixFrame(this, tarot::FrameStyle::FixedDialog);
+  shell::fixFrame(this, shell::FrameStyle::FixedDialog);
   placeTopCentre();
   cmbDate->addItems(shell::dayEntries());
   cmbMonth->addItems(shell::monthNames());

@@ -10,6 +10,7 @@
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/TarotArtwork.h"
+#include "shell/Look.h"
 #include "tarot/TarotLook.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/modInfo.h"
@@ -25,8 +26,8 @@ bool tarot::pictureFoldersPresent(const QString& programFolder) {
 frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotOpen"));
   setWindowTitle(QStringLiteral("Dravenna"));
-  tarot::standardColours(this);
-  tarot::fillColour(this, palette().color(QPalette::Base));
+  shell::standardColours(this);
+  shell::fillColour(this, palette().color(QPalette::Base));
   setFixedSize(platform::toPx(7485), platform::toPx(5010));
 
   Image1 = platform::named(new QLabel(this), QStringLiteral("Image1"),
@@ -36,9 +37,9 @@ frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setToolTip(QStringLiteral("Please Wait Dravenna is loading..."));
 
-  cmdContd = tarot::faceButton(QStringLiteral("Continue...."), QStringLiteral("cmdContd"), 0x80C0FF,
+  cmdContd = shell::faceButton(QStringLiteral("Continue...."), QStringLiteral("cmdContd"), 0x80C0FF,
                                this);
-  cmdContd->setFont(tarot::verdana(9.75, true));
+  cmdContd->setFont(shell::verdana(9.75, true));
   setTwGeometry(cmdContd, 5880, 4560, 1455, 375);
   cmdContd->setDefault(true);
   connect(cmdContd, &platform::VbButton::Click, this, &frmTarotOpen::cmdContd_Click);
@@ -52,7 +53,7 @@ frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
 void frmTarotOpen::Form_Load() {
   // The timer runs from the moment the window loads and is never stopped.
   Timer1->start();
-  tarot::fixFrame(this, tarot::FrameStyle::None);
+  shell::fixFrame(this, shell::FrameStyle::None);
   placeTopCentre();
   modHelp::UpdateReminder();
   cmdContd->setVisible(false);
