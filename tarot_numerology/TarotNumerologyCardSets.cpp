@@ -9,7 +9,7 @@
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 
-namespace TarotNumerologyTables {
+namespace modTarotNumerology {
 namespace {
 
 struct Card {
@@ -168,4 +168,4 @@ std::vector<SetCard> cardSet(int n) {
   }
 }
 
-}  // namespace TarotNumerologyTables
+}  // namespace modTarotNumerology

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace TarotNumerologyNumbers {
+namespace tarotnumerology {
 namespace {
 
 int digitSum(int t) {
@@ -84,4 +84,4 @@ bool hasCountedLetter(const QString& name) {
   return false;
 }
 
-}  // namespace TarotNumerologyNumbers
+}  // namespace tarotnumerology

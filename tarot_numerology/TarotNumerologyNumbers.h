@@ -7,7 +7,7 @@
 // that the two modes can never change each other's results: the Life Path
 // number here reduces each part of the date only once, and the Destiny number
 // counts lower-case letters as their capitals.
-namespace TarotNumerologyNumbers {
+namespace tarotnumerology {
 
 // The value of a capital letter A to Z (A J S 1 ... I R 9); every other
 // character, lower case included, is 0.
@@ -34,4 +34,4 @@ qint16 Destiny_Number(const QString& name);
 // Destiny number is not 0.
 bool hasCountedLetter(const QString& name);
 
-}  // namespace TarotNumerologyNumbers
+}  // namespace tarotnumerology

@@ -5,7 +5,7 @@
 // out of a static library.
 static void registerArtResources() { Q_INIT_RESOURCE(art); }
 
-namespace TarotNumerologyPictures {
+namespace tarotnumerology {
 namespace {
 
 QImage load(const QString& path) {
@@ -65,4 +65,4 @@ QImage numberCard(int number, int index) {
   return loadOr(numberCardPath(card), kLargeWidth, kLargeHeight, numberPlaceholder);
 }
 
-}  // namespace TarotNumerologyPictures
+}  // namespace tarotnumerology

@@ -10,7 +10,7 @@
 //   in set order;
 // - a face-down card of each size, shown where no card is laid yet and in
 //   place of any picture that cannot be had.
-namespace TarotNumerologyPictures {
+namespace tarotnumerology {
 
 constexpr int kSmallWidth = 72;
 constexpr int kSmallHeight = 120;
@@ -66,4 +66,4 @@ QImage numberCard(int number, int index);
 QImage spreadPlaceholder();
 QImage numberPlaceholder();
 
-}  // namespace TarotNumerologyPictures
+}  // namespace tarotnumerology

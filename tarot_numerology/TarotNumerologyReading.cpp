@@ -2,7 +2,7 @@
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 
-namespace TarotNumerologyReport {
+namespace tarotnumerology {
 namespace {
 
 // A number page's block: the values and texts its labels and boxes were
@@ -10,22 +10,22 @@ namespace {
 NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n) {
   const bool lifePath = page == TarotNumerologyState::Page::LifePath;
   NumberBlock b;
-  b.explanation = lifePath ? TarotNumerologyTables::lifePathParagraph()
-                           : TarotNumerologyTables::destinyParagraph();
-  if (const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n)) {
+  b.explanation = lifePath ? modTarotNumerology::lifePathParagraph()
+                           : modTarotNumerology::destinyParagraph();
+  if (const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n)) {
     const QString planet = QString::fromLatin1(row->planet);
     b.number = QString::number(n);
     b.planet = planet;
     b.luckyDay = QString::fromLatin1(row->luckyDay);
-    b.bestDays = lifePath ? TarotNumerologyTables::lifePathBestDays(n)
-                          : TarotNumerologyTables::destinyBestDays(n);
+    b.bestDays = lifePath ? modTarotNumerology::lifePathBestDays(n)
+                          : modTarotNumerology::destinyBestDays(n);
     b.colours = QString::fromLatin1(row->colours);
     b.stones = QString::fromLatin1(row->stones);
-    b.numberText = lifePath ? TarotNumerologyTables::lifePathText(n)
-                            : TarotNumerologyTables::destinyText(n);
-    b.planetText = TarotNumerologyTables::planetText(planet);
+    b.numberText = lifePath ? modTarotNumerology::lifePathText(n)
+                            : modTarotNumerology::destinyText(n);
+    b.planetText = modTarotNumerology::planetText(planet);
   }
-  for (const TarotNumerologyTables::SetCard& c : TarotNumerologyTables::cardSet(n))
+  for (const modTarotNumerology::SetCard& c : modTarotNumerology::cardSet(n))
     b.cards.append({c.name, c.description, c.keywords});
   return b;
 }
@@ -42,4 +42,4 @@ Reading readingOf(const TarotNumerologyState& s) {
   return r;
 }
 
-}  // namespace TarotNumerologyReport
+}  // namespace tarotnumerology

@@ -5,7 +5,7 @@
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/modNumerologySpread.h"
 
-namespace TarotNumerologyReport {
+namespace tarotnumerology {
 namespace {
 
 using shell::kCrLf;
@@ -91,4 +91,4 @@ void WriteTarotNumerologyReport(platform::RichTextBox* box, const Reading& readi
   }
 }
 
-}  // namespace TarotNumerologyReport
+}  // namespace tarotnumerology

@@ -13,7 +13,7 @@ class RichTextBox;
 // cards of the Numerology Spread. The reading is built from the mode's state
 // and tables (what the result window's pages show, model code); the writer
 // is handed everything it writes.
-namespace TarotNumerologyReport {
+namespace tarotnumerology {
 
 // One card of a number's set.
 struct SetCard {
@@ -52,4 +52,4 @@ Reading readingOf(const TarotNumerologyState& state);
 // Empties box and writes the report of reading into it.
 void WriteTarotNumerologyReport(platform::RichTextBox* box, const Reading& reading);
 
-}  // namespace TarotNumerologyReport
+}  // namespace tarotnumerology

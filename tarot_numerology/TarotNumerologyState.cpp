@@ -14,12 +14,12 @@ void TarotNumerologyState::beginReading(const QString& name, const QString& day,
   TNBirthMonth = Trim(month);
   TNBirthYear = Trim(year);
   TNBirthDate = TNBirthDay + QLatin1Char(' ') + TNBirthMonth + QLatin1Char(' ') + TNBirthYear;
-  TNLifePath = TarotNumerologyNumbers::Life_Path_Number(TNBirthDay, TNBirthMonth, TNBirthYear);
-  TNDestiny = TarotNumerologyNumbers::Destiny_Number(TNName);
+  TNLifePath = tarotnumerology::Life_Path_Number(TNBirthDay, TNBirthMonth, TNBirthYear);
+  TNDestiny = tarotnumerology::Destiny_Number(TNName);
 }
 
 bool TarotNumerologyState::pointPageAt(Page page, qint16 n) {
-  const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n);
+  const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
   if (!row) return false;
   const qint16 count = qint16(row->cardCount);
   if (page == Page::LifePath) {
@@ -35,7 +35,7 @@ bool TarotNumerologyState::pointPageAt(Page page, qint16 n) {
 }
 
 bool TarotNumerologyState::loadCardsForNumber(qint16 n) {
-  const std::vector<TarotNumerologyTables::SetCard> set = TarotNumerologyTables::cardSet(n);
+  const std::vector<modTarotNumerology::SetCard> set = modTarotNumerology::cardSet(n);
   if (set.empty()) return false;
   std::vector<QString> names(set.size()), descriptions(set.size()), keywords(set.size());
   for (std::size_t k = 0; k < set.size(); ++k) {

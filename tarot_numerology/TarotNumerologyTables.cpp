@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-namespace TarotNumerologyTables {
+namespace modTarotNumerology {
 namespace {
 
 // The values stand as the mode has always shown them, odd ones included
@@ -353,4 +353,4 @@ QString destinyParagraph() {
       "comes from the letters of your name and shows the abilities you are meant to develop.");
 }
 
-}  // namespace TarotNumerologyTables
+}  // namespace modTarotNumerology

@@ -5,7 +5,7 @@
 // The tables of the tarot-numerology number pages: for each Life Path or
 // Destiny number (1 to 9, 11, 22) its planet, lucky day, best days, colours,
 // stones and texts, and the tarot cards that belong to it.
-namespace TarotNumerologyTables {
+namespace modTarotNumerology {
 
 struct NumberRow {
   int number;
@@ -48,4 +48,4 @@ struct SetCard {
 // The cards of a number, in set order; empty for a number without a set.
 std::vector<SetCard> cardSet(int n);
 
-}  // namespace TarotNumerologyTables
+}  // namespace modTarotNumerology

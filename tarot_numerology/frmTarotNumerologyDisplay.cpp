@@ -300,7 +300,7 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
     w->Line1[i] = line;
   }
 
-  const QPixmap faceDown = QPixmap::fromImage(TarotNumerologyPictures::spreadPlaceholder());
+  const QPixmap faceDown = QPixmap::fromImage(tarotnumerology::spreadPlaceholder());
   for (int k = 0; k < 9; ++k) {
     auto* pic = platform::named(new QLabel(p), QStringLiteral("picNumerologyGrid(%1)").arg(k),
                                 QStringLiteral("Position %1: no card yet").arg(k + 1));
@@ -410,7 +410,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
                            QStringLiteral("cmdLifePathNext"), QStringLiteral("txtLifePathDesc"),
                            QStringLiteral("txtLifePathPlanetDesc"),
                            7, 8, 0, 1, 2, 0, 0, 2, 5, 0,
-                           QStringLiteral("Life Path Number: "), TarotNumerologyTables::lifePathParagraph(),
+                           QStringLiteral("Life Path Number: "), modTarotNumerology::lifePathParagraph(),
                            QStringLiteral("Life Path")};
   const PageNames destiny{QStringLiteral("picDestiny"), QStringLiteral("imgDestinyCards"),
                           QStringLiteral("lblDestinyCardName"), QStringLiteral("lblDestinyCardDesc"),
@@ -418,7 +418,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
                           QStringLiteral("cmdDestinyNext"), QStringLiteral("txtDestinyDesc"),
                           QStringLiteral("txtDestinyPlanetDesc"),
                           19, 18, 26, 25, 20, 6, 1, 3, 4, 1,
-                          QStringLiteral("Destiny Number: "), TarotNumerologyTables::destinyParagraph(),
+                          QStringLiteral("Destiny Number: "), modTarotNumerology::destinyParagraph(),
                           QStringLiteral("Destiny")};
   const PageControls lp = buildNumberPage(this, client, lifePath);
   const PageControls de = buildNumberPage(this, client, destiny);
@@ -483,13 +483,22 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   platform::tabOrder({TS, cmdLifePathBack, cmdLifePathNext, txtLifePathDesc, txtLifePathPlanetDesc, cmdDestinyBack, cmdDestinyNext, txtDestinyDesc, txtDestinyPlanetDesc, RTB, cmdSave, cmdBack, Label14, lblCobrand});
 
   const shell::MenuTable fileRows = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), [this] { mnuBack_Click(); }},
-      {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep3")},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { mnuBack_Click(); }},
+      {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep3"), &mnuSep3},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuOnline;
+  links.keep.visit = &mnuVisit;
+  links.keep.separator1 = &mnuSep1;
+  links.keep.update = &mnuUpdate;
+  links.keep.separator2 = &mnuSep2;
+  links.keep.about = &mnuAbout;
+  links.keep.donate = &mnuDonate;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.separator1 = QStringLiteral("mnuSep1");
   links.separator2 = QStringLiteral("mnuSep2");
   links.donateCaption = QStringLiteral("&Donate");
@@ -497,20 +506,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   const shell::MenuTable linkRows = shell::linkMenus(links);
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
   menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyDisplay_menu"));
-  const shell::MenuActions actions = shell::buildMenus(menuBar(), this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuBack = actions.value(QStringLiteral("mnuBack"));
-  mnuSep3 = actions.value(QStringLiteral("mnuSep3"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuVisit = actions.value(QStringLiteral("mnuVisit"));
-  mnuSep1 = actions.value(QStringLiteral("mnuSep1"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuSep2 = actions.value(QStringLiteral("mnuSep2"));
-  mnuAbout = actions.value(QStringLiteral("mnuAbout"));
-  mnuDonate = actions.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(menuBar(), this, menus);
   mnuMakeMoney->setVisible(false);  // hidden: the business offer is made by its label
   mnuMakeMoney->setEnabled(true);
 }
@@ -558,20 +554,20 @@ void frmTarotNumerologyDisplay::cmdSave_Click() { platform::Forms::get<frmTarotN
 void frmTarotNumerologyDisplay::mnuExit_Click() { platform::Forms::unload(this); }
 
 void frmTarotNumerologyDisplay::showNumberValues(Page page, qint16 n) {
-  const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n);
+  const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
   if (!row) return;
   const bool lp = page == Page::LifePath;
   const std::size_t r = lp ? 0 : 6;
   setValue(lblResult[r + 0], QString::number(n));
   setValue(lblResult[r + 1], QString::fromLatin1(row->planet));
   setValue(lblResult[r + 2], QString::fromLatin1(row->luckyDay));
-  setValue(lblResult[r + 3], lp ? TarotNumerologyTables::lifePathBestDays(n)
-                                 : TarotNumerologyTables::destinyBestDays(n));
+  setValue(lblResult[r + 3], lp ? modTarotNumerology::lifePathBestDays(n)
+                                 : modTarotNumerology::destinyBestDays(n));
   setValue(lblResult[r + 4], QString::fromLatin1(row->colours));
   setValue(lblResult[r + 5], QString::fromLatin1(row->stones));
   // The boxes show CR LF as one line break.
-  const QString text = lp ? TarotNumerologyTables::lifePathText(n) : TarotNumerologyTables::destinyText(n);
-  const QString planet = TarotNumerologyTables::planetText(QString::fromLatin1(row->planet));
+  const QString text = lp ? modTarotNumerology::lifePathText(n) : modTarotNumerology::destinyText(n);
+  const QString planet = modTarotNumerology::planetText(QString::fromLatin1(row->planet));
   (lp ? txtLifePathDesc : txtDestinyDesc)->setPlainText(platform::vb::fromCrLf(text));
   (lp ? txtLifePathPlanetDesc : txtDestinyPlanetDesc)->setPlainText(platform::vb::fromCrLf(planet));
 }
@@ -579,7 +575,7 @@ void frmTarotNumerologyDisplay::showNumberValues(Page page, qint16 n) {
 void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
   const TarotNumerologyState& s = tnState();
   if (!s.CardNames || k < 0 || std::size_t(k) >= s.CardNames->size()) return;
-  const std::vector<TarotNumerologyTables::SetCard> set = TarotNumerologyTables::cardSet(n);
+  const std::vector<modTarotNumerology::SetCard> set = modTarotNumerology::cardSet(n);
   const bool lp = page == Page::LifePath;
   if (std::size_t(k) < set.size())
     (lp ? imgLifePathCards : imgDestinyCards)->setPixmap(numberCardPicture(set[std::size_t(k)].deckCard));
@@ -617,7 +613,7 @@ void frmTarotNumerologyDisplay::cmdDestinyBack_Click() { pageStep(Page::Destiny,
 void frmTarotNumerologyDisplay::layCard(int k, int n) {
   if (k < 0 || k >= int(picNumerologyGrid.size())) return;
   QLabel* pic = picNumerologyGrid[std::size_t(k)];
-  pic->setPixmap(QPixmap::fromImage(TarotNumerologyPictures::spreadCard(n)));
+  pic->setPixmap(QPixmap::fromImage(tarotnumerology::spreadCard(n)));
   pic->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(NSCardTable::name(n)));
   pic->setToolTip(NSCardTable::name(n));
 }

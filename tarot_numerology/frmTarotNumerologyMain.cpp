@@ -168,14 +168,23 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   platform::tabOrder({txtName, cboDate, cboMonth, cboYear, cmdProceed, cmdOpen, Label14, Label3, lblCobrand});
 
   const shell::MenuTable fileRows = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("Calculate"), QStringLiteral("mnuCalculate"),
+      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("Calculate"), QStringLiteral("mnuCalculate"), &mnuCalculate,
        [this] { mnuCalculate_Click(); }},
-      {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep1")},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep1"), &mnuSep1},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuOnline;
+  links.keep.visit = &mnuVisit;
+  links.keep.separator1 = &mnuSep2;
+  links.keep.update = &mnuUpdate;
+  links.keep.separator2 = &mnuSep3;
+  links.keep.about = &mnuAbout;
+  links.keep.donate = &mnuDonate;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.separator1 = QStringLiteral("mnuSep2");
   links.separator2 = QStringLiteral("mnuSep3");
   links.donateCaption = QStringLiteral("&Donate");
@@ -183,20 +192,7 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   const shell::MenuTable linkRows = shell::linkMenus(links);
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
   menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyMain_menu"));
-  const shell::MenuActions actions = shell::buildMenus(menuBar(), this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuCalculate = actions.value(QStringLiteral("mnuCalculate"));
-  mnuSep1 = actions.value(QStringLiteral("mnuSep1"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuVisit = actions.value(QStringLiteral("mnuVisit"));
-  mnuSep2 = actions.value(QStringLiteral("mnuSep2"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuSep3 = actions.value(QStringLiteral("mnuSep3"));
-  mnuAbout = actions.value(QStringLiteral("mnuAbout"));
-  mnuDonate = actions.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(menuBar(), this, menus);
   // Hidden items: the reading is made by the button, and the business offer
   // is made by its label.
   mnuCalculate->setVisible(false);
@@ -221,7 +217,7 @@ bool frmTarotNumerologyMain::ValidateInput() {
   QString message;
   if (txtName->text().isEmpty())
     message = QStringLiteral("Please Enter Your Name");
-  else if (!TarotNumerologyNumbers::hasCountedLetter(txtName->text()))
+  else if (!tarotnumerology::hasCountedLetter(txtName->text()))
     // A name without a letter A to Z has no Destiny number and no cards.
     message = tarotnumerology::noLetterMessage();
   if (message.isEmpty()) return true;

@@ -92,7 +92,7 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
 // Writes the whole reading, built from the mode's state and tables.
 void frmTarotNumerologySave::Form_Load() {
   placeTopCentre();
-  TarotNumerologyReport::WriteTarotNumerologyReport(RTB, TarotNumerologyReport::readingOf(tnState()));
+  tarotnumerology::WriteTarotNumerologyReport(RTB, tarotnumerology::readingOf(tnState()));
   RTB->setSelStart(0);
   RTB->setFocus();
 }

@@ -11,7 +11,7 @@ namespace {
 using Page = TarotNumerologyState::Page;
 
 void showReading(Page page, qint16 n) {
-  const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n);
+  const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
   if (!row) return;
   frmTarotNumerologyDisplay* w = platform::Forms::get<frmTarotNumerologyDisplay>();
   w->showNumberValues(page, n);

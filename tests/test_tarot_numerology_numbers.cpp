@@ -13,7 +13,7 @@
 #include "testsupport_core.h"
 #include "shell/Calendar.h"
 
-using namespace TarotNumerologyNumbers;
+using namespace tarotnumerology;
 namespace File = TarotNumerologyReadingFile;
 
 namespace {
@@ -136,25 +136,25 @@ class TestTarotNumerologyNumbers : public QObject {
   // What the pages rely on: each number's card count is the size of its set,
   // and every text a page shows is there.
   void tablesAgree() {
-    for (int n : TarotNumerologyTables::numbers()) {
-      const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n);
+    for (int n : modTarotNumerology::numbers()) {
+      const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
       QVERIFY(row);
-      const auto set = TarotNumerologyTables::cardSet(n);
+      const auto set = modTarotNumerology::cardSet(n);
       QCOMPARE(int(set.size()), row->cardCount);
-      QVERIFY(!TarotNumerologyTables::lifePathText(n).isEmpty());
-      QVERIFY(!TarotNumerologyTables::destinyText(n).isEmpty());
-      QVERIFY(!TarotNumerologyTables::planetText(QString::fromLatin1(row->planet)).isEmpty());
+      QVERIFY(!modTarotNumerology::lifePathText(n).isEmpty());
+      QVERIFY(!modTarotNumerology::destinyText(n).isEmpty());
+      QVERIFY(!modTarotNumerology::planetText(QString::fromLatin1(row->planet)).isEmpty());
       for (const auto& c : set) {
         QVERIFY2(c.description.size() >= 196 && c.description.size() <= 654, qPrintable(c.name));
         QVERIFY(c.deckCard >= 0 && c.deckCard <= 77);
       }
     }
     for (int n : {0, 10, 12, 21, 33, -1}) {
-      QVERIFY(!TarotNumerologyTables::numberRow(n));
-      QVERIFY(TarotNumerologyTables::cardSet(n).empty());
+      QVERIFY(!modTarotNumerology::numberRow(n));
+      QVERIFY(modTarotNumerology::cardSet(n).empty());
     }
     // The High Priestess is one card in the sets of 2 and 5.
-    const auto two = TarotNumerologyTables::cardSet(2), five = TarotNumerologyTables::cardSet(5);
+    const auto two = modTarotNumerology::cardSet(2), five = modTarotNumerology::cardSet(5);
     QCOMPARE(two[1].name, five[1].name);
     QCOMPARE(two[1].description, five[1].description);
     QCOMPARE(two[1].deckCard, five[1].deckCard);
@@ -252,9 +252,9 @@ class TestTarotNumerologyNumbers : public QObject {
   void reportReadingOfState() {
     using Page = TarotNumerologyState::Page;
     TarotNumerologyState s;
-    const TarotNumerologyReport::Reading none = TarotNumerologyReport::readingOf(s);
-    QCOMPARE(none.lifePath.explanation, TarotNumerologyTables::lifePathParagraph());
-    QCOMPARE(none.destiny.explanation, TarotNumerologyTables::destinyParagraph());
+    const tarotnumerology::Reading none = tarotnumerology::readingOf(s);
+    QCOMPARE(none.lifePath.explanation, modTarotNumerology::lifePathParagraph());
+    QCOMPARE(none.destiny.explanation, modTarotNumerology::destinyParagraph());
     QVERIFY(none.lifePath.number.isEmpty() && none.lifePath.planetText.isEmpty());
     QVERIFY(none.lifePath.cards.isEmpty() && none.destiny.cards.isEmpty());
 
@@ -264,19 +264,19 @@ class TestTarotNumerologyNumbers : public QObject {
     QVERIFY(s.pointPageAt(Page::Destiny, 2));
     QVERIFY(s.loadCardsForNumber(2));
     s.recordSpread({3, 1, 4, 15, 9, 26, 53, 58, 77});
-    const TarotNumerologyReport::Reading r = TarotNumerologyReport::readingOf(s);
+    const tarotnumerology::Reading r = tarotnumerology::readingOf(s);
     QCOMPARE(r.name, QStringLiteral("Ann"));
     QCOMPARE(r.birthDate, QStringLiteral("5 May 1970"));
     QCOMPARE(r.lifePath.number, QStringLiteral("5"));
     QCOMPARE(r.lifePath.planet, QStringLiteral("Mercury"));
-    QCOMPARE(r.lifePath.numberText, TarotNumerologyTables::lifePathText(5));
-    QCOMPARE(r.lifePath.planetText, TarotNumerologyTables::planetText(QStringLiteral("Mercury")));
+    QCOMPARE(r.lifePath.numberText, modTarotNumerology::lifePathText(5));
+    QCOMPARE(r.lifePath.planetText, modTarotNumerology::planetText(QStringLiteral("Mercury")));
     QCOMPARE(r.lifePath.cards.size(), 3);
     QCOMPARE(r.lifePath.cards.front().name, QStringLiteral("Temperance - Major Arcana"));
     QCOMPARE(r.lifePath.cards.back().name, QStringLiteral("The Fives - Minor Arcana"));
     QCOMPARE(r.destiny.number, QStringLiteral("2"));
-    QCOMPARE(r.destiny.bestDays, TarotNumerologyTables::destinyBestDays(2));  // its trailing blank
-    QCOMPARE(r.destiny.numberText, TarotNumerologyTables::destinyText(2));
+    QCOMPARE(r.destiny.bestDays, modTarotNumerology::destinyBestDays(2));  // its trailing blank
+    QCOMPARE(r.destiny.numberText, modTarotNumerology::destinyText(2));
     QCOMPARE(r.destiny.cards.front().name, QStringLiteral("Judgement - Major Arcana"));
     QCOMPARE(r.spreadCards, (QList<int>{3, 1, 4, 15, 9, 26, 53, 58, 77}));
   }

@@ -4,7 +4,7 @@
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/TarotNumerologyPictures.h"
 
-using namespace TarotNumerologyPictures;
+using namespace tarotnumerology;
 
 class TestTarotNumerologyPictures : public QObject {
   Q_OBJECT

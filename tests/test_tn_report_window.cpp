@@ -92,16 +92,16 @@ QStringList valueLines(const QString& crLfText) {
 // The expected lines of one number's block of the saved report.
 QStringList numberBlock(const QString& title, const QString& paragraph, const QString& numberLabel,
                         int n, const QString& text, const QString& bestDays) {
-  const TarotNumerologyTables::NumberRow* row = TarotNumerologyTables::numberRow(n);
+  const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
   const QString planet = QString::fromLatin1(row->planet);
   QStringList want;
   want << "{5b}" + title << "{5}" + paragraph;
   want << "{3b}" + numberLabel + "{0}" + QString::number(n) << valueLines(text);
-  want << "{3b}Associated Planet: {0}" + planet << valueLines(TarotNumerologyTables::planetText(planet));
+  want << "{3b}Associated Planet: {0}" + planet << valueLines(modTarotNumerology::planetText(planet));
   want << "{3b}Lucky Day: {0}" + QString::fromLatin1(row->luckyDay) << "{3b}Best Day: {0}" + bestDays
        << "{3b}Best Colors: {0}" + QString::fromLatin1(row->colours)
        << "{3b}Lucky Stones: {0}" + QString::fromLatin1(row->stones) << "" << "{3b}Cards Use: ";
-  for (const TarotNumerologyTables::SetCard& c : TarotNumerologyTables::cardSet(n))
+  for (const modTarotNumerology::SetCard& c : modTarotNumerology::cardSet(n))
     want << "{2b}Card Name: {0}" + c.name << "{2b}Card Description: {0}" + c.description
          << "{2b}Card Keywords: {0}" + c.keywords << "";
   return want;
@@ -111,12 +111,12 @@ QStringList numberBlock(const QString& title, const QString& paragraph, const QS
 // name has the Destiny number destiny, with the fixed spread.
 QStringList savedReport(const QString& name, int destiny) {
   QStringList want = {"{3b}Name: {0}" + name, "", "{3b}Date of Birth: {0}1 January 1970", ""};
-  want << numberBlock("Tarot & Life Path Number", TarotNumerologyTables::lifePathParagraph(),
-                      "Life Path Number: ", 1, TarotNumerologyTables::lifePathText(1),
-                      TarotNumerologyTables::lifePathBestDays(1));
-  want << numberBlock("Tarot & Destiny Number", TarotNumerologyTables::destinyParagraph(),
-                      "Destiny Number: ", destiny, TarotNumerologyTables::destinyText(destiny),
-                      TarotNumerologyTables::destinyBestDays(destiny));
+  want << numberBlock("Tarot & Life Path Number", modTarotNumerology::lifePathParagraph(),
+                      "Life Path Number: ", 1, modTarotNumerology::lifePathText(1),
+                      modTarotNumerology::lifePathBestDays(1));
+  want << numberBlock("Tarot & Destiny Number", modTarotNumerology::destinyParagraph(),
+                      "Destiny Number: ", destiny, modTarotNumerology::destinyText(destiny),
+                      modTarotNumerology::destinyBestDays(destiny));
   want << "{5b}Numerology Spread" << "{5b}" + modNumerologySpread::NSSpreadDescription();
   for (int k = 0; k < 9; ++k) {
     const int c = kSpread[k];
@@ -155,7 +155,7 @@ class TestTarotNumerologyReportWindow : public QObject {
     for (int k = 0; k < 9; ++k) {
       const QLabel* pic = d->picNumerologyGrid[std::size_t(k)];
       QCOMPARE(pic->objectName(), QStringLiteral("picNumerologyGrid(%1)").arg(k));
-      QCOMPARE(shown(pic), TarotNumerologyPictures::spreadCard(kSpread[k]).convertToFormat(QImage::Format_RGB32));
+      QCOMPARE(shown(pic), tarotnumerology::spreadCard(kSpread[k]).convertToFormat(QImage::Format_RGB32));
       // Positions 1 to 3 along the top row, 7 to 9 along the bottom.
       QCOMPARE(pic->x(), d->picNumerologyGrid[std::size_t(k % 3)]->x());
       QCOMPARE(pic->y(), d->picNumerologyGrid[std::size_t(k / 3 * 3)]->y());
@@ -206,7 +206,7 @@ class TestTarotNumerologyReportWindow : public QObject {
     d = reading(QStringLiteral("Ann Lee"), second);
     QVERIFY(d);
     QCOMPARE(tnState().NSSpreadCards, second);
-    QCOMPARE(shown(d->picNumerologyGrid[0]), TarotNumerologyPictures::spreadCard(77).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown(d->picNumerologyGrid[0]), tarotnumerology::spreadCard(77).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(d->RTB->Text().count(QStringLiteral("Position ")), 9);
     QVERIFY(!d->RTB->Text().contains(NSCardTable::name(8) + QStringLiteral("\r\n")));
   }
@@ -342,7 +342,7 @@ class TestTarotNumerologyReportWindow : public QObject {
     QCOMPARE(tnState().NSSpreadCards, again);
     d = Forms::find<frmTarotNumerologyDisplay>();
     QVERIFY(d && d->FormVisible());
-    QCOMPARE(shown(d->picNumerologyGrid[8]), TarotNumerologyPictures::spreadCard(10).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown(d->picNumerologyGrid[8]), tarotnumerology::spreadCard(10).convertToFormat(QImage::Format_RGB32));
   }
 
   // A name ending otherwise gets ".tnm", and a file of that name is replaced

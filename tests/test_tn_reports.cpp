@@ -158,7 +158,7 @@ class TestTarotNumerologyReports : public QObject {
 
   // The whole reading's report for one fixed reading, whole.
   void readingReportWhole() {
-    using namespace TarotNumerologyReport;
+    using namespace tarotnumerology;
     Reading r;
     r.name = QStringLiteral("Sylvaric");
     r.birthDate = QStringLiteral("January 1, 1970");
@@ -244,7 +244,7 @@ class TestTarotNumerologyReports : public QObject {
 
   // A block without cards lists none; a spread of fewer cards lists those.
   void readingReportWithFewerCards() {
-    using namespace TarotNumerologyReport;
+    using namespace tarotnumerology;
     Reading r;
     r.spreadCards = {4, 5};
     platform::RichTextBox box;

@@ -83,19 +83,19 @@ int main(int argc, char** argv) {
                art.filePath(QStringLiteral("tn/card-%1.jpg").arg(n)), "JPG", kJpegQuality);
   QList<int> shown;
   for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22})
-    for (int k = 0; k < TarotNumerologyPictures::numberCardCount(number); ++k) {
-      const int card = TarotNumerologyPictures::numberCardShows(number, k);
+    for (int k = 0; k < tarotnumerology::numberCardCount(number); ++k) {
+      const int card = tarotnumerology::numberCardShows(number, k);
       if (shown.contains(card)) continue;
       shown.append(card);
       ok &= save(drawNumerologyFace(card, NumerologyFaceSize::Large),
                  art.filePath(QStringLiteral("tn/number-card-%1.jpg").arg(card)), "JPG",
                  kJpegQuality);
     }
-  ok &= save(drawCardBack(TarotNumerologyPictures::kSmallWidth,
-                          TarotNumerologyPictures::kSmallHeight),
+  ok &= save(drawCardBack(tarotnumerology::kSmallWidth,
+                          tarotnumerology::kSmallHeight),
              art.filePath(QStringLiteral("tn/back-small.png")), "PNG");
-  ok &= save(drawCardBack(TarotNumerologyPictures::kLargeWidth,
-                          TarotNumerologyPictures::kLargeHeight),
+  ok &= save(drawCardBack(tarotnumerology::kLargeWidth,
+                          tarotnumerology::kLargeHeight),
              art.filePath(QStringLiteral("tn/back.png")), "PNG");
   return ok ? 0 : 1;
 }
