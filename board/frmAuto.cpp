@@ -161,12 +161,19 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("frmAuto_menu"));
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), [this] { mnuStart_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuHelpOnline;
+  links.keep.visit = &mnuVisitOnline;
+  links.keep.update = &mnuUpdate;
+  links.keep.about = &mnuAbout;
+  links.keep.donate = &mnuDonate;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.online = QStringLiteral("mnuHelpOnline");
   links.visit = QStringLiteral("mnuVisitOnline");
   links.aboutCaption = QStringLiteral("About &Software");
@@ -178,17 +185,7 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   shell::setHandler(linkRows, links.donate, [this] { mnuDonate_Click(); });
   shell::setHandler(linkRows, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
-  const shell::MenuActions actions = shell::buildMenus(bar, this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuStart = actions.value(QStringLiteral("mnuStart"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuHelpOnline = actions.value(QStringLiteral("mnuHelpOnline"));
-  mnuVisitOnline = actions.value(QStringLiteral("mnuVisitOnline"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuAbout = actions.value(QStringLiteral("mnuAbout"));
-  mnuDonate = actions.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));  // switched off
+  shell::buildMenus(bar, this, menus);
 
   resize(sizeHint());
 }

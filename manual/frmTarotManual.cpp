@@ -191,12 +191,19 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("frmTarotManual_menu"));
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), [this] { mnuStart_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuOnline;
+  links.keep.visit = &mnuVisit;
+  links.keep.update = &mnuUpdate;
+  links.keep.about = &mnuAbout;
+  links.keep.donate = &mnuDona;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.donate = QStringLiteral("mnuDona");
   shell::MenuTable linkRows = shell::linkMenus(links);
   shell::setHandler(linkRows, links.online, [this] { mnuOnline_Click(); });
@@ -206,17 +213,7 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   shell::setHandler(linkRows, links.donate, [this] { mnuDona_Click(); });
   shell::setHandler(linkRows, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
-  const shell::MenuActions actions = shell::buildMenus(bar, this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuStart = actions.value(QStringLiteral("mnuStart"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuVisit = actions.value(QStringLiteral("mnuVisit"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuAbout = actions.value(QStringLiteral("mnuAbout"));
-  mnuDona = actions.value(QStringLiteral("mnuDona"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));  // switched off
+  shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);
 }

@@ -224,29 +224,26 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   bar->setObjectName(QStringLiteral("frmKestrune_menu"));
   using shell::MenuRow;
   shell::MenuTable menus = {
-      {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile")},
-      {MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), [this] { mnuBack_Click(); }},
-      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
+      {MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { mnuBack_Click(); }},
+      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames names;
+  names.keep.help = &mnuHelp;
+  names.keep.online = &mnuOnline;
+  names.keep.visit = &mnuVisit;
+  names.keep.separator1 = &mnuFileSep1;
+  names.keep.update = &mnuUpdate;
+  names.keep.separator2 = &mnuFileSep2;
+  names.keep.about = &mnuAbout;
+  names.keep.donate = &mnuDonate;
+  names.keep.makeMoney = &mnuMakeMoney;
   names.separator1 = QStringLiteral("mnuFileSep1");
   names.separator2 = QStringLiteral("mnuFileSep2");
   names.donateCaption = QStringLiteral("&Donate");
   for (shell::MenuRow& row : shell::linkMenus(names)) menus.push_back(row);
-  const shell::MenuActions a = shell::buildMenus(bar, this, menus);
-  mnuFile = a.value(QStringLiteral("mnuFile"));
-  mnuBack = a.value(QStringLiteral("mnuBack"));
-  mnuExit = a.value(QStringLiteral("mnuExit"));
-  mnuHelp = a.value(QStringLiteral("mnuHelp"));
-  mnuOnline = a.value(QStringLiteral("mnuOnline"));
-  mnuVisit = a.value(QStringLiteral("mnuVisit"));
-  mnuFileSep1 = a.value(QStringLiteral("mnuFileSep1"));
-  mnuUpdate = a.value(QStringLiteral("mnuUpdate"));
-  mnuFileSep2 = a.value(QStringLiteral("mnuFileSep2"));
-  mnuAbout = a.value(QStringLiteral("mnuAbout"));
-  mnuDonate = a.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = a.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(bar, this, menus);
 }
 
 void frmKestrune::Form_Load() {

@@ -143,30 +143,27 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   bar->setObjectName(QStringLiteral("frmKestruneSoftwareMain_menu"));
   using shell::MenuRow;
   shell::MenuTable menus = {
-      {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("nuFile")},
-      {MenuRow::Item, QStringLiteral("&Next"), QStringLiteral("mnuNext"), [this] { mnuNext_Click(); }},
-      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("nuFile"), &nuFile},
+      {MenuRow::Item, QStringLiteral("&Next"), QStringLiteral("mnuNext"), &mnuNext, [this] { mnuNext_Click(); }},
+      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames names;
+  names.keep.help = &mnuHelp;
+  names.keep.online = &mnuOnline;
+  names.keep.visit = &mnuVisit;
+  names.keep.separator1 = &mnuFileSep1;
+  names.keep.update = &mnuUpdate;
+  names.keep.separator2 = &mnuFileSep2;
+  names.keep.about = &mnuAbout;
+  names.keep.donate = &mnuDonate;
+  names.keep.makeMoney = &mnuMakeMoney;
   names.separator1 = QStringLiteral("mnuFileSep1");
   names.separator2 = QStringLiteral("mnuFileSep2");
   names.updateCaption = QStringLiteral("&Check for Software Update");
   names.donateCaption = QStringLiteral("&Donate");
   for (shell::MenuRow& row : shell::linkMenus(names)) menus.push_back(row);
-  const shell::MenuActions a = shell::buildMenus(bar, this, menus);
-  nuFile = a.value(QStringLiteral("nuFile"));
-  mnuNext = a.value(QStringLiteral("mnuNext"));
-  mnuExit = a.value(QStringLiteral("mnuExit"));
-  mnuHelp = a.value(QStringLiteral("mnuHelp"));
-  mnuOnline = a.value(QStringLiteral("mnuOnline"));
-  mnuVisit = a.value(QStringLiteral("mnuVisit"));
-  mnuFileSep1 = a.value(QStringLiteral("mnuFileSep1"));
-  mnuUpdate = a.value(QStringLiteral("mnuUpdate"));
-  mnuFileSep2 = a.value(QStringLiteral("mnuFileSep2"));
-  mnuAbout = a.value(QStringLiteral("mnuAbout"));
-  mnuDonate = a.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = a.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(bar, this, menus);
 }
 
 void frmKestruneSoftwareMain::Form_Load() {

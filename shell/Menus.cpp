@@ -9,12 +9,10 @@
 
 namespace shell {
 
-MenuActions buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
-  MenuActions actions;
+void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
   std::vector<QMenu*> open;
-  const auto name = [&actions](QAction* a, const QString& objectName) {
+  const auto name = [](QAction* a, const QString& objectName) {
     a->setObjectName(objectName);
-    actions.insert(objectName, a);
     return a;
   };
   for (const MenuRow& row : table) {
@@ -41,25 +39,25 @@ MenuActions buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) 
         a = name(bar->addAction(row.caption), row.name);
         break;
     }
+    if (row.keep) *row.keep = a;
     if (row.onClick) QObject::connect(a, &QAction::triggered, context, row.onClick);
     a->setEnabled(row.enabled);
   }
-  return actions;
 }
 
 MenuTable linkMenus(const LinkMenuNames& n) {
   return {
-      {MenuRow::Menu, n.helpCaption, n.help},
-      {MenuRow::Item, n.onlineCaption, n.online, [] { modHelp::GoToHelpPage(); }},
-      {MenuRow::Item, n.visitCaption, n.visit, [] { modHelp::GoToHomePage(); }},
-      {MenuRow::Separator, QString(), n.separator1},
-      {MenuRow::Item, n.updateCaption, n.update, [] { modHelp::GoToDownloadPage(); }},
-      {MenuRow::Separator, QString(), n.separator2},
-      {MenuRow::Item, n.aboutCaption, n.about, [] { showAboutBox(); }},
+      {MenuRow::Menu, n.helpCaption, n.help, n.keep.help},
+      {MenuRow::Item, n.onlineCaption, n.online, n.keep.online, [] { modHelp::GoToHelpPage(); }},
+      {MenuRow::Item, n.visitCaption, n.visit, n.keep.visit, [] { modHelp::GoToHomePage(); }},
+      {MenuRow::Separator, QString(), n.separator1, n.keep.separator1},
+      {MenuRow::Item, n.updateCaption, n.update, n.keep.update, [] { modHelp::GoToDownloadPage(); }},
+      {MenuRow::Separator, QString(), n.separator2, n.keep.separator2},
+      {MenuRow::Item, n.aboutCaption, n.about, n.keep.about, [] { showAboutBox(); }},
       {MenuRow::EndMenu, QString(), QString()},
-      {MenuRow::BarItem, n.donateCaption, n.donate, [] { modHelp::GoToDonatePage(); }},
-      {MenuRow::BarItem, n.makeMoneyCaption, n.makeMoney, [] { modHelp::GoToFullyBrandedPage(); },
-       false},
+      {MenuRow::BarItem, n.donateCaption, n.donate, n.keep.donate, [] { modHelp::GoToDonatePage(); }},
+      {MenuRow::BarItem, n.makeMoneyCaption, n.makeMoney, n.keep.makeMoney,
+       [] { modHelp::GoToFullyBrandedPage(); }, false},
   };
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -9,7 +8,7 @@ class QMenuBar;
 class QObject;
 
 // Menus built from a table: each window lists its menus as rows, in the
-// order they appear, and gets its actions back by name.
+// order they appear, each row naming the member that keeps its action.
 namespace shell {
 
 struct MenuRow {
@@ -23,16 +22,16 @@ struct MenuRow {
   Kind kind;
   QString caption;
   QString name;
+  QAction** keep = nullptr;  // the window's member that receives the action
   std::function<void()> onClick = {};
   bool enabled = true;
 };
 using MenuTable = std::vector<MenuRow>;
 
-// The actions by name: a menu's own action (its title) and every item.
-using MenuActions = QHash<QString, QAction*>;
-
-// Adds the table's menus to bar; handlers run in context's lifetime.
-MenuActions buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table);
+// Adds the table's menus to bar and hands each row's action (a menu's own
+// action is its title) to the member the row names; handlers run in
+// context's lifetime.
+void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table);
 
 // The names and captions a window gives to the shared Help menu and to the
 // Donate and Make Money Online items.
@@ -53,6 +52,18 @@ struct LinkMenuNames {
   QString donateCaption = QStringLiteral("Donate");
   QString makeMoney = QStringLiteral("mnuMakeMoney");
   QString makeMoneyCaption = QStringLiteral("Make Money &Online");
+  // The window's members that receive the rows' actions (none where null).
+  struct Keep {
+    QAction** help = nullptr;
+    QAction** online = nullptr;
+    QAction** visit = nullptr;
+    QAction** separator1 = nullptr;
+    QAction** update = nullptr;
+    QAction** separator2 = nullptr;
+    QAction** about = nullptr;
+    QAction** donate = nullptr;
+    QAction** makeMoney = nullptr;
+  } keep;
 };
 
 // The rows every mode window ends its menus with: Help with its four links

@@ -233,26 +233,24 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   bar->setPalette(menuColours);
   bar->setAutoFillBackground(true);
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuOnline;
+  links.keep.visit = &mnuVisit;
+  links.keep.update = &mnuUpdate;
+  links.keep.about = &mnuAbout;
+  links.keep.donate = &mnuDonate;
+  links.keep.makeMoney = &mkmoney;
   links.separator1 = QStringLiteral("mnuSep1");
   links.separator2 = QStringLiteral("mnuSep2");
   links.donateCaption = QStringLiteral("&Donate");
   links.makeMoney = QStringLiteral("mkmoney");
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   for (shell::MenuRow& row : shell::linkMenus(links)) menus.push_back(row);
-  const shell::MenuActions actions = shell::buildMenus(bar, this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuVisit = actions.value(QStringLiteral("mnuVisit"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuAbout = actions.value(QStringLiteral("mnuAbout"));
-  mnuDonate = actions.value(QStringLiteral("mnuDonate"));
-  mkmoney = actions.value(QStringLiteral("mkmoney"));  // switched off; nothing switches it on
+  shell::buildMenus(bar, this, menus);
 
   // Text that the stand-in fonts make too large for its box shows whole in
   // a smaller font.

@@ -224,45 +224,37 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("frmTarot_menu"));
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), {},
+      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile, {},
        false},  // switched off; nothing switches it on
-      {shell::MenuRow::Menu, QStringLiteral("&Choose Scenario"), QStringLiteral("mnuSpread")},
+      {shell::MenuRow::Menu, QStringLiteral("&Choose Scenario"), QStringLiteral("mnuSpread"), &mnuSpread},
   };
   for (int k = 0; k < 13; ++k)
     menus.push_back({shell::MenuRow::Item, QString::fromLatin1(kSpreadItems[k].caption),
-                     QString::fromLatin1(kSpreadItems[k].name), [this, k] { mnuSpread_Click(k); }});
+                     QString::fromLatin1(kSpreadItems[k].name), &mnuSpreadItem[k], [this, k] { mnuSpread_Click(k); }});
   const shell::MenuTable fileRest = {
       {shell::MenuRow::EndMenu, QString(), QString()},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnubl")},
-      {shell::MenuRow::Item, QStringLiteral("&Manual"), QStringLiteral("mnuManual"), [this] { cmdManual_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("Auto&Cast"), QStringLiteral("mnuCast"), [this] { mnuCast_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("Back"), QStringLiteral("mnuBack"), [this] { cmdBack_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Manual"), QStringLiteral("mnuManual"), &mnuManual, [this] { cmdManual_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("Auto&Cast"), QStringLiteral("mnuCast"), &mnuCast, [this] { mnuCast_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { cmdBack_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep")},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   menus.insert(menus.end(), fileRest.begin(), fileRest.end());
   shell::LinkMenuNames links;
+  links.keep.help = &mnuHelp;
+  links.keep.online = &mnuOnline;
+  links.keep.visit = &mnuVisit;
+  links.keep.update = &mnuUpdate;
+  links.keep.about = &mnuSoftware;
+  links.keep.donate = &mnuDonate;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.about = QStringLiteral("mnuSoftware");
   links.donate = QStringLiteral("mnuDonate");
   const shell::MenuTable linkRows = shell::linkMenus(links);
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
-  const shell::MenuActions actions = shell::buildMenus(bar, this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuSpread = actions.value(QStringLiteral("mnuSpread"));
-  for (int k = 0; k < 13; ++k)
-    mnuSpreadItem[k] = actions.value(QString::fromLatin1(kSpreadItems[k].name));
-  mnuManual = actions.value(QStringLiteral("mnuManual"));
-  mnuCast = actions.value(QStringLiteral("mnuCast"));
-  mnuBack = actions.value(QStringLiteral("mnuBack"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuHelp = actions.value(QStringLiteral("mnuHelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuVisit = actions.value(QStringLiteral("mnuVisit"));
-  mnuUpdate = actions.value(QStringLiteral("mnuUpdate"));
-  mnuSoftware = actions.value(QStringLiteral("mnuSoftware"));
-  mnuDonate = actions.value(QStringLiteral("mnuDonate"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);
 }

@@ -161,14 +161,21 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("frmTarotFront_menu"));
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile")},
-      {shell::MenuRow::Item, QStringLiteral("&Reset"), QStringLiteral("mnuReset"), [this] { mnuReset_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("N&ext"), QStringLiteral("mnuNext"), [this] { mnuNext_Click(); }},
+      {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
+      {shell::MenuRow::Item, QStringLiteral("&Reset"), QStringLiteral("mnuReset"), &mnuReset, [this] { mnuReset_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("N&ext"), QStringLiteral("mnuNext"), &mnuNext, [this] { mnuNext_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuB")},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
+  links.keep.help = &mnuelp;
+  links.keep.online = &mnuhelp;
+  links.keep.visit = &mnuOnline;
+  links.keep.update = &mnuupdate;
+  links.keep.about = &mnuSoftware;
+  links.keep.donate = &mnuDon;
+  links.keep.makeMoney = &mnuMakeMoney;
   links.help = QStringLiteral("mnuelp");
   links.helpCaption = QStringLiteral("Help");
   links.online = QStringLiteral("mnuhelp");
@@ -184,18 +191,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   links.donate = QStringLiteral("mnuDon");
   const shell::MenuTable linkRows = shell::linkMenus(links);
   menus.insert(menus.end(), linkRows.begin(), linkRows.end());
-  const shell::MenuActions actions = shell::buildMenus(bar, this, menus);
-  mnuFile = actions.value(QStringLiteral("mnuFile"));
-  mnuReset = actions.value(QStringLiteral("mnuReset"));
-  mnuNext = actions.value(QStringLiteral("mnuNext"));
-  mnuExit = actions.value(QStringLiteral("mnuExit"));
-  mnuelp = actions.value(QStringLiteral("mnuelp"));
-  mnuhelp = actions.value(QStringLiteral("mnuhelp"));
-  mnuOnline = actions.value(QStringLiteral("mnuOnline"));
-  mnuupdate = actions.value(QStringLiteral("mnuupdate"));
-  mnuSoftware = actions.value(QStringLiteral("mnuSoftware"));
-  mnuDon = actions.value(QStringLiteral("mnuDon"));
-  mnuMakeMoney = actions.value(QStringLiteral("mnuMakeMoney"));
+  shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);
 }
