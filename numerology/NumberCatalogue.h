@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "numerology/NumerologyReading.h"
 #include "shell/ReportWords.h"
 
 class NumerologyState;
@@ -23,19 +24,6 @@ struct ReportPiece {
   shell::ReportColour colour = shell::ReportColour::Black;
 };
 using ReportPieces = std::vector<ReportPiece>;
-
-// The reading as the input page holds it when a number is computed: the
-// name boxes' texts as typed (not trimmed), the birth-date lists' texts, and
-// today's date.
-struct NumberInput {
-  QString firstName;
-  QString middleName;
-  QString lastName;
-  QString month;
-  QString day;
-  QString year;
-  QDate today;
-};
 
 // What one number's computation gives.
 struct NumberResult {
@@ -61,7 +49,8 @@ enum class NumberId {
 };
 
 struct NumberEntry;
-using ComputeFn = std::function<NumberResult(const NumberInput&, NumerologyState&)>;
+using ComputeFn =
+    std::function<NumberResult(const NumerologyReading&, const QDate& today, NumerologyState&)>;
 using LayoutFn =
     std::function<ReportPieces(const NumberEntry&, const NumberResult&, bool comprehensive)>;
 
@@ -74,8 +63,8 @@ struct NumberEntry {
   QString title;          // caption of the single-number report window
   QString heading;        // heading text; the number follows it directly
   std::function<QString()> description;  // the general description
-  // Computes the number from the reading, records in the state what other
-  // numbers need, and picks the interpretation. Empty: the button does
+  // Computes the number from the reading and today's date, records in the
+  // state what other numbers need, and picks the interpretation. Empty: the button does
   // nothing (the number has no computation).
   ComputeFn compute;
   // The heading line keeps its two line ends in the comprehensive reading.

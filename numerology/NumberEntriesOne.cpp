@@ -10,18 +10,6 @@ namespace {
 
 using shell::kCrLf;
 
-// The engine's view of the reading the input page holds.
-NumerologyReading readingOf(const NumberInput& in) {
-  NumerologyReading r;
-  r.firstName = in.firstName;
-  r.middleName = in.middleName;
-  r.lastName = in.lastName;
-  r.day = in.day;
-  r.month = in.month;
-  r.year = in.year;
-  return r;
-}
-
 // A number shown in decimal, in its label and after its heading.
 NumberResult shown(int number, const QString& interpretation) {
   NumberResult r;
@@ -33,14 +21,14 @@ NumberResult shown(int number, const QString& interpretation) {
 
 // --- Computations ----------------------------------------------------------
 
-NumberResult lifePathNumber(const NumberInput& in, NumerologyState& state) {
-  const LifePathResult lp = lifePath(readingOf(in), in.today);
+NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const LifePathResult lp = lifePath(in, today);
   state.recordLifePath(lp.number, lp.karmicSum);
   return shown(lp.number, NumberTextsOne::lifePathText(lp.number));
 }
 
-NumberResult birthdayNumber(const NumberInput& in, NumerologyState& state) {
-  const BirthdayResult b = birthday(readingOf(in), in.today);
+NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const BirthdayResult b = birthday(in, today);
   state.recordBirthDay(b.number);
   NumberResult r = shown(b.number, NumberTextsOne::birthdayText(b.number));
   r.labelCaption = b.label;  // the day as the list shows it
@@ -49,7 +37,7 @@ NumberResult birthdayNumber(const NumberInput& in, NumerologyState& state) {
 
 // Maturity rests on the Life Path and Destiny numbers this reading has
 // computed so far; while either is missing it refuses and names both.
-NumberResult maturityNumber(const NumberInput&, NumerologyState& state) {
+NumberResult maturityNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
   const MaturityResult m = maturityFrom(state.chooser().LifePathNum, state.chooser().DestinyNum);
   if (m.refused) {
     NumberResult r;
@@ -59,26 +47,26 @@ NumberResult maturityNumber(const NumberInput&, NumerologyState& state) {
   return shown(m.number, NumberTextsOne::maturityText(m.number));
 }
 
-NumberResult destinyNumber(const NumberInput& in, NumerologyState& state) {
-  const NameNumberResult d = destiny(readingOf(in), in.today);
+NumberResult destinyNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const NameNumberResult d = destiny(in, today);
   state.recordDestiny(d.total, d.number);
   return shown(d.number, NumberTextsOne::destinyText(d.number));
 }
 
-NumberResult soulUrgeNumber(const NumberInput& in, NumerologyState& state) {
-  const NameNumberResult s = soulUrge(readingOf(in), in.today);
+NumberResult soulUrgeNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const NameNumberResult s = soulUrge(in, today);
   state.recordSoulUrge(s.total, s.number);
   return shown(s.number, NumberTextsOne::soulUrgeText(s.number));
 }
 
-NumberResult innerDreamsNumber(const NumberInput& in, NumerologyState& state) {
-  const NameNumberResult d = innerDreams(readingOf(in), in.today);
+NumberResult innerDreamsNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const NameNumberResult d = innerDreams(in, today);
   state.recordInnerDreams(d.total, d.number);
   return shown(d.number, NumberTextsOne::innerDreamsText(d.number));
 }
 
-NumberResult hiddenPassionNumber(const NumberInput& in, NumerologyState& state) {
-  const HiddenPassionResult h = hiddenPassion(readingOf(in), in.today);
+NumberResult hiddenPassionNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+  const HiddenPassionResult h = hiddenPassion(in, today);
   state.recordHiddenPassion(h.number);
   return shown(h.number, NumberTextsOne::hiddenPassionText(h.number));
 }
@@ -86,8 +74,8 @@ NumberResult hiddenPassionNumber(const NumberInput& in, NumerologyState& state) 
 // The missing values stand in the label and after the heading as a list,
 // each after one blank; the interpretation gives each value on a line of
 // its own with its lesson on the next.
-NumberResult karmicLessonsNumber(const NumberInput& in, NumerologyState&) {
-  const KarmicLessonsResult k = karmicLessons(readingOf(in), in.today);
+NumberResult karmicLessonsNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const KarmicLessonsResult k = karmicLessons(in, today);
   NumberResult r;
   r.number = int(k.missing.size());
   // Not null even when nothing is missing: the label then turns empty.
@@ -99,34 +87,34 @@ NumberResult karmicLessonsNumber(const NumberInput& in, NumerologyState&) {
   return r;
 }
 
-NumberResult subconsciousSelfNumber(const NumberInput& in, NumerologyState&) {
-  const SubconsciousSelfResult s = subconsciousSelf(readingOf(in), in.today);
+NumberResult subconsciousSelfNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const SubconsciousSelfResult s = subconsciousSelf(in, today);
   return shown(s.number, NumberTextsOne::subconsciousSelfText(s.number));
 }
 
-NumberResult balanceNumber(const NumberInput& in, NumerologyState&) {
-  const BalanceResult b = balance(readingOf(in), in.today);
+NumberResult balanceNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const BalanceResult b = balance(in, today);
   return shown(b.number, NumberTextsOne::balanceText(b.number));
 }
 
-NumberResult rationalThoughtNumber(const NumberInput& in, NumerologyState&) {
-  const RationalThoughtResult t = rationalThought(readingOf(in), in.today);
+NumberResult rationalThoughtNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const RationalThoughtResult t = rationalThought(in, today);
   NumberResult r = shown(t.number, NumberTextsOne::rationalThoughtText(t.number));
   r.labelCaption = QString::number(t.number) + QLatin1Char(' ') + r.interpretation;
   return r;
 }
 
-NumberResult leBridgeNumber(const NumberInput&, NumerologyState& state) {
+NumberResult leBridgeNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
   const BridgeResult b = bridgeFrom(state.chooser().DestinyNum, state.chooser().LifePathNum);
   return shown(b.number, NumberTextsOne::leBridgeText(b.number));
 }
 
-NumberResult hpBridgeNumber(const NumberInput&, NumerologyState& state) {
+NumberResult hpBridgeNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
   const BridgeResult b = bridgeFrom(state.chooser().SoulUrgeNum, state.chooser().InnerDreamsNum);
   return shown(b.number, NumberTextsOne::hpBridgeText(b.number));
 }
 
-NumberResult karmicDebtNumber(const NumberInput&, NumerologyState& state) {
+NumberResult karmicDebtNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
   const ChooserState& c = state.chooser();
   const KarmicDebtResult k = karmicDebtFrom(c.LifePathKarmicSum, c.DestinyTotal, c.SoulUrgeTotal,
                                             c.InnerDreamsTotal, c.BirthDayNum);
@@ -160,7 +148,7 @@ struct EntryTexts {
   const char* title;
   const char* heading;
   QString (*description)();
-  NumberResult (*compute)(const NumberInput&, NumerologyState&);
+  NumberResult (*compute)(const NumerologyReading&, const QDate&, NumerologyState&);
 };
 
 const EntryTexts kEntries[] = {

@@ -11,26 +11,14 @@ namespace {
 using shell::kCrLf;
 const QString kTwoLineEnds = kCrLf + kCrLf;
 
-// The engine's view of the reading the input page holds.
-NumerologyReading readingOf(const NumberInput& in) {
-  NumerologyReading r;
-  r.firstName = in.firstName;
-  r.middleName = in.middleName;
-  r.lastName = in.lastName;
-  r.day = in.day;
-  r.month = in.month;
-  r.year = in.year;
-  return r;
-}
-
 // --- Computations ----------------------------------------------------------
 //
 // Sections with sub-headings (Challenges, Pinnacles, Life Path periods) keep
 // them in NumberResult::texts as pairs: a sub-heading line (the number
 // already after it), then its paragraph.
 
-NumberResult challengeNumbers(const NumberInput& in, NumerologyState&) {
-  const ChallengesResult c = challenges(readingOf(in), in.today);
+NumberResult challengeNumbers(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const ChallengesResult c = challenges(in, today);
   NumberResult r;
   r.labelCaption = c.text;  // the four challenges, also on the first line
   for (int k = 0; k < 4; ++k) {
@@ -40,8 +28,8 @@ NumberResult challengeNumbers(const NumberInput& in, NumerologyState&) {
   return r;
 }
 
-NumberResult pinnaclePhases(const NumberInput& in, NumerologyState&) {
-  const PinnaclesResult p = pinnacles(readingOf(in), in.today);
+NumberResult pinnaclePhases(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const PinnaclesResult p = pinnacles(in, today);
   NumberResult r;  // no result label
   for (int k = 0; k < 4; ++k) {
     const int v = p.pinnacle[k].value;
@@ -52,8 +40,8 @@ NumberResult pinnaclePhases(const NumberInput& in, NumerologyState&) {
   return r;
 }
 
-NumberResult lifePathPeriodNumbers(const NumberInput& in, NumerologyState&) {
-  const LifePathPeriodsResult p = numerology::lifePathPeriods(readingOf(in), in.today);
+NumberResult lifePathPeriodNumbers(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const LifePathPeriodsResult p = numerology::lifePathPeriods(in, today);
   NumberResult r;  // no result label
   r.number = p.current;
   r.interpretation = NumberTextsTwo::periodsText(p.lifePath);
@@ -65,8 +53,8 @@ NumberResult lifePathPeriodNumbers(const NumberInput& in, NumerologyState&) {
   return r;
 }
 
-NumberResult personalYearNumber(const NumberInput& in, NumerologyState&) {
-  const PersonalYearResult y = personalYear(readingOf(in), in.today);
+NumberResult personalYearNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const PersonalYearResult y = personalYear(in, today);
   NumberResult r;
   r.number = y.number;
   r.labelCaption = y.label;  // "Your Personal Year is: " and the number
@@ -74,30 +62,30 @@ NumberResult personalYearNumber(const NumberInput& in, NumerologyState&) {
   return r;
 }
 
-NumberResult personalMonthNumber(const NumberInput& in, NumerologyState&) {
+NumberResult personalMonthNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
   NumberResult r;
-  r.number = personalMonth(readingOf(in), in.today).number;
+  r.number = personalMonth(in, today).number;
   r.interpretation = NumberTextsTwo::personalMonthText(r.number);
   return r;
 }
 
-NumberResult personalDayNumber(const NumberInput& in, NumerologyState&) {
+NumberResult personalDayNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
   NumberResult r;
-  r.number = personalDay(readingOf(in), in.today).number;
+  r.number = personalDay(in, today).number;
   r.interpretation = NumberTextsTwo::personalDayText(r.number);
   return r;
 }
 
-NumberResult essenceNumber(const NumberInput& in, NumerologyState&) {
+NumberResult essenceNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
   NumberResult r;
-  r.number = essence(readingOf(in), in.today).number;
+  r.number = essence(in, today).number;
   r.interpretation = NumberTextsTwo::essenceText(r.number);  // 0 has no row
   return r;
 }
 
 // texts: the dominant plane (empty when planes tie), then the plane lines.
-NumberResult planesOfExpression(const NumberInput& in, NumerologyState&) {
-  const PersonalAspectsResult a = personalAspects(readingOf(in), in.today);
+NumberResult planesOfExpression(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+  const PersonalAspectsResult a = personalAspects(in, today);
   NumberResult r;
   r.labelCaption = a.label;
   for (const PlaneResult& p : a.planes) r.values << p.percent;
@@ -178,7 +166,7 @@ struct EntryTexts {
   QString (*title)();
   QString (*heading)();
   QString (*description)();
-  NumberResult (*compute)(const NumberInput&, NumerologyState&);
+  NumberResult (*compute)(const NumerologyReading&, const QDate&, NumerologyState&);
   LayoutFn layout;  // empty: the common layout
   bool twoLineEndsAfterHeading;
 };

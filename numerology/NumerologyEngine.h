@@ -5,9 +5,11 @@
 #include <QVector>
 #include <array>
 
-// The numerology numbers of one reading. Every function takes the reading as
-// the input page holds it (the three name boxes' raw texts and the three date
-// lists' texts) and today's date, and returns the number together with the
+#include "numerology/NumerologyReading.h"
+
+// The numerology numbers of one reading. Every function takes the reading
+// (NumerologyReading: the names as typed and the three date lists' texts)
+// and today's date, and returns the number together with the
 // values its report section and result label show. Nothing here keeps state:
 // numbers that rest on others (Maturity, the bridges, Karmic Debt) compute
 // those others from the same reading.
@@ -32,16 +34,6 @@
 // - today: only its year, month and day enter; an invalid date counts as
 //   year, month and day 0.
 namespace numerology {
-
-// One reading, exactly as the input page holds it.
-struct NumerologyReading {
-  QString firstName;   // raw text of txtFirstName (not trimmed)
-  QString middleName;  // raw text of txtMiddleName (may be empty)
-  QString lastName;    // raw text of txtLastName
-  QString day;         // text of cboDate, "1" to "31"
-  QString month;       // text of cboMonth, "January" to "December"
-  QString year;        // text of cboYear, "1900" to "2050"
-};
 
 // ---- Birth-date numbers ------------------------------------------------
 

@@ -7,9 +7,10 @@
 #include "shell/EncodedLinesFile.h"
 
 // The saved numerology reading (".num"): six lines, each the EncodeText of
-// one value of the reading (first, middle and last name, month name, day,
-// year), one byte per character, each ended by CR LF. Nothing else: no
-// report text, header or version mark.
+// one value of the reading (first, middle and last name trimmed of blanks,
+// month name, day, year), one byte per character, each ended by CR LF.
+// Nothing else: no report text, header or version mark. A reading read back
+// holds each line as its value.
 namespace NumerologyReadingFile {
 
 // Files larger than this are refused unread. It is above the largest file
@@ -23,10 +24,10 @@ static_assert(kMaxFileSize > 3 * (EncodedLinesFile::kLongestName + 2) + (9 + 2) 
 // The characters of a reading that the file cannot keep (outside the code
 // page, or above code 170 so that the shift would pass 255), each once, in
 // the order they first appear. Empty when the whole reading can be kept.
-QString unkeptCharacters(const CurrentReading& r);
+QString unkeptCharacters(const numerology::NumerologyReading& r);
 
 // The file's bytes. Characters the file cannot keep are left out.
-QByteArray encode(const CurrentReading& r);
+QByteArray encode(const numerology::NumerologyReading& r);
 
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line
 // counts as empty and lines after the sixth are ignored. Refused (nothing
@@ -35,13 +36,13 @@ QByteArray encode(const CurrentReading& r);
 // (EncodedLinesFile::kLongestName), so that the box could not show it
 // whole. The names are not checked further here: the input page's "&Next"
 // checks them.
-std::optional<CurrentReading> decode(const QByteArray& bytes);
+std::optional<numerology::NumerologyReading> decode(const QByteArray& bytes);
 
 // Reads and decodes a file; nothing when it cannot be read, is larger than
 // kMaxFileSize or is refused by decode.
-std::optional<CurrentReading> load(const QString& path);
+std::optional<numerology::NumerologyReading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
 // whole. False when anything failed.
-bool save(const QString& path, const CurrentReading& r);
+bool save(const QString& path, const numerology::NumerologyReading& r);
 
 }  // namespace NumerologyReadingFile

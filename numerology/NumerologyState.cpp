@@ -2,13 +2,7 @@
 
 #include "platform/ProgramState.h"
 
-bool CurrentReading::operator==(const CurrentReading& o) const {
-  return ReadingFirstName == o.ReadingFirstName && ReadingMiddleName == o.ReadingMiddleName &&
-         ReadingLastName == o.ReadingLastName && ReadingBirthMonth == o.ReadingBirthMonth &&
-         ReadingBirthDate == o.ReadingBirthDate && ReadingBirthYear == o.ReadingBirthYear;
-}
-
-void NumerologyState::beginReading(const CurrentReading& r) {
+void NumerologyState::beginReading(const numerology::NumerologyReading& r) {
   reading_ = r;
   chooser_ = ChooserState();
 }

@@ -2,19 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-// The numerology reading as the input page hands it on: the three names
-// (trimmed of blanks) and the three texts of the birth-date lists.
-struct CurrentReading {
-  QString ReadingFirstName;
-  QString ReadingMiddleName;
-  QString ReadingLastName;
-  QString ReadingBirthMonth;  // "January" .. "December"
-  QString ReadingBirthDate;   // "1" .. "31"
-  QString ReadingBirthYear;   // "1900" .. "2050"
-
-  bool operator==(const CurrentReading& o) const;
-  bool operator!=(const CurrentReading& o) const { return !(*this == o); }
-};
+#include "numerology/NumerologyReading.h"
 
 // The numbers the chooser keeps between its handlers, because one number
 // feeds another (Maturity, the bridges, Karmic Debt). They outlive the
@@ -34,16 +22,17 @@ struct ChooserState {
 };
 
 // The numerology mode's state for the whole run: the current reading (what
-// Save writes) and the chooser's numbers. Changes go through the operations.
+// every number is computed from, and what Save writes) and the chooser's
+// numbers. Changes go through the operations.
 class NumerologyState {
  public:
-  const CurrentReading& reading() const { return reading_; }
+  const numerology::NumerologyReading& reading() const { return reading_; }
   const ChooserState& chooser() const { return chooser_; }
 
   // A checked reading becomes the current one ("&Next", also after opening
   // a file). The chooser's numbers start afresh, so nothing computed for an
   // earlier person reaches this one's dependent numbers.
-  void beginReading(const CurrentReading& r);
+  void beginReading(const numerology::NumerologyReading& r);
 
   // The comprehensive reading runs between these two.
   void beginComprehensive() { chooser_.ComprehensiveMode = true; }
@@ -59,7 +48,7 @@ class NumerologyState {
   void recordHiddenPassion(int number);
 
  private:
-  CurrentReading reading_;
+  numerology::NumerologyReading reading_;
   ChooserState chooser_;
 };
 

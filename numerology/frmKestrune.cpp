@@ -26,7 +26,6 @@
 
 using numerology::NumberEntry;
 using numerology::NumberId;
-using numerology::NumberInput;
 using numerology::NumberResult;
 using platform::named;
 using platform::setTwGeometry;
@@ -271,17 +270,8 @@ QLabel* frmKestrune::resultLabel(NumberId id) const {
 void frmKestrune::runNumber(NumberId id) {
   const NumberEntry& e = numerology::entry(id);
   if (!e.compute) return;  // a number without a computation does nothing
-  frmKestruneSoftwareMain* page = platform::Forms::get<frmKestruneSoftwareMain>();
-  NumberInput in;
-  in.firstName = page->txtFirstName->text();
-  in.middleName = page->txtMiddleName->text();
-  in.lastName = page->txtLastName->text();
-  in.month = page->cboMonth->currentText();
-  in.day = page->cboDate->currentText();
-  in.year = page->cboYear->currentText();
-  in.today = platform::Today();
   NumerologyState& state = numerologyState();
-  const NumberResult r = e.compute(in, state);
+  const NumberResult r = e.compute(state.reading(), platform::Today(), state);
   if (!r.labelCaption.isNull())
     if (QLabel* label = resultLabel(id)) label->setText(r.labelCaption);
 
@@ -319,20 +309,19 @@ void frmKestrune::CalculateAllNumbers() {
   }
 }
 
-// The header names the person as the input page shows them (not trimmed;
+// The header names the person as they were typed (not trimmed;
 // an empty middle name leaves two blanks), then every number follows in the
 // reading's order; the window is shown once the report is whole.
 void frmKestrune::cmdComprehensiveReading_Click() {
   NumerologyState& state = numerologyState();
   state.beginComprehensive();
-  frmKestruneSoftwareMain* page = platform::Forms::get<frmKestruneSoftwareMain>();
+  const numerology::NumerologyReading& reading = state.reading();
   frmKestruneSoftwareSave* save = platform::Forms::get<frmKestruneSoftwareSave>();
   const QString blank = QStringLiteral(" ");
-  save->RTB->setSelText(QStringLiteral("Name: ") + page->txtFirstName->text() + blank +
-                        page->txtMiddleName->text() + blank + page->txtLastName->text() + kCrLf +
-                        QStringLiteral("Date of Birth: ") + page->cboMonth->currentText() + blank +
-                        page->cboDate->currentText() + QStringLiteral(", ") +
-                        page->cboYear->currentText() + kCrLf + kCrLf);
+  save->RTB->setSelText(QStringLiteral("Name: ") + reading.firstName + blank + reading.middleName +
+                        blank + reading.lastName + kCrLf + QStringLiteral("Date of Birth: ") +
+                        reading.month + blank + reading.day + QStringLiteral(", ") + reading.year +
+                        kCrLf + kCrLf);
   save->RTB->setSelText(kCrLf + kCrLf + kCrLf);
   CalculateAllNumbers();
   save->RTB->setSelStart(save->RTB->Text().size());

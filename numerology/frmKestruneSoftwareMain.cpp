@@ -208,42 +208,54 @@ bool frmKestruneSoftwareMain::ValidateInput() {
 
 void frmKestruneSoftwareMain::cmdNext_Click() {
   if (!ValidateInput()) return;
-  using platform::vb::Trim;
-  CurrentReading r;
-  r.ReadingFirstName = Trim(txtFirstName->text());
-  r.ReadingMiddleName = Trim(txtMiddleName->text());
-  r.ReadingLastName = Trim(txtLastName->text());
-  r.ReadingBirthMonth = Trim(cboMonth->currentText());
-  r.ReadingBirthDate = Trim(cboDate->currentText());
-  r.ReadingBirthYear = Trim(cboYear->currentText());
+  beginReading(readingOnPage());
+}
+
+void frmKestruneSoftwareMain::mnuNext_Click() { cmdNext_Click(); }
+
+numerology::NumerologyReading frmKestruneSoftwareMain::readingOnPage() const {
+  numerology::NumerologyReading r;
+  r.firstName = txtFirstName->text();
+  r.middleName = txtMiddleName->text();
+  r.lastName = txtLastName->text();
+  r.month = cboMonth->currentText();
+  r.day = cboDate->currentText();
+  r.year = cboYear->currentText();
+  return r;
+}
+
+void frmKestruneSoftwareMain::showReading(const numerology::NumerologyReading& r) {
+  txtFirstName->setText(r.firstName);
+  txtMiddleName->setText(r.middleName);
+  txtLastName->setText(r.lastName);
+  cboMonth->setCurrentIndex(cboMonth->findText(r.month, Qt::MatchExactly));
+  cboDate->setCurrentIndex(cboDate->findText(r.day, Qt::MatchExactly));
+  cboYear->setCurrentIndex(cboYear->findText(r.year, Qt::MatchExactly));
+}
+
+// The reading becomes the mode's current one, and the chooser takes over.
+void frmKestruneSoftwareMain::beginReading(const numerology::NumerologyReading& r) {
   numerologyState().beginReading(r);
   Hide();
   platform::Forms::get<frmKestrune>()->Show();
   shell::mainface::setWelcomeVisible(false);
 }
 
-void frmKestruneSoftwareMain::mnuNext_Click() { cmdNext_Click(); }
-
-// Reads a saved reading into the page and goes on as "&Next" does. The whole
-// file is checked first: one that cannot be read, is too large, or whose
-// date lines are not entries of the lists is refused and the page keeps what
-// it shows.
+// Reads a saved reading and goes on as "&Next" does: the page shows it and
+// its checks apply. The whole file is checked first: one that cannot be
+// read, is too large, or whose date lines are not entries of the lists is
+// refused and the page keeps what it shows.
 void frmKestruneSoftwareMain::cmdOpen_Click() {
   const std::optional<QString> path =
       shell::chooseReadingToOpen(QStringLiteral("Kestrune (*.num)|*.num"), QStringLiteral("num"));
   if (!path) return;  // cancelled: nothing changes
 
   if (!path->endsWith(QLatin1String("num"))) return shell::refuseReadingFile();
-  const std::optional<CurrentReading> r = NumerologyReadingFile::load(*path);
+  const std::optional<numerology::NumerologyReading> r = NumerologyReadingFile::load(*path);
   if (!r) return shell::refuseReadingFile();
-
-  txtFirstName->setText(r->ReadingFirstName);
-  txtMiddleName->setText(r->ReadingMiddleName);
-  txtLastName->setText(r->ReadingLastName);
-  cboMonth->setCurrentIndex(cboMonth->findText(r->ReadingBirthMonth, Qt::MatchExactly));
-  cboDate->setCurrentIndex(cboDate->findText(r->ReadingBirthDate, Qt::MatchExactly));
-  cboYear->setCurrentIndex(cboYear->findText(r->ReadingBirthYear, Qt::MatchExactly));
-  cmdNext_Click();
+  showReading(*r);
+  if (!ValidateInput()) return;
+  beginReading(*r);
 }
 
 // Exit closes the page, as its close box does; the welcome panel comes back.

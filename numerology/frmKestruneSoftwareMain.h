@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
+#include "numerology/NumerologyReading.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
@@ -14,7 +15,8 @@ class QLineEdit;
 // birth date. "&Next" checks them, keeps them as the current reading and
 // opens the number chooser; "&Open Previously Saved Reading" reads a saved
 // reading and goes on as "&Next" does. The page stays loaded while the
-// chooser is open: the number buttons read its boxes and lists.
+// chooser is open; the numbers are computed from the reading kept in the
+// mode's state.
 class frmKestruneSoftwareMain : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
@@ -76,4 +78,8 @@ class frmKestruneSoftwareMain : public QMainWindow, public platform::Form {
 
  private:
   bool ValidateInput();
+  // The reading the page's boxes and lists hold, and the reverse.
+  numerology::NumerologyReading readingOnPage() const;
+  void showReading(const numerology::NumerologyReading& r);
+  void beginReading(const numerology::NumerologyReading& r);
 };

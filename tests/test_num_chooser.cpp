@@ -93,6 +93,26 @@ class TestNumChooser : public QObject {
     QCOMPARE(numerologyState().chooser().LifePathKarmicSum, 22);
   }
 
+  // The numbers come from the reading "&Next" kept, as typed: what the
+  // hidden input page's boxes hold afterwards changes nothing.
+  void numbersComeFromTheKeptReading() {
+    frmKestrune* c = openChooser(" JOHN", "", "SMITH", "August", "6", "1979");
+    frmKestruneSoftwareMain* page = Forms::find<frmKestruneSoftwareMain>();
+    fill(page, "ANN", "", "LEE", "May", "1", "1900");
+    QCOMPARE(numerologyState().reading().firstName, QStringLiteral(" JOHN"));
+    QVERIFY(whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdDestiny->click(); }, nullptr));
+    QCOMPARE(c->lblDestiny->text(), QStringLiteral("8"));
+    // Balance takes the first character as typed: the leading blank counts 0.
+    QVERIFY(whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdBalanceNumber->click(); }, nullptr));
+    QCOMPARE(c->lblBalanceNumber->text(), QStringLiteral("1"));
+    QString header;
+    QVERIFY(whileModal<frmKestruneSoftwareSave>([c] { c->cmdComprehensiveReading->click(); },
+                                                [&](frmKestruneSoftwareSave* w) {
+                                                  header = w->RTB->Text().section(kCrLf, 0, 1);
+                                                }));
+    QCOMPARE(header, "Name:  JOHN  SMITH" + kCrLf + "Date of Birth: August 6, 1979");
+  }
+
   // Life Path and Destiny over dates and names that reach the masters.
   void lifePathAndDestiny_data() {
     QTest::addColumn<QString>("first");

@@ -63,7 +63,7 @@ class TestNumInputPage : public QObject {
     if (message.isEmpty()) {
       QVERIFY(boxes.isEmpty());
       QVERIFY(Forms::isLoaded<frmKestrune>());
-      QCOMPARE(numerologyState().reading().ReadingFirstName, QStringLiteral("ANN"));
+      QCOMPARE(numerologyState().reading().ReadingFirstName(), QStringLiteral("ANN"));
       return;
     }
     QCOMPARE(boxes.size(), 1);
@@ -100,13 +100,13 @@ class TestNumInputPage : public QObject {
     frmKestruneSoftwareMain* page = Forms::find<frmKestruneSoftwareMain>();
     fill(page, "  JOHN ", " Q ", " SMITH  ", "December", "31", "2050");
     page->mnuNext->trigger();
-    const CurrentReading& r = numerologyState().reading();
-    QCOMPARE(r.ReadingFirstName, QStringLiteral("JOHN"));
-    QCOMPARE(r.ReadingMiddleName, QStringLiteral("Q"));
-    QCOMPARE(r.ReadingLastName, QStringLiteral("SMITH"));
-    QCOMPARE(r.ReadingBirthMonth, QStringLiteral("December"));
-    QCOMPARE(r.ReadingBirthDate, QStringLiteral("31"));
-    QCOMPARE(r.ReadingBirthYear, QStringLiteral("2050"));
+    const numerology::NumerologyReading& r = numerologyState().reading();
+    QCOMPARE(r.ReadingFirstName(), QStringLiteral("JOHN"));
+    QCOMPARE(r.ReadingMiddleName(), QStringLiteral("Q"));
+    QCOMPARE(r.ReadingLastName(), QStringLiteral("SMITH"));
+    QCOMPARE(r.ReadingBirthMonth(), QStringLiteral("December"));
+    QCOMPARE(r.ReadingBirthDate(), QStringLiteral("31"));
+    QCOMPARE(r.ReadingBirthYear(), QStringLiteral("2050"));
     QCOMPARE(numerologyState().chooser().LifePathNum, 0);
     QCOMPARE(numerologyState().chooser().DestinyTotal, 0);
     QVERIFY(!page->isVisible());
@@ -155,7 +155,7 @@ class TestNumInputPage : public QObject {
     QCOMPARE(page->cboDate->currentText(), QStringLiteral("29"));
     QCOMPARE(page->cboYear->currentText(), QStringLiteral("1900"));
     QVERIFY(Forms::isLoaded<frmKestrune>());
-    QCOMPARE(numerologyState().reading().ReadingLastName, QStringLiteral("O'NEIL"));
+    QCOMPARE(numerologyState().reading().ReadingLastName(), QStringLiteral("O'NEIL"));
   }
 
   // A file whose names are missing opens into the page and stops at the

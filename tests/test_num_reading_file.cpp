@@ -7,7 +7,8 @@
 #include "platform/Cp1252.h"
 #include "testsupport_core.h"
 
-Q_DECLARE_METATYPE(CurrentReading)
+using numerology::NumerologyReading;
+Q_DECLARE_METATYPE(NumerologyReading)
 
 namespace {
 
@@ -29,20 +30,20 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   QCOMPARE(f.write(bytes), qint64(bytes.size()));
 }
 
-CurrentReading reading(const QString& first, const QString& middle, const QString& last,
-                       const QString& month, const QString& day, const QString& year) {
-  CurrentReading r;
-  r.ReadingFirstName = first;
-  r.ReadingMiddleName = middle;
-  r.ReadingLastName = last;
-  r.ReadingBirthMonth = month;
-  r.ReadingBirthDate = day;
-  r.ReadingBirthYear = year;
+NumerologyReading reading(const QString& first, const QString& middle, const QString& last,
+                          const QString& month, const QString& day, const QString& year) {
+  NumerologyReading r;
+  r.firstName = first;
+  r.middleName = middle;
+  r.lastName = last;
+  r.month = month;
+  r.day = day;
+  r.year = year;
   return r;
 }
 
-const CurrentReading& ann() {
-  static const CurrentReading r = reading("ANN", "", "LEE", "August", "6", "1979");
+const NumerologyReading& ann() {
+  static const NumerologyReading r = reading("ANN", "", "LEE", "August", "6", "1979");
   return r;
 }
 
@@ -54,7 +55,7 @@ class TestNumReadingFile : public QObject {
   // The six lines, byte for byte: each character's code plus 85, CR LF after
   // every line, an empty middle name an empty line.
   void bytes_data() {
-    QTest::addColumn<CurrentReading>("r");
+    QTest::addColumn<NumerologyReading>("r");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("empty middle name")
         << ann()
@@ -70,7 +71,7 @@ class TestNumReadingFile : public QObject {
             encodedLine("1") + encodedLine("1900"));
   }
   void bytes() {
-    QFETCH(CurrentReading, r);
+    QFETCH(NumerologyReading, r);
     QFETCH(QByteArray, expected);
     QCOMPARE(NumerologyReadingFile::encode(r), expected);
     const QString path = testsupport::tempDir() + "/bytes.num";
@@ -79,6 +80,13 @@ class TestNumReadingFile : public QObject {
     const auto back = NumerologyReadingFile::load(path);
     QVERIFY(back);
     QVERIFY(*back == r);
+  }
+
+  // The file keeps the names trimmed of blanks; the date as the lists give it.
+  void savesTrimmedNames() {
+    const NumerologyReading typed = reading("  MARY ", " ", "SMITH  ", "May", "1", "1900");
+    QCOMPARE(NumerologyReadingFile::encode(typed),
+             NumerologyReadingFile::encode(reading("MARY", "", "SMITH", "May", "1", "1900")));
   }
 
   // Characters the file cannot keep are named once each, in order; the saved
@@ -94,14 +102,14 @@ class TestNumReadingFile : public QObject {
   void unkeptCharacters() {
     QFETCH(QString, first);
     QFETCH(QString, unkept);
-    CurrentReading r = ann();
-    r.ReadingFirstName = first;
+    NumerologyReading r = ann();
+    r.firstName = first;
     QCOMPARE(NumerologyReadingFile::unkeptCharacters(r), unkept);
     const auto back = NumerologyReadingFile::decode(NumerologyReadingFile::encode(r));
     QVERIFY(back);
     QString kept = first;
     for (QChar c : unkept) kept.remove(c);
-    QCOMPARE(back->ReadingFirstName, kept);
+    QCOMPARE(back->firstName, kept);
   }
 
   // What a file may hold and still open, and what is refused.
@@ -153,9 +161,9 @@ class TestNumReadingFile : public QObject {
     const auto r = NumerologyReadingFile::decode(bytes);
     QCOMPARE(bool(r), opens);
     if (r) {
-      QCOMPARE(r->ReadingFirstName, first);
-      QCOMPARE(r->ReadingLastName, QStringLiteral("LEE"));
-      QCOMPARE(r->ReadingBirthMonth, QStringLiteral("August"));
+      QCOMPARE(r->firstName, first);
+      QCOMPARE(r->lastName, QStringLiteral("LEE"));
+      QCOMPARE(r->month, QStringLiteral("August"));
     }
   }
 

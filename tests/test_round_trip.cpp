@@ -19,7 +19,7 @@ using namespace numfixtures;
 using platform::Forms;
 using testsupport::fakes;
 
-Q_DECLARE_METATYPE(CurrentReading)
+Q_DECLARE_METATYPE(numerology::NumerologyReading)
 
 namespace {
 
@@ -108,7 +108,7 @@ class TestRoundTrip : public QObject {
       frmKestrune* c = openChooser(QString(longest, 'A'), QString(longest, 'B'), QString(longest, 'C'),
                                    "September", "31", "2050");
       QVERIFY(c);
-      const CurrentReading saved = numerologyState().reading();
+      const numerology::NumerologyReading saved = numerologyState().reading();
       saveNumerology(c, path);
       QCOMPARE(QFileInfo(path).size(), qint64(3 * (longest + 2) + 11 + 4 + 6));
       QVERIFY(QFileInfo(path).size() > 64 * 1024);
