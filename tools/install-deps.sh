@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the program, the tests and the
-# benchmarks need, skipping what is already there. bench_startup starts its
-# programs under a session bus (dbus-run-session, in dbus-daemon) with the
-# accessibility bus up (at-spi-bus-launcher, in at-spi2-core).
+# benchmarks need, and any further packages named as arguments, skipping
+# what is already there. bench_startup starts its programs under a session
+# bus (dbus-run-session, in dbus-daemon) with the accessibility bus up
+# (at-spi-bus-launcher, in at-spi2-core).
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6
           qt6-qpa-plugins libgl1-mesa-dev fonts-dejavu-core poppler-utils xvfb xauth
-          dbus-daemon at-spi2-core)
+          dbus-daemon at-spi2-core "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
