@@ -151,10 +151,7 @@ void KestruneReportWindow::cmdPrint_Click() {
   RTB->setSelLength(0);
   const bool printed = RTB->printSelection();
   RTB->setSelStart(caret);
-  if (!printed)
-    platform::MsgBox(QStringLiteral("The report could not be printed. Please check that a printer "
-                                    "is installed and ready."),
-                     platform::vbCritical);
+  if (!printed) shell::reportPrintFailure();
 }
 
 void KestruneReportWindow::cmdBack_Click() {

@@ -124,7 +124,7 @@ Services coreServices() {
   s.saveDialog = [](const FileDialogRequest&) { return std::optional<QString>(); };
   s.openDialog = [](const FileDialogRequest&) { return std::optional<QString>(); };
   s.print = [](const QTextDocument&) { return false; };
-  s.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   s.endProgram = [] {
     // Every setting and file is written through at once, so nothing is left
     // to flush but the standard streams.
@@ -145,7 +145,7 @@ void DoEvents() { current().doEvents(); }
 int MsgBox(const QString& text, int style, const QString& title) {
   return current().msgBox(text, style, title);
 }
-void OpenUrl(const QUrl& url) { current().openUrl(url); }
+bool OpenUrl(const QUrl& url) { return current().openUrl(url); }
 
 void ClearClipboard() {
   if (auto* cb = QGuiApplication::clipboard()) cb->clear();

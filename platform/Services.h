@@ -52,8 +52,9 @@ struct Services {
   std::function<std::optional<QString>(const FileDialogRequest&)> openDialog;
   // Print a document on the default printer; false when there is no printer.
   std::function<bool(const QTextDocument&)> print;
-  // Open an address in the user's browser (never through a shell).
-  std::function<void(const QUrl&)> openUrl;
+  // Open an address in the user's browser (never through a shell); false
+  // when no browser could be started for it.
+  std::function<bool(const QUrl&)> openUrl;
   // End the program. The real one does not return.
   std::function<void()> endProgram;
   // The folder that holds the program.
@@ -77,7 +78,7 @@ void Randomize();
 void Sleep(int ms);
 void DoEvents();
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
-void OpenUrl(const QUrl& url);
+bool OpenUrl(const QUrl& url);
 void ClearClipboard();
 
 // The program's title, shown on message boxes that have none of their own:

@@ -62,4 +62,10 @@ void reportSaveFailure(const QString& path) {
                    platform::vbCritical);
 }
 
+void reportPrintFailure() {
+  platform::MsgBox(QStringLiteral("The report could not be printed: no printer is available, or the "
+                                  "printer failed. Nothing was printed."),
+                   platform::vbExclamation);
+}
+
 }  // namespace shell

@@ -2,8 +2,8 @@
 #include <QString>
 #include <optional>
 
-// The dialogs and messages around saving and opening a reading file, the
-// same in every mode.
+// The dialogs and messages around saving, opening and printing a reading,
+// the same in every mode.
 namespace shell {
 
 // Asks for a saved reading to open ("Select the source file"), showing the
@@ -28,5 +28,9 @@ bool confirmUnkeptCharacters(const QString& unkept);
 
 // Tells that a reading could not be saved to path: nothing was written.
 void reportSaveFailure(const QString& path);
+
+// Tells that a report could not be printed (no printer, or the printer
+// failed): the one message of every mode.
+void reportPrintFailure();
 
 }  // namespace shell

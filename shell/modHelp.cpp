@@ -13,7 +13,7 @@
 
 namespace {
 void openPage(const char* key) {
-  platform::OpenUrl(QUrl(shell::pageAddress(QString::fromLatin1(key))));
+  shell::openInBrowser(QUrl(shell::pageAddress(QString::fromLatin1(key))));
 }
 
 QString shortFormatFourDigitYear() {
@@ -40,6 +40,14 @@ void modHelp::GoToHomePage() { openPage("home-page"); }
 void modHelp::GoToDownloadPage() { openPage("download-web-page"); }
 
 namespace shell {
+
+void openInBrowser(const QUrl& url) {
+  if (platform::OpenUrl(url)) return;
+  platform::MsgBox(QStringLiteral("The page could not be opened: no web browser is available.\r"
+                                  "Its address is ") +
+                       url.toString(),
+                   platform::vbExclamation);
+}
 
 ShellState& shellState() {
   static ShellState s;

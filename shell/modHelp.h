@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 #include <QString>
+#include <QUrl>
 
 #include "shell/modRTBAutoUrlDetect.h"
 #include "shell/modTellAFriend.h"
@@ -25,6 +26,10 @@ void QuitProgram();
 }  // namespace modHelp
 
 namespace shell {
+
+// Opens a web address in the user's browser. When none can be started (no
+// browser is installed), a message says so and names the address.
+void openInBrowser(const QUrl& url);
 
 // State of the shell that lives for the whole run.
 struct ShellState {

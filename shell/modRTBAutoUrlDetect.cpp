@@ -25,5 +25,5 @@ void modRTBAutoUrlDetect::DisableUrlDetect() {
 
 void modRTBAutoUrlDetect::OpenClickedAddress(const QString& linkText) {
   const QUrl url = platform::webAddressToOpen(linkText);
-  if (url.isValid()) platform::OpenUrl(url);
+  if (url.isValid()) shell::openInBrowser(url);
 }

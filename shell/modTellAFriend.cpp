@@ -53,5 +53,5 @@ void modTellAFriend::SubmitTellAFriend() {
 
 void modTellAFriend::OpenTellAFriendUrl() {
   const QString& address = shell::shellState().tellAFriend.strTafUrl;
-  platform::OpenUrl(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
+  shell::openInBrowser(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
 }

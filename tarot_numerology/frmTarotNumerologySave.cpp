@@ -103,10 +103,7 @@ void frmTarotNumerologySave::reject() { platform::Forms::unload(this); }
 // text and the footer line, once, however often Print is pressed.
 void frmTarotNumerologySave::cmdPrint_Click() {
   const QString line = shell::reportGeneratedBy();
-  if (!shell::printFramed(RTB1, RTB->Text(), line, line))
-    platform::MsgBox(QStringLiteral("The report could not be printed: no printer is available, or the "
-                                    "printer failed. Nothing was printed."),
-                     platform::vbExclamation);
+  if (!shell::printFramed(RTB1, RTB->Text(), line, line)) shell::reportPrintFailure();
 }
 
 // Saves the reading's name and birth date as a ".tnm" file. Cancel writes

@@ -141,24 +141,51 @@ class TestMainWindow : public QObject {
     QVERIFY(m->cmdSelectOption[0]->focusPolicy() & Qt::TabFocus);
   }
 
+  // Each menu opens its page; where no browser can open it, a message says
+  // so and names the address, once.
   void menusAndLinks_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("page");
-    QTest::newRow("online help") << "mnuOnline" << "help-web-page";
-    QTest::newRow("visit") << "mnuVisit" << "home-page";
-    QTest::newRow("update") << "mnuUpdate" << "download-web-page";
-    QTest::newRow("donate") << "mnuDonate" << "donate";
+    QTest::addColumn<bool>("browser");
+    QTest::newRow("online help") << "mnuOnline" << "help-web-page" << true;
+    QTest::newRow("visit") << "mnuVisit" << "home-page" << true;
+    QTest::newRow("update") << "mnuUpdate" << "download-web-page" << true;
+    QTest::newRow("donate") << "mnuDonate" << "donate" << true;
+    QTest::newRow("online help, no browser") << "mnuOnline" << "help-web-page" << false;
+    QTest::newRow("donate, no browser") << "mnuDonate" << "donate" << false;
   }
   void menusAndLinks() {
     QFETCH(QString, action);
     QFETCH(QString, page);
+    QFETCH(bool, browser);
+    testsupport::fakes().browserPresent = browser;
     frmMDI* m = Forms::get<frmMDI>();
     QAction* a = m->findChild<QAction*>(action);
     QVERIFY(a);
     QVERIFY(a->isEnabled());
     a->trigger();
-    QCOMPARE(testsupport::fakes().urls,
-             QList<QUrl>{QUrl(QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=" + page)});
+    const QString address = QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=" + page;
+    QCOMPARE(testsupport::fakes().urls, QList<QUrl>{QUrl(address)});
+    const auto& boxes = testsupport::fakes().boxes;
+    QCOMPARE(boxes.size(), browser ? 0 : 1);
+    if (!browser) {
+      QCOMPARE(boxes[0].text, "The page could not be opened: no web browser is available.\r"
+                              "Its address is " + address);
+      QCOMPARE(boxes[0].style, int(platform::vbExclamation));
+    }
+  }
+
+  // The report cannot be printed: the one message every mode gives.
+  void printWithoutPrinter() {
+    frmMDI* m = Forms::get<frmMDI>();
+    m->querentStrip();
+    testsupport::fakes().printerPresent = false;
+    m->cmdPrint->click();
+    QCOMPARE(testsupport::fakes().boxes.size(), 1);
+    QCOMPARE(testsupport::fakes().boxes[0].text,
+             QString("The report could not be printed: no printer is available, or the printer "
+                     "failed. Nothing was printed."));
+    QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbExclamation));
   }
 
   void switchedOffMenuAndClickableStrips() {
@@ -298,6 +325,7 @@ class TestMainWindow : public QObject {
     platform::services().openUrl = [&](const QUrl& u) {
       testsupport::fakes().urls << u;
       storedWhenOpened = storedReminder();
+      return true;
     };
     modHelp::UpdateReminder();
     const auto& f = testsupport::fakes();

@@ -213,7 +213,9 @@ class TestNumReportWindows : public QObject {
     testsupport::fakes().printerPresent = false;
     inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdPrint->click(); });
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
-    QVERIFY(testsupport::fakes().boxes[0].text.contains("printed"));
+    QCOMPARE(testsupport::fakes().boxes[0].text,
+             QString("The report could not be printed: no printer is available, or the printer "
+                     "failed. Nothing was printed."));
   }
 
   // The report box clears the clipboard of what this program put there, on

@@ -64,7 +64,10 @@ void installFakes() {
     f.printed << doc.toPlainText();
     return true;
   };
-  s.openUrl = [](const QUrl& u) { fakes().urls << u; };
+  s.openUrl = [](const QUrl& u) {
+    fakes().urls << u;
+    return fakes().browserPresent;
+  };
   s.endProgram = [] { ++fakes().endCalls; };
   // The program's own folder, unless a test points it elsewhere.
   s.programFolder = platform::coreServices().programFolder;

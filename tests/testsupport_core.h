@@ -34,6 +34,7 @@ struct Fakes {
   QList<platform::FileDialogRequest> saveRequests, openRequests;
   QStringList printed;             // plain text of each printed document
   bool printerPresent = true;
+  bool browserPresent = true;
   QList<QUrl> urls;
   int endCalls = 0;
 };
