@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QChildEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -20,11 +21,13 @@
 #include "platform/Services.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
+#include "platform/ValueBox.h"
 #include "shell/Artwork.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
 #include "shell/ReportWriter.h"
 #include "shell/PromoFrame.h"
+#include "shell/ReadingDialogs.h"
 #include "shell/Site.h"
 #include "shell/ShellWindows.h"
 #include "shell/modHelp.h"
@@ -45,10 +48,46 @@ QLabel* stripLabel(const QString& caption, const QString& name, QWidget* parent)
   return l;
 }
 
+// Reports the client area's child windows as they are shown, moved or
+// resized, and the client area as its size changes. Each child window is
+// watched from the moment it is put into the area.
+class ChildWatch : public QObject {
+ public:
+  ChildWatch(QWidget* area, std::function<void()> changed)
+      : QObject(area), area_(area), changed_(std::move(changed)) {
+    area->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (o == area_) {
+      if (e->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(e)->child();
+        if (child->isWidgetType()) child->installEventFilter(this);
+      } else if (e->type() == QEvent::Resize) {
+        changed_();
+      }
+      return false;
+    }
+    switch (e->type()) {
+      case QEvent::Show:
+      case QEvent::Move:
+      case QEvent::Resize:
+        if (qobject_cast<QMdiSubWindow*>(o)) changed_();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* area_;
+  std::function<void()> changed_;
+};
+
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
-  auto* t = platform::named(new QLineEdit(QStringLiteral("aa"), parent), name, accessible);
+  auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
   t->setFont(verdana(8.25));
-  t->setReadOnly(true);
+  t->setText(QStringLiteral("aa"));
   return t;
 }
 
@@ -169,6 +208,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row->addWidget(mdiArea_, 1);
+  new ChildWatch(mdiArea_->viewport(), [this] { keepChildrenInSight(); });
   picRight = platform::named(new QWidget(middle), QStringLiteral("picRight"));
   picRight->setFixedWidth(toPx(4250));
   fillColour(picRight, palette().color(QPalette::Button));
@@ -335,6 +375,11 @@ void frmMDI::Form_Load() {
   using platform::screenWidthTwips;
   const double sw = screenWidthTwips();
   const double sh = screenHeightTwips();
+  // The window opens maximised; it takes the screen's free area from the
+  // start, so that its client area has its full size however it is shown
+  // (without a window manager a maximise request is not honoured).
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    setGeometry(screen->availableGeometry());
   platform::setTwLeft(lblQuorvaleBanner, (sw - platform::twWidth(lblQuorvaleBanner)) / 2);
   platform::setTwLeft(picButtonContainer, (sw - platform::twWidth(picButtonContainer)) / 2);
   for (int i = 0; i < 6; ++i)
@@ -478,6 +523,39 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
   shell::openModeWindow(mode);
 }
 
+// A mode's window always stands wholly inside the client area, by whichever
+// route it was shown (a mode button, a menu, Back, Open): the welcome panel
+// gives way to a window it leaves too little height for, and a window that
+// would reach past the area's right or bottom edge is moved in, as far as
+// it fits (one larger than the area keeps its top-left corner in sight).
+void frmMDI::keepChildrenInSight() {
+  if (keepingInSight_) return;
+  keepingInSight_ = true;
+  QWidget* area = mdiArea_->viewport();
+  QList<QMdiSubWindow*> shown;
+  for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+    if (sub->isVisible()) shown << sub;
+  if (!shown.isEmpty()) {
+    // The strips' layout is brought up to date first: a panel shown or
+    // hidden a moment ago has not yet changed the area's size.
+    QLayout* strips = centralWidget()->layout();
+    strips->activate();
+    if (picMain->isVisible())
+      for (QMdiSubWindow* sub : shown)
+        if (sub->height() > area->height()) {
+          picMain->setVisible(false);
+          strips->activate();
+          break;
+        }
+    for (QMdiSubWindow* sub : shown) {
+      const QPoint at(qBound(0, sub->x(), qMax(0, area->width() - sub->width())),
+                      qBound(0, sub->y(), qMax(0, area->height() - sub->height())));
+      if (at != sub->pos()) sub->move(at);
+    }
+  }
+  keepingInSight_ = false;
+}
+
 void frmMDI::cmdSelectOption_Click(int index) { chooseMode(index, true, -1); }
 
 void frmMDI::lblCaption_Click(int index) { chooseMode(index >= 3 ? index - 3 : -1, false, index); }
@@ -532,10 +610,6 @@ bool shell::startProgram() {
   }
   modHelp::UpdateReminder();
   frmMDI* mdi = platform::Forms::get<frmMDI>();
-  // Without a window manager a maximise request is not honoured: take the
-  // screen's free area first.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    mdi->setGeometry(screen->availableGeometry());
   mdi->showMaximized();
   return true;
 }
@@ -544,7 +618,5 @@ bool shell::startProgram() {
 // prints it on the default printer. Each print is composed afresh.
 void frmMDI::cmdPrint_Click() {
   const QString line = shell::reportGeneratedBy();
-  if (!shell::printFramed(rtb1, RTB->Text(), line, line))
-    platform::MsgBox(QStringLiteral("No printer is available. Nothing was printed."),
-                     platform::vbInformation);
+  if (!shell::printFramed(rtb1, RTB->Text(), line, line)) shell::reportPrintFailure();
 }

@@ -102,10 +102,14 @@ class frmMDI : public QMainWindow, public platform::Form {
  private:
   void chooseMode(int mode, bool fromButton, int labelIndex);
   void applyTabOrder();
+  // Keeps every shown child window wholly inside the client area (see the
+  // .cpp).
+  void keepChildrenInSight();
   QMdiArea* mdiArea_;
   // The frame's tab stops in order; the client area stands for the active
   // child window.
   QList<QPointer<QWidget>> tabStops_;
+  bool keepingInSight_ = false;
 };
 
 namespace shell {

@@ -13,6 +13,7 @@
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/ValueBox.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
 #include "shell/ShellWindows.h"
@@ -55,9 +56,8 @@ const SpreadItem kSpreadItems[13] = {
 };
 
 QLineEdit* querentBox(const QString& name, const QString& accessible, QWidget* parent) {
-  auto* t = platform::named(new QLineEdit(parent), name, accessible);
+  auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
   t->setFont(shell::verdana(8.25));
-  t->setReadOnly(true);
   return t;
 }
 

@@ -1,5 +1,6 @@
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 
 #include "numerology/NumberCatalogue.h"
 #include "numerology/NumberTextsOne.h"
@@ -204,8 +205,9 @@ class TestNumChooser : public QObject {
   }
 
   // Back from the button empties the names and keeps the welcome panel
-  // hidden; Back from the menu keeps them and shows the panel behind the
-  // page; Exit shows the panel. The chooser state outlives the window, the
+  // hidden; Back from the menu keeps them, and the panel, shown by the
+  // chooser's unload, gives way to the page it leaves no room for; Exit
+  // shows the panel. A page shown stands wholly inside the client area. The chooser state outlives the window, the
   // labels come back with their design captions.
   void backAndExit_data() {
     QTest::addColumn<QString>("how");
@@ -213,7 +215,7 @@ class TestNumChooser : public QObject {
     QTest::addColumn<bool>("panelShown");
     QTest::addColumn<bool>("pageShown");
     QTest::newRow("Back button") << "back" << false << false << true;
-    QTest::newRow("Back menu") << "menuBack" << true << true << true;
+    QTest::newRow("Back menu") << "menuBack" << true << false << true;
     QTest::newRow("Exit button") << "exit" << true << true << false;
     QTest::newRow("Exit menu") << "menuExit" << true << true << false;
     QTest::newRow("close box") << "close" << true << true << false;
@@ -238,6 +240,10 @@ class TestNumChooser : public QObject {
     QCOMPARE(page->txtMiddleName->text(), namesKept ? QStringLiteral("B") : QString());
     QCOMPARE(page->cboMonth->currentText(), QStringLiteral("March"));
     QCOMPARE(Forms::find<frmMDI>()->picMain->isVisible(), panelShown);
+    if (pageShown) {
+      QWidget* area = Forms::find<frmMDI>()->mdiArea()->viewport();
+      QVERIFY(area->rect().contains(page->frame()->geometry()));
+    }
     QCOMPARE(numerologyState().chooser().LifePathNum, 11);
 
     page->mnuNext_Click();

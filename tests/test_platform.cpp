@@ -36,6 +36,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramStyle.h"
 #include "platform/RichTextBox.h"
+#include "platform/ValueBox.h"
 #include "platform/VbString.h"
 #include "platform/WarmUp.h"
 #include "shell/frmMDI.h"
@@ -97,6 +98,39 @@ class TestPlatform : public QObject {
   void init() {
     testsupport::resetProgram();
     counters = Counters();
+  }
+
+  // A value box shows its value from its start; where the box is too
+  // narrow for it, the font shrinks until it fits, never under 7 pt.
+  void valueBoxShowsItsValue_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("fits as designed") << "1 May 1985" << false << true;
+    QTest::newRow("a little too wide") << "10 December 1985" << true << true;
+    QTest::newRow("far too wide") << "Wednesday 10 December 1985, in the morning" << true << false;
+  }
+  void valueBoxShowsItsValue() {
+    QFETCH(QString, value);
+    QFETCH(bool, shrinks);
+    QFETCH(bool, fits);
+    QWidget window;
+    platform::ValueBox box(&window);
+    QFont design(QStringLiteral("DejaVu Sans"));
+    design.setPointSizeF(8.25);
+    box.setFont(design);
+    box.setGeometry(0, 0, 105, 19);
+    window.show();
+    box.setText(value);
+    QVERIFY(box.isReadOnly());
+    QCOMPARE(box.text(), value);
+    QCOMPARE(box.cursorPosition(), 0);
+    QCOMPARE(box.font().pointSizeF() < 8.25, shrinks);
+    QVERIFY(box.font().pointSizeF() >= 7.0);
+    QCOMPARE(QFontMetricsF(box.font()).horizontalAdvance(value) <= box.textRoom(), fits);
+    // A shorter value takes the design font again.
+    box.setText(QStringLiteral("1 May"));
+    QCOMPARE(box.font().pointSizeF(), 8.25);
   }
 
   void windowLoadsOnFirstTouchOnly() {
