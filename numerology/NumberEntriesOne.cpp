@@ -19,6 +19,8 @@ NumberResult shown(int number, const QString& interpretation) {
   return r;
 }
 
+}  // namespace
+
 // --- Computations ----------------------------------------------------------
 
 NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
@@ -141,73 +143,10 @@ ReportPieces rationalThoughtLayout(const NumberEntry& e, const NumberResult& r,
   return pieces;
 }
 
-// --- The entries -----------------------------------------------------------
-
-struct EntryTexts {
-  NumberId id;
-  const char* title;
-  const char* heading;
-  QString (*description)();
-  NumberResult (*compute)(const NumerologyReading&, const QDate&, NumerologyState&);
-};
-
-const EntryTexts kEntries[] = {
-    {NumberId::LifePath, "LifePath Number", "Your LifePath Number is: ",
-     NumberTextsOne::lifePathDescription, lifePathNumber},
-    {NumberId::BirthDay, "BirthDay Number", "Your BirthDay Number is: ",
-     NumberTextsOne::birthdayDescription, birthdayNumber},
-    {NumberId::Maturity, "Maturity Number", "Your Maturity Number is: ",
-     NumberTextsOne::maturityDescription, maturityNumber},
-    {NumberId::Destiny, "Destiny / Expression Number", "Your Destiny Number is: ",
-     NumberTextsOne::destinyDescription, destinyNumber},
-    {NumberId::SoulUrge, "Soul Urge Number", "Your Soul Urge Number is:",
-     NumberTextsOne::soulUrgeDescription, soulUrgeNumber},
-    {NumberId::InnerDreams, "Inner Dream Number", "Your InnerDream Number is: ",
-     NumberTextsOne::innerDreamsDescription, innerDreamsNumber},
-    {NumberId::HiddenPassion, "Hidden Passion Number", "Your Hidden Passion Number is:",
-     NumberTextsOne::hiddenPassionDescription, hiddenPassionNumber},
-    {NumberId::KarmicLessons, "Karmic Lesson Number", "Your Karmic Lesson Number is: ",
-     NumberTextsOne::karmicLessonsDescription, karmicLessonsNumber},
-    {NumberId::SubconsciousSelf, "Subconscious Self Number", "Your Subconscious Self Number is: ",
-     NumberTextsOne::subconsciousSelfDescription, subconsciousSelfNumber},
-    {NumberId::Balance, "Balance Number", "Your Balance Number is: ",
-     NumberTextsOne::balanceDescription, balanceNumber},
-    {NumberId::RationalThought, "Rational Thought Number", "Your Rational Thought Number is: ",
-     NumberTextsOne::rationalThoughtDescription, rationalThoughtNumber},
-    {NumberId::LEBridge, "L/E Bridge Number", "Your L/E Bridge Number is: ",
-     NumberTextsOne::leBridgeDescription, leBridgeNumber},
-    {NumberId::HPBridge, "H/P Bridge Number", "Your H/P Bridge Number is: ",
-     NumberTextsOne::hpBridgeDescription, hpBridgeNumber},
-    {NumberId::KarmicDebt, "Karmic Debt Numbers", "Karmic Debt Number: ",
-     NumberTextsOne::karmicDebtDescription, karmicDebtNumber},
-};
-
-}  // namespace
-
 QString maturityRefusal() {
   return QStringLiteral(
              "Your Maturity Number is dependent on your LifePath Number and Destiny Number. ") +
          QStringLiteral("Please calculate these two figures first");
-}
-
-void completeEntriesOne(std::vector<NumberEntry>& entries) {
-  for (NumberEntry& e : entries) {
-    if (e.id == NumberId::MarriageVibration) {
-      // The button does nothing: no computation, no section.
-      e.compute = nullptr;
-      continue;
-    }
-    for (const EntryTexts& t : kEntries) {
-      if (t.id != e.id) continue;
-      e.title = QLatin1String(t.title);
-      e.heading = QLatin1String(t.heading);
-      e.description = t.description;
-      e.compute = t.compute;
-      e.twoLineEndsAfterHeading = e.id == NumberId::LifePath || e.id == NumberId::KarmicLessons;
-      if (e.id == NumberId::KarmicLessons) e.layout = karmicLessonsLayout;
-      if (e.id == NumberId::RationalThought) e.layout = rationalThoughtLayout;
-    }
-  }
 }
 
 }  // namespace numerology

@@ -11,6 +11,8 @@ namespace {
 using shell::kCrLf;
 const QString kTwoLineEnds = kCrLf + kCrLf;
 
+}  // namespace
+
 // --- Computations ----------------------------------------------------------
 //
 // Sections with sub-headings (Challenges, Pinnacles, Life Path periods) keep
@@ -95,6 +97,8 @@ NumberResult planesOfExpression(const NumerologyReading& in, const QDate& today,
 
 // --- Layouts ---------------------------------------------------------------
 
+namespace {
+
 // Sub-heading and paragraph pairs: each sub-heading bold, each paragraph
 // not, both in palette colour 4 and followed by two line ends.
 void appendSubSections(ReportPieces& pieces, const QStringList& pairs) {
@@ -106,6 +110,8 @@ void appendSubSections(ReportPieces& pieces, const QStringList& pairs) {
 
 // The closing line of the sections with sub-headings: red and not bold.
 ReportPiece redClosingLine() { return {reportGeneratedByLine(), false, shell::ReportColour::Red}; }
+
+}  // namespace
 
 // Challenges and Pinnacles: a bold first line followed by two line ends in
 // both reports, the description and the paragraphs not bold, a red bold
@@ -157,61 +163,6 @@ ReportPieces planesLayout(const NumberEntry& e, const NumberResult& r, bool comp
                       true, shell::ReportColour::Red});
   pieces.push_back(redClosingLine());
   return pieces;
-}
-
-// --- The entries -----------------------------------------------------------
-
-struct EntryTexts {
-  NumberId id;
-  QString (*title)();
-  QString (*heading)();
-  QString (*description)();
-  NumberResult (*compute)(const NumerologyReading&, const QDate&, NumerologyState&);
-  LayoutFn layout;  // empty: the common layout
-  bool twoLineEndsAfterHeading;
-};
-
-// The caption of the single-number window over a Pinnacles section ends in
-// a line end of its own.
-QString pinnacleWindowTitle() { return NumberTextsTwo::pinnacleTitle() + kCrLf; }
-
-const std::vector<EntryTexts>& entryTexts() {
-  namespace T = NumberTextsTwo;
-  static const std::vector<EntryTexts> entries = {
-      {NumberId::Challenge, T::challengeTitle, T::challengeFirstLine, T::challengeDescription,
-       challengeNumbers, cycleLayout, true},
-      {NumberId::PinnaclePhases, pinnacleWindowTitle, T::pinnacleTitle, T::pinnacleDescription,
-       pinnaclePhases, cycleLayout, true},
-      {NumberId::LifePathPeriods, T::periodsTitle, T::periodsHeading, T::periodsDescription,
-       lifePathPeriodNumbers, periodsLayout, false},
-      {NumberId::PersonalYear, T::personalYearTitle, T::personalYearHeading,
-       T::personalYearDescription, personalYearNumber, nullptr, false},
-      {NumberId::PersonalMonth, T::personalMonthTitle, T::personalMonthHeading,
-       T::personalMonthDescription, personalMonthNumber, nullptr, false},
-      {NumberId::PersonalDay, T::personalDayTitle, T::personalDayHeading,
-       T::personalDayDescription, personalDayNumber, nullptr, false},
-      {NumberId::Essence, T::essenceTitle, T::essenceHeading, T::essenceDescription,
-       essenceNumber, nullptr, false},
-      {NumberId::PersonalAspects, T::personalAspectsTitle, T::personalAspectsDominantLine,
-       T::personalAspectsDescription, planesOfExpression, planesLayout, true},
-  };
-  return entries;
-}
-
-}  // namespace
-
-void completeEntriesTwo(std::vector<NumberEntry>& entries) {
-  for (NumberEntry& e : entries) {
-    for (const EntryTexts& t : entryTexts()) {
-      if (t.id != e.id) continue;
-      e.title = t.title();
-      e.heading = t.heading();
-      e.description = t.description;
-      e.compute = t.compute;
-      e.layout = t.layout;
-      e.twoLineEndsAfterHeading = t.twoLineEndsAfterHeading;
-    }
-  }
 }
 
 }  // namespace numerology

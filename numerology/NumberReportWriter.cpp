@@ -7,7 +7,10 @@ namespace numerology {
 
 void appendPieces(platform::RichTextBox* box, const ReportPieces& pieces) {
   shell::ReportWriter w(box);
-  for (const ReportPiece& p : pieces) w.setBold(p.bold).setColour(p.colour).plain(p.text);
+  for (const ReportPiece& p : pieces) {
+    if (!p.boxLook) w.setBold(p.bold).setColour(p.colour);
+    w.plain(p.text);
+  }
   w.setBold(false);
 }
 

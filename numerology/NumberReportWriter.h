@@ -7,7 +7,8 @@
 namespace numerology {
 
 // Appends the pieces at the end of the box's text, each with its bold and
-// colour, one insertion after another; bold is off afterwards.
+// colour (or in the look the box has then), one insertion after another;
+// bold is off afterwards.
 void appendPieces(platform::RichTextBox* box, const ReportPieces& pieces);
 
 }  // namespace numerology

@@ -92,21 +92,4 @@ QString karmicDebtText(int n);
 QString description(Number number);
 QString text(Number number, int key);
 
-// The words each text opens with, as the report must show them (spelling and
-// punctuation kept, a leading blank where the text starts with one). `key` is
-// `DescriptionKey` for the general description, else the row's value;
-// `paragraph` counts the CR LF separated pieces of the text from 0.
-constexpr int DescriptionKey = -1;
-
-struct Opening {
-  Number number;
-  int key;
-  int paragraph;
-  const char* words;
-};
-
-// The whole list, and its length.
-const Opening* openings();
-int openingCount();
-
 }  // namespace NumberTextsOne

@@ -106,7 +106,6 @@ const Row kChallenge[] = {
      "generosity, and your ambition will bring you lasting and honest success."},
 };
 
-const char* const kChallengeOrdinals[4] = {"First", "Second", "Third", "Fourth"};
 
 // ----------------------------------------------------------------- Pinnacles
 
@@ -201,48 +200,6 @@ const Row kPinnacle[] = {
      "you build in this period can benefit many people long after you have moved on."},
 };
 
-// Heading texts by value, one column per pinnacle. Each names the age span
-// that the pinnacle's own value gives; the third pinnacle's text for 4 ends
-// in two blanks.
-struct PinnacleHeadings {
-  int key;
-  const char* text[4];
-};
-const PinnacleHeadings kPinnacleHeadings[] = {
-    {1,
-     {"First Pinnacle from age 0-35 years is ", "Second Pinnacle from age 36-44 is ",
-      "Third Pinnacle from age 45-53 is ", "Fourth Pinnacle from age 54 & beyond is "}},
-    {2,
-     {"First Pinnacle from age 0-34 years is ", "Second Pinnacle from age 35-43 is ",
-      "Third Pinnacle from age 44-52 is ", "Fourth Pinnacle from age 53 & beyond is "}},
-    {3,
-     {"First Pinnacle from age 0-33 years is ", "Second Pinnacle from age 34-42 is ",
-      "Third Pinnacle from age 43-51 is ", "Fourth Pinnacle from age 52 & beyond is "}},
-    {4,
-     {"First Pinnacle from age 0-32 years is ", "Second Pinnacle from age 33-41 is ",
-      "Third Pinnacle from age 42-50 is  ", "Fourth Pinnacle from age 51 & beyond is "}},
-    {5,
-     {"First Pinnacle from age 0-31 years is ", "Second Pinnacle from age 32-40 is ",
-      "Third Pinnacle from age 41-49 is ", "Fourth Pinnacle from age 50 & beyond is "}},
-    {6,
-     {"First Pinnacle from age 0-30 years is ", "Second Pinnacle from age 31-39 is ",
-      "Third Pinnacle from age 40-48 is ", "Fourth Pinnacle from age 49 & beyond is "}},
-    {7,
-     {"First Pinnacle from age 0-29 years is ", "Second Pinnacle from age 30-38 is ",
-      "Third Pinnacle from age 39-47 is ", "Fourth Pinnacle from age 48 & beyond is "}},
-    {8,
-     {"First Pinnacle from age 0-28 years is ", "Second Pinnacle from age 29-37 is ",
-      "Third Pinnacle from age 38-46 is ", "Fourth Pinnacle from age 47 & beyond is "}},
-    {9,
-     {"First Pinnacle from age 0-27 years is ", "Second Pinnacle from age 28-36 is ",
-      "Third Pinnacle from age 37-45 is ", "Fourth Pinnacle from age 46 & beyond is "}},
-    {11,
-     {"First Pinnacle from age 0-34 years is ", "Second Pinnacle from age 35-43 is ",
-      "Third Pinnacle from age 44-52 is ", "Fourth Pinnacle from age 53 & beyond is "}},
-    {22,
-     {"First Pinnacle from age 0-32 years is ", "Second Pinnacle from age 33-41 is ",
-      "Third Pinnacle from age 42-50 is ", "Fourth Pinnacle from age 51 & beyond is "}},
-};
 
 // ---------------------------------------------------------- Life Path periods
 
@@ -363,28 +320,6 @@ const Row kPeriodDescriptions[] = {
      "others now becomes as important as what you achieved."},
 };
 
-// Heading texts of the three periods for Life Path values 1 to 9; 11 and 22
-// use the spans of 1.
-const char* const kPeriodHeadings[9][3] = {
-    {"Life Path Period 1 from age 0 - 26 is ", "Life Path Period 2 from age 27 - 53 is ",
-     "Life Path Period 3 from age 54 on is "},
-    {"Life Path Period 1 from age 0 - 25 is ", "Life Path Period 2 from age 26 - 52 is ",
-     "Life Path Period 3 from age 53 on is "},
-    {"Life Path Period 1 from age 0 - 24 is ", "Life Path Period 2 from age 25 - 51 is ",
-     "Life Path Period 3 from age 52 on is "},
-    {"Life Path Period 1 from age 0 - 23 is ", "Life Path Period 2 from age 24 - 59 is ",
-     "Life Path Period 3 from age 60 on is "},
-    {"Life Path Period 1 from age 0 - 31 is ", "Life Path Period 2 from age 32 - 58 is ",
-     "Life Path Period 3 from age 59 on is "},
-    {"Life Path Period 1 from age 0 - 30 is ", "Life Path Period 2 from age 31 - 57 is ",
-     "Life Path Period 3 from age 58 on is "},
-    {"Life Path Period 1 from age 0 - 29 is ", "Life Path Period 2 from age 30 - 56 is ",
-     "Life Path Period 3 from age 57 on is "},
-    {"Life Path Period 1 from age 0 - 28 is ", "Life Path Period 2 from age 29 - 55 is ",
-     "Life Path Period 3 from age 56 on is "},
-    {"Life Path Period 1 from age 0 - 27 is ", "Life Path Period 2 from age 28 - 54 is ",
-     "Life Path Period 3 from age 55 on is "},
-};
 
 // -------------------------------------------------------------- Personal year
 
@@ -740,142 +675,18 @@ const Row kPlanes[] = {
      "this plane."},
 };
 
-// ---------------------------------------------------------- Opening words
 
-struct Opening {
-  const char* number;
-  int key;
-  const char* words;
-};
-
-// The words each text opens with, spelt exactly as the sections print them.
-const Opening kOpenings[] = {
-    {Challenge, GeneralDescription,
-     "This number indicates what you must understand and learn in the various"},
-    {Challenge, 0, "There is no consistent challenge during this period in particular."},
-    {Challenge, 1, "You are expected to learn to be independent."},
-    {Challenge, 2, "You are very sensitive person and this may cause fear,"},
-    {Challenge, 3, "Don't try to run away from your own individuality."},
-    {Challenge, 4, "Sometimes you tend to be disorganized."},
-    {Challenge, 5, "Don't be in a hurry. Be tolerant and understanding."},
-    {Challenge, 6, "You don't have a broad vision, which makes you think"},
-    {Challenge, 7, "Try to attain peace by learning to see the life"},
-    {Challenge, 8, "You have the hunger for achieving money and power."},
-
-    {Pinnacle, GeneralDescription,
-     "Pinnacles represent moments in your life in which you understand the goals"},
-    {Pinnacle, 1, "This signifies the period when you will be aiming for independence."},
-    {Pinnacle, 2,
-     "This signifies the period when you will be aiming to improve your economic life"},
-    {Pinnacle, 3,
-     "This signifies the period when you will want to be happy and express yourself "
-     "creatively."},
-    {Pinnacle, 4, "This signifies the period when you will believe in making a strong foundation"},
-    {Pinnacle, 5, "This signifies the period when you will want to achieve freedom."},
-    {Pinnacle, 6, "This signifies the period when you wish to have peaceful and happy family life."},
-    {Pinnacle, 7, "In this period you would like to come to terms with yourself"},
-    {Pinnacle, 8,
-     "This signifies the period when you will want to achieve success, fame and wealth."},
-    {Pinnacle, 9,
-     "This signifies the period when you will get into loving and satisfying relationships."},
-    {Pinnacle, 11, "This signifies the period when you will want to attain enlightenment."},
-    {Pinnacle, 22, "This signifies the period when you want to do something for the mankind."},
-    {PinnacleThird, 3,
-     "This signifies the period when you will want to be happy and express yourself "
-     "creatively."},
-
-    {LifePathPeriods, GeneralDescription,
-     "This number describes the general influences on the life of a person."},
-    {LifePathPeriods, 1, " It's a time of progress."},
-    {LifePathPeriods, 2, "Slow and steady wins the race.  This is a period to maintain patience."},
-    {LifePathPeriods, 3,
-     "During this period you will become more mature enough to face new challenges."},
-    {LifePathPeriods, 4, "It's the time strong hard work."},
-    {LifePathPeriods, 5,
-     "You will experience lots of rapid changes taking in your life during this period."},
-    {LifePathPeriods, 6,
-     "Now it's all about loving your family and taking more responsibilities on your shoulder."},
-    {LifePathPeriods, 7, "This is the period for inner spiritual development."},
-    {LifePathPeriods, 8, "You are at the breaking point of your career, so you need to work hard."},
-    {LifePathPeriods, 9, "During this period you will develop feelings for social well-being."},
-    {LifePathPeriods, 11, "You will learn to grow spiritually."},
-    {LifePathPeriods, 22, "You have a mammoth task to achieve."},
-    {PeriodDescription, 1, "The first Life Path Period begins at birth (early years)."},
-    {PeriodDescription, 2, "The second Life Path Period is our most productive time of life"},
-    {PeriodDescription, 3, "The third Life Path Period is a time for introspection."},
-
-    {PersonalYear, GeneralDescription, "This number describes the pattern of the particular year."},
-    {PersonalYear, 1, "It's a perfect time to start any new venture."},
-    {PersonalYear, 2, "Your patience will be tested."},
-    {PersonalYear, 3, "You will get recognition and rewards this year."},
-    {PersonalYear, 4, "Focus on your dreams and developments."},
-    {PersonalYear, 5, "Your previous year's hard work will be paid."},
-    {PersonalYear, 6, "Relationships with family, friends, and co-workers play a key role"},
-    {PersonalYear, 7, "This is a year of introspection and reflection."},
-    {PersonalYear, 8, "Focus on those tasks, which you are mostly, associated with."},
-    {PersonalYear, 9, "Anticipation of future possibilities vanishes from you."},
-
-    {PersonalMonth, GeneralDescription,
-     "The Personal Month number describes what your lessons are"},
-    {PersonalMonth, 1, "This is a time for new beginnings."},
-    {PersonalMonth, 2, "You will make new friends."},
-    {PersonalMonth, 3, "This is the month of creativity."},
-    {PersonalMonth, 4, "Pay attention to legal, property and financial matters."},
-    {PersonalMonth, 5, "Leave behind old problems and look at life"},
-    {PersonalMonth, 6, "This Month calls for the spirit of willingness."},
-    {PersonalMonth, 7, "Listen to your heart, the inner soul."},
-    {PersonalMonth, 8, "Efforts are required to reach the heights of success."},
-    {PersonalMonth, 9, "Don't try to stop anything"},
-
-    {PersonalDay, GeneralDescription, "What you think, imagine and do during the day sets"},
-    {PersonalDay, 1, "Personal day is an excellent occasion to think about self"},
-    {PersonalDay, 2, "Accept anything that comes your way"},
-    {PersonalDay, 3, "It is a nice day for some cool fun."},
-    {PersonalDay, 4, "The 4 Personal Day is the occasion to craft"},
-    {PersonalDay, 5, "Change, tour, renovation, and feeling free are all part"},
-    {PersonalDay, 6, "6 is the number of balance,"},
-    {PersonalDay, 7, "Maintaining cool is the key to this day."},
-    {PersonalDay, 8, "The power of the 8-day is victory."},
-    {PersonalDay, 9, "If others need what you have, then share it willingly,"},
-
-    {Essence, GeneralDescription, "This particular number indicates the possibilities that may arise"},
-    {Essence, 1, "This is a year of new beginnings."},
-    {Essence, 2, "This is good year for staring something new and completing all pending tasks."},
-    {Essence, 3, "Many joyful moments are ahead during this very period."},
-    {Essence, 4, "This is the ideal time to lay down very strong foundation for the future."},
-    {Essence, 5, "During this period you will try to start new things with some unique ideas."},
-    {Essence, 6, "You will become more responsible towards you family."},
-    {Essence, 7, "This is a time of inner reflection and contemplation."},
-    {Essence, 8, "Don't worry, the time has come and you will get the rewards"},
-    {Essence, 9, "During this particular period, there can emotional moments for you ahead."},
-    {Essence, 11, "This is a period of deeper mysticism and possibly even leadership."},
-    {Essence, 22, "You will taste the success and will have fun with your friends and family."},
-
-    {Plane, GeneralDescription, "These numbers shows a person's temperament and expression."},
-    {Plane, PhysicalPlane, "Physical Plane of Expression tells how you react and can adjust"},
-    {Plane, MentalPlane, "Mental Plane of Expression describes your thought process"},
-    {Plane, EmotionalPlane, "Your heart rules your emotional senses."},
-    {Plane, IntuitivePlane, "This plane reveals how sensitive you are about your inner self."},
-};
 
 }  // namespace
 
 // ---------------------------------------------------------------- Challenges
 
-QString challengeTitle() { return QStringLiteral("Challenge Number"); }
-QString challengeFirstLine() { return QStringLiteral("Your Challenge Numbers are: "); }
 QString challengeDescription() { return QString::fromUtf8(kChallengeDescription); }
 QString challengeText(int key) { return find(kChallenge, key); }
 
-QString challengeHeading(int challenge, int key) {
-  if (challenge < 1 || challenge > 4 || key < 0 || key > 8) return QString();
-  return QLatin1String(kChallengeOrdinals[challenge - 1]) +
-         QLatin1String(" Challenge Number is ") + QString::number(key);
-}
 
 // ----------------------------------------------------------------- Pinnacles
 
-QString pinnacleTitle() { return QStringLiteral("Pinnacle Phases"); }
 QString pinnacleDescription() { return QString::fromUtf8(kPinnacleDescription); }
 QString pinnacleText(int key) { return find(kPinnacle, key); }
 
@@ -896,59 +707,32 @@ QString pinnacleParagraph(int pinnacle, int key) {
   return text;
 }
 
-QString pinnacleHeadingText(int pinnacle, int key) {
-  if (pinnacle < 1 || pinnacle > 4) return QString();
-  for (const PinnacleHeadings& row : kPinnacleHeadings) {
-    if (row.key == key) return QLatin1String(row.text[pinnacle - 1]);
-  }
-  return QString();
-}
 
 // ---------------------------------------------------------- Life Path periods
 
-QString periodsTitle() { return QStringLiteral("LifePath Periods"); }
-QString periodsHeading() { return QStringLiteral("Your Current LifePath Period Number is: "); }
 QString periodsDescription() { return QString::fromUtf8(kPeriodsDescription); }
 QString periodsText(int lifePath) { return find(kPeriods, lifePath); }
 QString periodDescription(int period) { return find(kPeriodDescriptions, period); }
 
-QString periodHeadingText(int period, int lifePath) {
-  if (period < 1 || period > 3) return QString();
-  if (lifePath == 11 || lifePath == 22) lifePath = 1;
-  if (lifePath < 1 || lifePath > 9) return QString();
-  return QLatin1String(kPeriodHeadings[lifePath - 1][period - 1]);
-}
 
 // ------------------------------------------------ Personal year, month, day
 
-QString personalYearTitle() { return QStringLiteral("Personal Year"); }
-QString personalYearHeading() { return QStringLiteral("Your Personal Year is: "); }
 QString personalYearDescription() { return QString::fromUtf8(kPersonalYearDescription); }
 QString personalYearText(int key) { return find(kPersonalYear, key); }
 
-QString personalMonthTitle() { return QStringLiteral("Personal Month"); }
-QString personalMonthHeading() { return QStringLiteral("Your Personal Month Number is: "); }
 QString personalMonthDescription() { return QString::fromUtf8(kPersonalMonthDescription); }
 QString personalMonthText(int key) { return find(kPersonalMonth, key); }
 
-QString personalDayTitle() { return QStringLiteral("Personal Day"); }
-QString personalDayHeading() { return QStringLiteral("Your Personal Day is:"); }
 QString personalDayDescription() { return QString::fromUtf8(kPersonalDayDescription); }
 QString personalDayText(int key) { return find(kPersonalDay, key); }
 
 // -------------------------------------------------------------------- Essence
 
-QString essenceTitle() { return QStringLiteral("Essence"); }
-QString essenceHeading() { return QStringLiteral("Your Essence Number is: "); }
 QString essenceDescription() { return QString::fromUtf8(kEssenceDescription); }
 QString essenceText(int key) { return find(kEssence, key); }
 
 // -------------------------------------------------------- Planes of expression
 
-QString personalAspectsTitle() { return QStringLiteral("Personal Aspects"); }
-QString personalAspectsDominantLine() {
-  return QStringLiteral("Your Planes of Expression is towards ");
-}
 QString personalAspectsListLine() { return QStringLiteral("Your Personal Aspects: "); }
 QString personalAspectsDescription() { return QString::fromUtf8(kPersonalAspectsDescription); }
 QString planeHeading(int block) { return find(kPlaneHeadings, block); }
@@ -984,15 +768,5 @@ QString textFor(const QString& number, int key) {
   return QString();
 }
 
-const QVector<OpeningWords>& openingWords() {
-  static const QVector<OpeningWords> table = [] {
-    QVector<OpeningWords> rows;
-    rows.reserve(int(std::size(kOpenings)));
-    for (const Opening& o : kOpenings)
-      rows.append({QLatin1String(o.number), o.key, QString::fromUtf8(o.words)});
-    return rows;
-  }();
-  return table;
-}
 
 }  // namespace NumberTextsTwo

@@ -13,4 +13,17 @@ bool NumerologyReading::operator==(const NumerologyReading& o) const {
          day == o.day && month == o.month && year == o.year;
 }
 
+std::optional<InputRefusal> firstRefusal(const NumerologyReading& r) {
+  using F = ReadingField;
+  if (r.ReadingFirstName().isEmpty())
+    return InputRefusal{QStringLiteral("Please Enter Your First Name"), F::FirstName};
+  if (r.ReadingLastName().isEmpty())
+    return InputRefusal{QStringLiteral("Please Enter Your Last Name"), F::LastName};
+  if (r.day.isEmpty()) return InputRefusal{QStringLiteral("Please Specify Your Birth Date"), F::Day};
+  if (r.month.isEmpty())
+    return InputRefusal{QStringLiteral("Please Specify Your Birth Month"), F::Month};
+  if (r.year.isEmpty()) return InputRefusal{QStringLiteral("Please Specify Your Birth Year"), F::Year};
+  return std::nullopt;
+}
+
 }  // namespace numerology

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 namespace numerology {
 
@@ -27,5 +28,22 @@ struct NumerologyReading {
   bool operator==(const NumerologyReading& o) const;
   bool operator!=(const NumerologyReading& o) const { return !(*this == o); }
 };
+
+// The fields of a reading, one for each control of the input page.
+enum class ReadingField { FirstName, MiddleName, LastName, Month, Day, Year };
+
+// Why a reading cannot begin: the message to show, and the field to put
+// right (the control that gets the focus).
+struct InputRefusal {
+  QString message;
+  ReadingField field;
+};
+
+// The input checks, in their order: first name, last name, day, month,
+// year; the first that fails refuses. A name of blanks only counts as
+// empty: it would be saved as an empty line that could never be opened
+// again. A date text is empty when its list has nothing chosen. The middle
+// name may be empty. Nothing when the reading can begin.
+std::optional<InputRefusal> firstRefusal(const NumerologyReading& r);
 
 }  // namespace numerology

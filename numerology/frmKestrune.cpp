@@ -32,8 +32,6 @@ using platform::setTwGeometry;
 
 namespace {
 
-using shell::kCrLf;
-
 // A number button whose caption stands inside the button's margins: on one
 // line where it fits, else on two, in a smaller type (not under 6.5 pt)
 // where even two lines need it.
@@ -267,66 +265,33 @@ QLabel* frmKestrune::resultLabel(NumberId id) const {
   return it == labels_.end() ? nullptr : it->second;
 }
 
+void frmKestrune::showLabelCaption(NumberId id, const QString& caption) {
+  if (caption.isNull()) return;
+  if (QLabel* label = resultLabel(id)) label->setText(caption);
+}
+
+// A number alone: its section (or its refusal) in the single-number window,
+// which is then shown modal.
 void frmKestrune::runNumber(NumberId id) {
   const NumberEntry& e = numerology::entry(id);
   if (!e.compute) return;  // a number without a computation does nothing
-  NumerologyState& state = numerologyState();
-  const NumberResult r = e.compute(state.reading(), platform::Today(), state);
-  if (!r.labelCaption.isNull())
-    if (QLabel* label = resultLabel(id)) label->setText(r.labelCaption);
-
-  if (!r.refusal.isEmpty()) {
-    if (state.comprehensive()) {
-      // The comprehensive reading goes on: the refusal stands as one plain
-      // line in its report.
-      numerology::appendPieces(platform::Forms::get<frmKestruneSoftwareSave>()->RTB,
-                               {{r.refusal + kCrLf + kCrLf, false, shell::ReportColour::Black}});
-      return;
-    }
-    // Written where the caret stands, in the box's present look.
-    auto* display = platform::Forms::get<frmKestruneSoftwareDisplay>();
-    display->RTB->setSelText(r.refusal);
-    display->ShowModal();
-    return;
-  }
-  NumberReportSection(e, r);
+  const numerology::NumberSection s =
+      numerology::numberSection(id, numerologyState(), platform::Today());
+  showLabelCaption(id, s.labelCaption);
+  auto* display = platform::Forms::get<frmKestruneSoftwareDisplay>();
+  if (!s.refused) display->setWindowTitle(e.title);
+  numerology::appendPieces(display->RTB, s.pieces);
+  display->ShowModal();
 }
 
-void frmKestrune::NumberReportSection(const NumberEntry& e, const NumberResult& r) {
-  const bool comprehensive = numerologyState().comprehensive();
-  KestruneReportWindow* window =
-      comprehensive ? static_cast<KestruneReportWindow*>(platform::Forms::get<frmKestruneSoftwareSave>())
-                    : platform::Forms::get<frmKestruneSoftwareDisplay>();
-  if (!comprehensive) window->setWindowTitle(e.title);
-  numerology::appendPieces(window->RTB, numerology::sectionPieces(e, r, comprehensive));
-  if (!comprehensive) window->ShowModal();
-}
-
-void frmKestrune::CalculateAllNumbers() {
-  for (NumberId id : numerology::comprehensiveOrder()) {
-    if (id == NumberId::Challenge) cmdChallenge_Click(1);
-    else runNumber(id);
-  }
-}
-
-// The header names the person as they were typed (not trimmed;
-// an empty middle name leaves two blanks), then every number follows in the
-// reading's order; the window is shown once the report is whole.
+// The whole reading is written into the comprehensive window, which is
+// shown once the report is whole.
 void frmKestrune::cmdComprehensiveReading_Click() {
-  NumerologyState& state = numerologyState();
-  state.beginComprehensive();
-  const numerology::NumerologyReading& reading = state.reading();
+  const numerology::ComprehensiveReport report =
+      numerology::comprehensiveReading(numerologyState(), platform::Today());
+  for (const auto& [id, caption] : report.labelCaptions) showLabelCaption(id, caption);
   frmKestruneSoftwareSave* save = platform::Forms::get<frmKestruneSoftwareSave>();
-  const QString blank = QStringLiteral(" ");
-  save->RTB->setSelText(QStringLiteral("Name: ") + reading.firstName + blank + reading.middleName +
-                        blank + reading.lastName + kCrLf + QStringLiteral("Date of Birth: ") +
-                        reading.month + blank + reading.day + QStringLiteral(", ") + reading.year +
-                        kCrLf + kCrLf);
-  save->RTB->setSelText(kCrLf + kCrLf + kCrLf);
-  CalculateAllNumbers();
-  save->RTB->setSelStart(save->RTB->Text().size());
-  save->RTB->setSelText(kCrLf + kCrLf);
-  state.endComprehensive();
+  numerology::appendPieces(save->RTB, report.pieces);
   save->ShowModal();
 }
 

@@ -12,11 +12,11 @@ class QGroupBox;
 class QLabel;
 
 // The number chooser: one button per numerology number and "Comprehensive
-// Reading". A number button computes its number from the input page's
-// fields, keeps it in the mode's state and in a hidden result label, and
-// appends its section to the single-number report window, which is then
-// shown modal; the comprehensive reading writes every number in a fixed
-// order into the comprehensive report window.
+// Reading". A number button computes its number from the mode's reading,
+// keeps it in the mode's state and in a hidden result label, and appends
+// its section to the single-number report window, which is then shown
+// modal; the comprehensive reading writes every number in a fixed order
+// into the comprehensive report window.
 class frmKestrune : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
@@ -131,11 +131,6 @@ class frmKestrune : public QMainWindow, public platform::Form {
   void lblCobrand_Click();
   void lblFullBrand_Click();
 
-  // Appends one number's section to the report window of the present mode:
-  // the single-number window (captioned with the number's title, then shown
-  // modal) or, during a comprehensive reading, the comprehensive window.
-  void NumberReportSection(const numerology::NumberEntry& e, const numerology::NumberResult& r);
-
   // The button and result label of a number.
   platform::VbButton* button(numerology::NumberId id) const;
   QLabel* resultLabel(numerology::NumberId id) const;
@@ -145,9 +140,10 @@ class frmKestrune : public QMainWindow, public platform::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
-  // Computes one number from the input page's fields and writes its section.
+  // Computes one number from the mode's reading and shows its section.
   void runNumber(numerology::NumberId id);
-  void CalculateAllNumbers();
+  // A result label's new caption; a null caption leaves it.
+  void showLabelCaption(numerology::NumberId id, const QString& caption);
   std::map<numerology::NumberId, platform::VbButton*> buttons_;
   std::map<numerology::NumberId, QLabel*> labels_;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <map>
 
 #include "numerology/KestruneReportWindow.h"
 #include "numerology/KestruneLook.h"
@@ -184,26 +185,20 @@ void frmKestruneSoftwareMain::Form_Load() {
 
 void frmKestruneSoftwareMain::Form_Unload(bool&) { shell::mainface::setWelcomeVisibleWhilePresent(true); }
 
-// The first incomplete field, in the page's order, gets a message and the
-// focus. A name of blanks only counts as empty: it would be saved as an
-// empty line that could never be opened again.
-bool frmKestruneSoftwareMain::ValidateInput() {
-  const auto refuse = [](const QString& message, QWidget* focus) {
-    platform::MsgBox(message, platform::vbInformation);
-    focus->setFocus();
-    return false;
-  };
-  if (platform::vb::Trim(txtFirstName->text()).isEmpty())
-    return refuse(QStringLiteral("Please Enter Your First Name"), txtFirstName);
-  if (platform::vb::Trim(txtLastName->text()).isEmpty())
-    return refuse(QStringLiteral("Please Enter Your Last Name"), txtLastName);
-  if (cboDate->currentIndex() < 0)
-    return refuse(QStringLiteral("Please Specify Your Birth Date"), cboDate);
-  if (cboMonth->currentIndex() < 0)
-    return refuse(QStringLiteral("Please Specify Your Birth Month"), cboMonth);
-  if (cboYear->currentIndex() < 0)
-    return refuse(QStringLiteral("Please Specify Your Birth Year"), cboYear);
-  return true;
+bool frmKestruneSoftwareMain::ValidateInput() { return accepts(readingOnPage()); }
+
+// The first input check that fails shows its message and puts the focus on
+// its control.
+bool frmKestruneSoftwareMain::accepts(const numerology::NumerologyReading& r) {
+  const std::optional<numerology::InputRefusal> refusal = numerology::firstRefusal(r);
+  if (!refusal) return true;
+  platform::MsgBox(refusal->message, platform::vbInformation);
+  using F = numerology::ReadingField;
+  const std::map<F, QWidget*> controls = {
+      {F::FirstName, txtFirstName}, {F::MiddleName, txtMiddleName}, {F::LastName, txtLastName},
+      {F::Month, cboMonth},         {F::Day, cboDate},              {F::Year, cboYear}};
+  controls.at(refusal->field)->setFocus();
+  return false;
 }
 
 void frmKestruneSoftwareMain::cmdNext_Click() {
@@ -254,7 +249,7 @@ void frmKestruneSoftwareMain::cmdOpen_Click() {
   const std::optional<numerology::NumerologyReading> r = NumerologyReadingFile::load(*path);
   if (!r) return shell::refuseReadingFile();
   showReading(*r);
-  if (!ValidateInput()) return;
+  if (!accepts(*r)) return;
   beginReading(*r);
 }
 

@@ -77,7 +77,10 @@ class frmKestruneSoftwareMain : public QMainWindow, public platform::Form {
   void Form_Unload(bool& cancel) override;
 
  private:
+  // The input checks over what the page holds; false (after the message)
+  // when one fails.
   bool ValidateInput();
+  bool accepts(const numerology::NumerologyReading& r);
   // The reading the page's boxes and lists hold, and the reverse.
   numerology::NumerologyReading readingOnPage() const;
   void showReading(const numerology::NumerologyReading& r);

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "numerology/NumberTextsOne.h"
+#include "numtextsref.h"
 #include "shell/ReportWords.h"
 
 using NumberTextsOne::Number;
@@ -50,10 +51,10 @@ class TestNumberTextsOne : public QObject {
   // exactly as many lines as it has openings (Maturity's remarks aside).
   void textsOpenWithTheirWords() {
     QHash<QPair<int, int>, int> paragraphs;
-    for (int i = 0; i < NumberTextsOne::openingCount(); ++i) {
-      const NumberTextsOne::Opening& o = NumberTextsOne::openings()[i];
+    for (int i = 0; i < numtextsref::one::openingCount(); ++i) {
+      const numtextsref::one::Opening& o = numtextsref::one::openings()[i];
       const QString words = QString::fromUtf8(o.words);
-      const QString text = o.key == NumberTextsOne::DescriptionKey
+      const QString text = o.key == numtextsref::one::DescriptionKey
                                ? NumberTextsOne::description(o.number)
                                : NumberTextsOne::text(o.number, o.key);
       const QStringList pieces = text.split(kCrLf);
@@ -66,7 +67,7 @@ class TestNumberTextsOne : public QObject {
     }
     // No text goes unchecked: each description and row has its opening.
     for (Number number : allNumbers()) {
-      QVERIFY(paragraphs.contains({int(number), NumberTextsOne::DescriptionKey}));
+      QVERIFY(paragraphs.contains({int(number), numtextsref::one::DescriptionKey}));
       for (int key = 0; key <= 31; ++key) {
         const QString text = NumberTextsOne::text(number, key);
         if (!text.isEmpty() && text != QLatin1String("Not Applicable"))
@@ -74,7 +75,7 @@ class TestNumberTextsOne : public QObject {
       }
     }
     for (auto it = paragraphs.cbegin(); it != paragraphs.cend(); ++it) {
-      if (it.key().second == NumberTextsOne::DescriptionKey) continue;
+      if (it.key().second == numtextsref::one::DescriptionKey) continue;
       const Number number = Number(it.key().first);
       if (number == Number::Maturity) continue;  // its remarks are checked whole below
       QCOMPARE(NumberTextsOne::text(number, it.key().second).split(kCrLf).size(), it.value());

@@ -4,9 +4,13 @@
 
 #include "testsupport_core.h"
 
+#include "numerology/NumberCatalogue.h"
+#include "numerology/NumerologyEngine.h"
 #include "numerology/NumberTextsTwo.h"
+#include "numtextsref.h"
 
 namespace T = NumberTextsTwo;
+namespace R = numtextsref::two;
 
 namespace {
 
@@ -34,6 +38,10 @@ struct Table {
 const QList<int> kOneToNine = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 const QList<int> kWithMasters = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22};
 
+using N = numerology::NumberId;
+QString title(N id) { return numerology::entry(id).title; }
+QString heading(N id) { return numerology::entry(id).heading; }
+
 QList<Table> tables() {
   return {
       {"challenge", T::challengeText, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
@@ -60,7 +68,7 @@ class TestNumberTextsTwo : public QObject {
     QTest::addColumn<QString>("number");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("words");
-    for (const T::OpeningWords& row : T::openingWords()) {
+    for (const R::OpeningWords& row : R::openingWords()) {
       const QByteArray tag = row.number.toUtf8() + ' ' + QByteArray::number(row.key);
       QTest::newRow(tag.constData()) << row.number << row.key << row.words;
     }
@@ -91,9 +99,9 @@ class TestNumberTextsTwo : public QObject {
   // without a row, or out of any range, gives an empty text.
   void rowsExactlyWhereValuesHaveThem() {
     QSet<QString> opened;
-    for (const T::OpeningWords& row : T::openingWords())
+    for (const R::OpeningWords& row : R::openingWords())
       opened.insert(row.number + QString::number(row.key));
-    QCOMPARE(opened.size(), T::openingWords().size());
+    QCOMPARE(opened.size(), R::openingWords().size());
 
     for (const Table& table : tables()) {
       for (int key = -3; key <= 30; ++key) {
@@ -147,7 +155,7 @@ class TestNumberTextsTwo : public QObject {
 
     QSet<QString> seen;
     int count = 0;
-    for (const T::OpeningWords& row : T::openingWords()) {
+    for (const R::OpeningWords& row : R::openingWords()) {
       if (row.number == QLatin1String(T::PinnacleThird)) continue;
       seen.insert(T::textFor(row.number, row.key));
       ++count;
@@ -162,21 +170,22 @@ class TestNumberTextsTwo : public QObject {
     const auto row = [](const char* tag, const QString& actual, const char* expected) {
       QTest::newRow(tag) << actual << QString::fromUtf8(expected);
     };
-    row("challenge title", T::challengeTitle(), "Challenge Number");
-    row("challenge line", T::challengeFirstLine(), "Your Challenge Numbers are: ");
-    row("pinnacle title", T::pinnacleTitle(), "Pinnacle Phases");
-    row("periods title", T::periodsTitle(), "LifePath Periods");
-    row("periods heading", T::periodsHeading(), "Your Current LifePath Period Number is: ");
-    row("year title", T::personalYearTitle(), "Personal Year");
-    row("year heading", T::personalYearHeading(), "Your Personal Year is: ");
-    row("month title", T::personalMonthTitle(), "Personal Month");
-    row("month heading", T::personalMonthHeading(), "Your Personal Month Number is: ");
-    row("day title", T::personalDayTitle(), "Personal Day");
-    row("day heading", T::personalDayHeading(), "Your Personal Day is:");
-    row("essence title", T::essenceTitle(), "Essence");
-    row("essence heading", T::essenceHeading(), "Your Essence Number is: ");
-    row("aspects title", T::personalAspectsTitle(), "Personal Aspects");
-    row("aspects dominant", T::personalAspectsDominantLine(),
+    row("challenge title", title(N::Challenge), "Challenge Number");
+    row("challenge line", heading(N::Challenge), "Your Challenge Numbers are: ");
+    row("pinnacle title", title(N::PinnaclePhases), "Pinnacle Phases\r\n");
+    row("pinnacle heading", heading(N::PinnaclePhases), "Pinnacle Phases");
+    row("periods title", title(N::LifePathPeriods), "LifePath Periods");
+    row("periods heading", heading(N::LifePathPeriods), "Your Current LifePath Period Number is: ");
+    row("year title", title(N::PersonalYear), "Personal Year");
+    row("year heading", heading(N::PersonalYear), "Your Personal Year is: ");
+    row("month title", title(N::PersonalMonth), "Personal Month");
+    row("month heading", heading(N::PersonalMonth), "Your Personal Month Number is: ");
+    row("day title", title(N::PersonalDay), "Personal Day");
+    row("day heading", heading(N::PersonalDay), "Your Personal Day is:");
+    row("essence title", title(N::Essence), "Essence");
+    row("essence heading", heading(N::Essence), "Your Essence Number is: ");
+    row("aspects title", title(N::PersonalAspects), "Personal Aspects");
+    row("aspects dominant", heading(N::PersonalAspects),
         "Your Planes of Expression is towards ");
     row("aspects list", T::personalAspectsListLine(), "Your Personal Aspects: ");
     row("physical heading", T::planeHeading(T::PhysicalPlane),
@@ -186,12 +195,12 @@ class TestNumberTextsTwo : public QObject {
         "Plane of Expression: Emotional (heart): ");
     row("intuitive heading", T::planeHeading(T::IntuitivePlane),
         "Plane of Expression: Intuitive (spirit):");
-    row("first challenge 0", T::challengeHeading(1, 0), "First Challenge Number is 0");
-    row("fourth challenge 8", T::challengeHeading(4, 8), "Fourth Challenge Number is 8");
-    row("third pinnacle 4", T::pinnacleHeadingText(3, 4), "Third Pinnacle from age 42-50 is  ");
-    row("third pinnacle 22", T::pinnacleHeadingText(3, 22), "Third Pinnacle from age 42-50 is ");
-    row("fourth pinnacle 7", T::pinnacleHeadingText(4, 7), "Fourth Pinnacle from age 48 & beyond is ");
-    row("period 2 of 4", T::periodHeadingText(2, 4), "Life Path Period 2 from age 24 - 59 is ");
+    row("first challenge 0", R::challengeHeading(1, 0), "First Challenge Number is 0");
+    row("fourth challenge 8", R::challengeHeading(4, 8), "Fourth Challenge Number is 8");
+    row("third pinnacle 4", R::pinnacleHeadingText(3, 4), "Third Pinnacle from age 42-50 is  ");
+    row("third pinnacle 22", R::pinnacleHeadingText(3, 22), "Third Pinnacle from age 42-50 is ");
+    row("fourth pinnacle 7", R::pinnacleHeadingText(4, 7), "Fourth Pinnacle from age 48 & beyond is ");
+    row("period 2 of 4", R::periodHeadingText(2, 4), "Life Path Period 2 from age 24 - 59 is ");
   }
   void fixedTexts() {
     QFETCH(QString, actual);
@@ -204,12 +213,12 @@ class TestNumberTextsTwo : public QObject {
     const char* const ordinals[] = {"First", "Second", "Third", "Fourth"};
     for (int k = 1; k <= 4; ++k) {
       for (int key = 0; key <= 8; ++key)
-        QCOMPARE(T::challengeHeading(k, key), QLatin1String(ordinals[k - 1]) +
+        QCOMPARE(R::challengeHeading(k, key), QLatin1String(ordinals[k - 1]) +
                                                   QLatin1String(" Challenge Number is ") +
                                                   QString::number(key));
     }
     for (const auto& [k, key] : QList<std::pair<int, int>>{{0, 1}, {5, 1}, {1, -1}, {1, 9}})
-      QVERIFY(T::challengeHeading(k, key).isEmpty());
+      QVERIFY(R::challengeHeading(k, key).isEmpty());
   }
 
   // Each pinnacle heading names the span its own value gives: 0 to 36 - v,
@@ -223,10 +232,10 @@ class TestNumberTextsTwo : public QObject {
           QStringLiteral("Third Pinnacle from age %1-%2 is ").arg(46 - s).arg(54 - s) +
               (v == 4 ? QStringLiteral(" ") : QString()),
           QStringLiteral("Fourth Pinnacle from age %1 & beyond is ").arg(55 - s)};
-      for (int k = 1; k <= 4; ++k) QCOMPARE(T::pinnacleHeadingText(k, v), expected[k - 1]);
+      for (int k = 1; k <= 4; ++k) QCOMPARE(R::pinnacleHeadingText(k, v), expected[k - 1]);
     }
     for (const auto& [k, v] : QList<std::pair<int, int>>{{0, 1}, {5, 1}, {1, 0}, {1, 10}, {2, 33}})
-      QVERIFY(T::pinnacleHeadingText(k, v).isEmpty());
+      QVERIFY(R::pinnacleHeadingText(k, v).isEmpty());
   }
 
   // The period headings follow each Life Path value's bounds; 11 and 22 take
@@ -237,15 +246,49 @@ class TestNumberTextsTwo : public QObject {
     for (int l : kWithMasters) {
       const int row = l > 9 ? 1 : l;
       const int e1 = bounds[row][0], e2 = bounds[row][1];
-      QCOMPARE(T::periodHeadingText(1, l),
+      QCOMPARE(R::periodHeadingText(1, l),
                QStringLiteral("Life Path Period 1 from age 0 - %1 is ").arg(e1));
-      QCOMPARE(T::periodHeadingText(2, l),
+      QCOMPARE(R::periodHeadingText(2, l),
                QStringLiteral("Life Path Period 2 from age %1 - %2 is ").arg(e1 + 1).arg(e2));
-      QCOMPARE(T::periodHeadingText(3, l),
+      QCOMPARE(R::periodHeadingText(3, l),
                QStringLiteral("Life Path Period 3 from age %1 on is ").arg(e2 + 1));
     }
     for (const auto& [p, l] : QList<std::pair<int, int>>{{0, 1}, {4, 1}, {1, 0}, {1, 10}, {2, 33}})
-      QVERIFY(T::periodHeadingText(p, l).isEmpty());
+      QVERIFY(R::periodHeadingText(p, l).isEmpty());
+  }
+
+  // The headings the engine builds for challenges, pinnacles and periods
+  // are the reference text, over every day and month of a run of years.
+  void engineHeadingsMatchTheReference() {
+    const QDate today(2026, 12, 10);
+    const QStringList months = {"January", "February", "March", "April", "May", "June",
+                                "July", "August", "September", "October", "November", "December"};
+    QSet<int> pinnacleValues, lifePaths;
+    for (int year = 1900; year <= 2050; year += 7) {
+      for (const QString& month : months) {
+        for (int day = 1; day <= 31; ++day) {
+          const numerology::NumerologyReading r{QStringLiteral("ANN"), QString(), QStringLiteral("LEE"),
+                                                QString::number(day), month, QString::number(year)};
+          const numerology::ChallengesResult c = numerology::challenges(r, today);
+          for (int k = 0; k < 4; ++k)
+            QCOMPARE(c.headings[k], R::challengeHeading(k + 1, c.challenge[k]));
+          const numerology::PinnaclesResult p = numerology::pinnacles(r, today);
+          for (int k = 0; k < 4; ++k) {
+            QCOMPARE(p.pinnacle[k].heading, R::pinnacleHeadingText(k + 1, p.pinnacle[k].value));
+            pinnacleValues.insert(p.pinnacle[k].value);
+          }
+          const numerology::LifePathPeriodsResult l = numerology::lifePathPeriods(r, today);
+          for (int k = 0; k < 3; ++k)
+            QCOMPARE(l.period[k].heading, R::periodHeadingText(k + 1, l.lifePath));
+          lifePaths.insert(l.lifePath);
+        }
+      }
+    }
+    // Every value the reference has a heading for was met.
+    for (int v : kWithMasters) {
+      QVERIFY2(pinnacleValues.contains(v), qPrintable(QString::number(v)));
+      QVERIFY2(lifePaths.contains(v), qPrintable(QString::number(v)));
+    }
   }
 
   // The third pinnacle prints row 3 without the blank after "creatively."
