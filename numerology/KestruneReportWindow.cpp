@@ -8,7 +8,6 @@
 #include "numerology/KestruneLook.h"
 #include "numerology/NumerologyReadingFile.h"
 #include "numerology/NumerologyState.h"
-#include "numerology/frmKestrune.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -156,7 +155,9 @@ void KestruneReportWindow::cmdPrint_Click() {
 
 void KestruneReportWindow::cmdBack_Click() {
   platform::Forms::unload(this);
-  if (frmKestrune* chooser = platform::Forms::find<frmKestrune>()) chooser->Show();
+  // The number chooser, open behind the report, comes to the front.
+  if (platform::Form* chooser = platform::Forms::findByName(QStringLiteral("frmKestrune")))
+    chooser->Show();
 }
 
 void KestruneReportWindow::RTB_Change() { shell::clearOwnClipboard(); }

@@ -14,7 +14,6 @@
 #include "numerology/KestruneReportWindow.h"
 #include "numerology/NumberReportWriter.h"
 #include "numerology/NumerologyState.h"
-#include "numerology/frmKestruneSoftwareMain.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -322,14 +321,10 @@ void frmKestrune::cmdEssence_Click() { runNumber(NumberId::Essence); }
 void frmKestrune::cmdPersonalAspects_Click() { runNumber(NumberId::PersonalAspects); }
 
 // Back from the button: the input page again, with its name boxes emptied
-// and the birth date kept.
+// and the birth date kept; the welcome panel stays hidden.
 void frmKestrune::cmdBack_Click() {
   platform::Forms::unload(this);
-  frmKestruneSoftwareMain* page = platform::Forms::get<frmKestruneSoftwareMain>();
-  page->Show();
-  page->txtFirstName->clear();
-  page->txtLastName->clear();
-  page->txtMiddleName->clear();
+  emit backToInputPage(true);
   shell::mainface::setWelcomeVisible(false);
 }
 
@@ -337,7 +332,7 @@ void frmKestrune::cmdBack_Click() {
 // welcome panel.
 void frmKestrune::mnuBack_Click() {
   platform::Forms::unload(this);
-  platform::Forms::get<frmKestruneSoftwareMain>()->Show();
+  emit backToInputPage(false);
 }
 
 void frmKestrune::cmdExit_Click(int) { platform::Forms::unload(this); }

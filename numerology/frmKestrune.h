@@ -135,6 +135,11 @@ class frmKestrune : public QMainWindow, public platform::Form {
   platform::VbButton* button(numerology::NumberId id) const;
   QLabel* resultLabel(numerology::NumberId id) const;
 
+ signals:
+  // "&Back" asks for the input page again (the chooser is unloaded by
+  // then); emptyNames: from the button, which empties its name boxes.
+  void backToInputPage(bool emptyNames);
+
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;

@@ -232,8 +232,21 @@ void frmKestruneSoftwareMain::showReading(const numerology::NumerologyReading& r
 void frmKestruneSoftwareMain::beginReading(const numerology::NumerologyReading& r) {
   numerologyState().beginReading(r);
   Hide();
-  platform::Forms::get<frmKestrune>()->Show();
+  frmKestrune* chooser = platform::Forms::get<frmKestrune>();
+  connect(chooser, &frmKestrune::backToInputPage, this, &frmKestruneSoftwareMain::backFromChooser,
+          Qt::UniqueConnection);
+  chooser->Show();
   shell::mainface::setWelcomeVisible(false);
+}
+
+// The chooser's "&Back": the page again; from the button, with its name
+// boxes emptied (the birth date kept).
+void frmKestruneSoftwareMain::backFromChooser(bool emptyNames) {
+  Show();
+  if (!emptyNames) return;
+  txtFirstName->clear();
+  txtLastName->clear();
+  txtMiddleName->clear();
 }
 
 // Reads a saved reading and goes on as "&Next" does: the page shows it and

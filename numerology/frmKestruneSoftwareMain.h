@@ -85,4 +85,5 @@ class frmKestruneSoftwareMain : public QMainWindow, public platform::Form {
   numerology::NumerologyReading readingOnPage() const;
   void showReading(const numerology::NumerologyReading& r);
   void beginReading(const numerology::NumerologyReading& r);
+  void backFromChooser(bool emptyNames);
 };

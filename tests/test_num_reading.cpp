@@ -121,8 +121,9 @@ class TestNumReading : public QObject {
 
     QVERIFY(!state.comprehensive());
     QCOMPARE(state.chooser().LifePathNum, 22);
-    // Maturity rests on this reading's Life Path 22 and Destiny 8: 2+2+8.
-    QVERIFY(openings[10].startsWith(QStringLiteral("Your Maturity Number is: 3")));
+    // Maturity rests on this reading's Life Path 22 and Destiny 6: 2+2+6.
+    QCOMPARE(state.chooser().DestinyNum, 6);
+    QVERIFY(openings[10].startsWith("Your Maturity Number is: 1" + kCrLf));
     QCOMPARE(report.labelCaptions.front(), std::make_pair(NumberId::LifePath, QStringLiteral("22")));
   }
 
