@@ -53,6 +53,26 @@ class TestPictures : public QObject {
     }
   }
 
+  // The board prints each position's number at the top left of its slot.
+  // A reversed card lies upside down, so the right end of its name band
+  // comes under the number: that end of the band holds no lettering.
+  void namesKeepClearOfThePositionNumber() {
+    const struct {
+      QString deck;
+      QRgb bandFill;
+    } decks[] = {{QStringLiteral("r"), qRgb(16, 12, 40)}, {QStringLiteral("m"), qRgb(252, 248, 236)}};
+    for (const auto& d : decks)
+      for (int n = 0; n < TarotCardTable::kCardCount; ++n) {
+        const QImage img = cardPicture(d.deck, n);
+        int marks = 0;
+        for (int y = 220; y <= 238; ++y)
+          for (int x = 119; x <= 128; ++x)
+            if (colourDistance(img.pixel(x, y), d.bandFill) > 200) ++marks;
+        QVERIFY2(marks == 0, qPrintable(d.deck + QString::number(n) + QLatin1Char(' ') +
+                                        TarotCardTable::name(n)));
+      }
+  }
+
   // The two decks look different, every card differs from every other of
   // its deck, and a card turned upside down is plainly not the same picture.
   void cardsAreTellableApart() {

@@ -25,6 +25,25 @@ class TestTarotNumerologyPictures : public QObject {
     }
   }
 
+  // The spread grid prints each position's number at the bottom left of
+  // its small face: the name band's left end, under that number, holds no
+  // lettering.
+  void namesKeepClearOfThePositionNumber() {
+    const QRgb bandFill = qRgb(16, 12, 40);
+    for (int n = 0; n < NSCardTable::kCardCount; ++n) {
+      const QImage face = spreadCard(n).convertToFormat(QImage::Format_RGB32);
+      int marks = 0;
+      for (int y = 95; y <= 112; ++y)
+        for (int x = 7; x <= 13; ++x) {
+          const QRgb c = face.pixel(x, y);
+          const int distance = qAbs(qRed(c) - qRed(bandFill)) + qAbs(qGreen(c) - qGreen(bandFill)) +
+                               qAbs(qBlue(c) - qBlue(bandFill));
+          if (distance > 200) ++marks;
+        }
+      QVERIFY2(marks == 0, qPrintable(QString::number(n) + QLatin1Char(' ') + NSCardTable::name(n)));
+    }
+  }
+
   // Each number's pictures show the cards of its set, in set order: the
   // Major Arcana card of the same name, a Minor Arcana group by its card.
   void numberSetsShowTheirCards_data() {

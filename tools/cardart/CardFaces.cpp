@@ -92,11 +92,26 @@ struct FaceLayout {
   double minPx;          // the smallest lettering a long text is shrunk to
   double lineScale;      // widens the outlines of symbols and emblems
   bool twoLineName;      // a long name may take two lines
+  // Where the name is lettered inside the bottom band. The board and the
+  // spread grid print a position number in a corner of the laid card; the
+  // name keeps clear of the band's end that comes under that number.
+  QRectF nameBox;
 };
 
 const QRectF kPicture(10, 37, 125, 176);
-const FaceLayout kTarotLayout{kCardWidth, kCardHeight, QRectF(10, 9, 125, 24),
-                              QRectF(10, 217, 125, 24), kPicture, 16, 12, 8, 1.0, false};
+// A reversed card is laid upside down with its number at the top left,
+// over the right end of its name band: the name stops short of it.
+const FaceLayout kTarotLayout{kCardWidth,
+                              kCardHeight,
+                              QRectF(10, 9, 125, 24),
+                              QRectF(10, 217, 125, 24),
+                              kPicture,
+                              16,
+                              12,
+                              8,
+                              1.0,
+                              false,
+                              QRectF(10, 217, 106, 24)};
 
 // Text centred in a box in the deck's lettering, squeezed sideways and
 // then made smaller until it fits the box.
@@ -407,11 +422,11 @@ QImage paintFace(const DeckStyle& deck, const FaceLayout& layout, int seed,
     QFont f(deck.serif);
     f.setBold(true);
     f.setPixelSize(int(namePx));
-    name = wrappedName(name, f, layout.bottomBand.width() - 6);
+    name = wrappedName(name, f, layout.nameBox.width() - 6);
   }
   // A long single word on a small face is squeezed further rather than
   // made too small to read.
-  fittedText(p, layout.bottomBand, name, deck, namePx, true, layout.minPx,
+  fittedText(p, layout.nameBox, name, deck, namePx, true, layout.minPx,
              layout.twoLineName ? 0.7 : 0.82);
   p.end();
   return img;
@@ -434,13 +449,17 @@ QImage drawCardFace(const DeckStyle& deck, int number) {
 QImage drawNumerologyFace(int number, NumerologyFaceSize size) {
   const DeckStyle& deck = firstDeck();
   // The small face is painted at twice its size and halved, so that its
-  // lettering and outlines stay crisp.
+  // lettering and outlines stay crisp. The spread grid prints each
+  // position's number at the small face's bottom left: the name starts to
+  // the right of it.
   static const FaceLayout kSmall{2 * kNumerologySmallWidth, 2 * kNumerologySmallHeight,
                                  QRectF(9, 8, 126, 32), QRectF(9, 182, 126, 50),
-                                 QRectF(9, 42, 126, 138), 26, 22, 14, 2.0, true};
+                                 QRectF(9, 42, 126, 138), 26, 22, 14, 2.0, true,
+                                 QRectF(32, 182, 103, 50)};
   static const FaceLayout kLarge{kNumerologyLargeWidth, kNumerologyLargeHeight,
                                  QRectF(10, 9, 122, 24), QRectF(10, 217, 122, 24),
-                                 QRectF(10, 37, 122, 176), 16, 12, 8, 1.0, false};
+                                 QRectF(10, 37, 122, 176), 16, 12, 8, 1.0, false,
+                                 QRectF(10, 217, 122, 24)};
   const FaceLayout& layout = size == NumerologyFaceSize::Small ? kSmall : kLarge;
 
   FaceContent content;
