@@ -11,6 +11,7 @@
 #include "platform/Keyboard.h"
 #include "platform/ProgramStyle.h"
 #include "platform/Services.h"
+#include "platform/TextBoxes.h"
 
 namespace platform {
 
@@ -28,6 +29,7 @@ void initApplication(QApplication& app) {
   QPixmapCache::setCacheLimit(1024);
   installProgramStyle(app);
   installKeyboardRules(app);
+  guardTextBoxes(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends through its own quit path
 }
 

@@ -1,6 +1,8 @@
 #include "platform/Controls.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -12,6 +14,8 @@
 #include <QPlainTextEdit>
 
 #include "platform/Cp1252.h"
+#include "platform/Services.h"
+#include "platform/TextBoxes.h"
 #include "platform/VbString.h"
 
 namespace platform {
@@ -102,13 +106,64 @@ int keyCode(uint codePoint) {
   return code < 0 ? 63 : code;
 }
 
+const QString kKeyFilterName = QStringLiteral("platform_keyFilter");
+
+// While it lives, each message box text is shown once: a pasted text whose
+// characters a key filter refuses one by one gets the filter's message
+// once.
+class OneMessageEach {
+ public:
+  OneMessageEach() : saved_(services().msgBox) {
+    services().msgBox = [this](const QString& text, int style, const QString& title) {
+      if (shown_.contains(text)) return int(vbOK);
+      shown_ << text;
+      return saved_ ? saved_(text, style, title) : int(vbOK);
+    };
+  }
+  ~OneMessageEach() { services().msgBox = saved_; }
+  OneMessageEach(const OneMessageEach&) = delete;
+  OneMessageEach& operator=(const OneMessageEach&) = delete;
+
+ private:
+  std::function<int(const QString&, int, const QString&)> saved_;
+  QStringList shown_;
+};
+
 class KeyFilter : public QObject {
  public:
-  KeyFilter(QObject* parent, std::function<void(int&)> h) : QObject(parent), h_(std::move(h)) {}
+  KeyFilter(QObject* parent, std::function<void(int&)> h) : QObject(parent), h_(std::move(h)) {
+    setObjectName(kKeyFilterName);
+  }
+  // Each character of a text goes through the handler as one typed key.
+  QString filtered(const QString& text, bool& changed) {
+    QString kept;
+    changed = false;
+    for (uint cp : text.toUcs4()) {
+      const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
+      const int original = keyCode(cp);
+      int code = original;
+      h_(code);
+      if (code == 0) {
+        changed = true;
+      } else if (code != original) {
+        kept += cp1252::fromCode(code & 0xFF);
+        changed = true;
+      } else {
+        kept += one;
+      }
+    }
+    return kept;
+  }
+
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::InputMethod && !resending_) return inputMethod(o, static_cast<QInputMethodEvent*>(e));
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    // A paste key pastes as typed text (see platform/TextBoxes.h).
+    if (k->matches(QKeySequence::Paste) && o->isWidgetType()) {
+      pasteInto(static_cast<QWidget*>(o), QGuiApplication::clipboard()->text());
+      return true;
+    }
     if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     int code = -1;
     switch (k->key()) {
@@ -138,27 +193,6 @@ class KeyFilter : public QObject {
   }
 
  private:
-  // Each character of a typed text goes through the handler as one key.
-  QString filtered(const QString& text, bool& changed) {
-    QString kept;
-    changed = false;
-    for (uint cp : text.toUcs4()) {
-      const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-      const int original = keyCode(cp);
-      int code = original;
-      h_(code);
-      if (code == 0) {
-        changed = true;
-      } else if (code != original) {
-        kept += cp1252::fromCode(code & 0xFF);
-        changed = true;
-      } else {
-        kept += one;
-      }
-    }
-    return kept;
-  }
-
   // Text committed by an input method (most characters outside the code
   // page arrive this way) is filtered like typed keys.
   bool inputMethod(QObject* o, QInputMethodEvent* e) {
@@ -223,6 +257,18 @@ class MouseFilter : public QObject {
 
 void onKeyPress(QWidget* box, std::function<void(int&)> handler) {
   box->installEventFilter(new KeyFilter(box, std::move(handler)));
+}
+
+QString filterAsTyped(QWidget* box, const QString& text) {
+  auto* filter = static_cast<KeyFilter*>(box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly));
+  if (!filter || text.isEmpty()) return text;
+  OneMessageEach once;
+  bool changed = false;
+  return filter->filtered(text, changed);
+}
+
+bool hasKeyFilter(const QWidget* box) {
+  return box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 void onFocus(QWidget* w, std::function<void()> gotFocus, std::function<void()> lostFocus) {

@@ -70,6 +70,14 @@ class WholeLinesBox : public QPlainTextEdit {
 // Windows-1252 byte, and one the code page lacks is 63 ("?"), whether it is
 // typed or committed by an input method.
 void onKeyPress(QWidget* box, std::function<void(int& keyAscii)> handler);
+// Runs text through the box's key filter (onKeyPress) as if each of its
+// characters were typed, and returns what the filter lets through, changed
+// as it changes typed keys. A message the filter shows for a refused key is
+// shown once for the whole text. The text as it is when the box has no key
+// filter. A paste goes through this (see platform/TextBoxes.h).
+QString filterAsTyped(QWidget* box, const QString& text);
+// Whether onKeyPress gave the box a key filter.
+bool hasKeyFilter(const QWidget* box);
 // Calls the handlers when focus moves into or out of a widget.
 void onFocus(QWidget* w, std::function<void()> gotFocus, std::function<void()> lostFocus);
 // A widget that reports mouse moves over itself (for panels behind labels).

@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -246,8 +248,8 @@ class TestAboutExit : public QObject {
     QCOMPARE(openedUrls(), QStringList{expected});
   }
 
-  // The address boxes take no typed space (a pasted one stays); the other
-  // boxes do.
+  // The address boxes take no typed space, and no pasted one either; the
+  // other boxes do. Text the program sets stays as it is.
   void addressBoxesRefuseSpaces_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("refuses");
@@ -273,7 +275,12 @@ class TestAboutExit : public QObject {
       QCOMPARE(edit->text(), QString("abc d"));
       QCOMPARE(f.boxes.size(), 0);
     }
-    edit->insert(" ");  // as pasted
+    QGuiApplication::clipboard()->setText(QStringLiteral(" e"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text().endsWith(QStringLiteral(" e")), !refuses);
+    QCOMPARE(f.boxes.size(), refuses ? 2 : 0);
+    edit->insert(" ");  // set by the program
     QVERIFY(edit->text().endsWith(' '));
   }
 

@@ -74,7 +74,8 @@ class TestNumInputPage : public QObject {
     QVERIFY(page->isVisible());
   }
 
-  // Typed lower-case letters become capitals; pasted text stays as it is.
+  // Typed lower-case letters become capitals, and so do pasted ones: a
+  // paste goes in as typed.
   void typedAndPastedCase() {
     frmKestruneSoftwareMain* page = openInputPage();
     QTest::keyClicks(page->txtFirstName, "anne-marie 2");
@@ -86,7 +87,7 @@ class TestNumInputPage : public QObject {
     QGuiApplication::clipboard()->setText(QStringLiteral("smith"));
     page->txtLastName->setFocus();
     QTest::keyClick(page->txtLastName, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(page->txtLastName->text(), QStringLiteral("smith"));
+    QCOMPARE(page->txtLastName->text(), QStringLiteral("SMITH"));
   }
 
   // "&Next" keeps the trimmed reading, starts the chooser's numbers afresh,

@@ -2,13 +2,23 @@
 // saved and opened again to the same reading, or its save asks first and
 // names what it leaves out; and what cannot be shown whole is never cut
 // without a word.
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 
 #include "numerology/NumerologyReadingFile.h"
 #include "numfixtures.h"
+#include "platform/TextBoxes.h"
+#include "shell/frmExitScreen.h"
 #include "shell/EncodedLinesFile.h"
 #include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
+#include "tarot/frmTarotFront.h"
+#include "tarot/frmTarotOpen.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
@@ -71,6 +81,85 @@ frmTarotNumerologyMain* openTarotNumerology(const QString& path) {
   fakes().openChoices.push_back(path);
   f->cmdOpen->click();
   return f;
+}
+
+// A text box of a window, as "mode.name": tnm (the tarot-numerology form),
+// num (the numerology input page), lqs (the tarot front page), exit (the
+// exit screen).
+QWidget* textBox(const QString& key) {
+  const QString mode = key.section(QLatin1Char('.'), 0, 0);
+  const QString name = key.section(QLatin1Char('.'), 1);
+  QWidget* window = nullptr;
+  if (mode == QLatin1String("tnm")) {
+    window = openTnForm();
+  } else if (mode == QLatin1String("num")) {
+    window = openInputPage();
+  } else if (mode == QLatin1String("lqs")) {
+    Forms::get<frmMDI>()->show();
+    Forms::get<frmMDI>()->cmdSelectOption[1]->click();
+    frmTarotOpen* splash = Forms::find<frmTarotOpen>();
+    if (!splash) return nullptr;
+    splash->Timer1_Timer();
+    splash->cmdContd->click();
+    window = Forms::find<frmTarotFront>();
+  } else {
+    frmExitScreen* x = Forms::get<frmExitScreen>();
+    x->Show();
+    window = x;
+  }
+  return window ? window->findChild<QWidget*>(name) : nullptr;
+}
+
+QString textOf(QWidget* w) {
+  if (auto* le = qobject_cast<QLineEdit*>(w)) return le->text();
+  return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+void clearBox(QWidget* w) {
+  if (auto* le = qobject_cast<QLineEdit*>(w)) le->clear();
+  else static_cast<QPlainTextEdit*>(w)->clear();
+  fakes().boxes.clear();
+}
+
+// Puts text into a box by a person's route: "ctrl+v", "shift+insert",
+// "menu" (the box's right-click Paste) or "drop" (at the box's right end).
+void pasteBy(const QString& route, QWidget* w, const QString& text) {
+  if (route == QLatin1String("drop")) {
+    auto* pe = qobject_cast<QPlainTextEdit*>(w);
+    QWidget* target = pe ? pe->viewport() : w;
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(target->width() - 4, target->height() - 4);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return;
+  }
+  QGuiApplication::clipboard()->setText(text);
+  w->setFocus();
+  if (route == QLatin1String("ctrl+v")) {
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  } else if (route == QLatin1String("shift+insert")) {
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+  } else {
+    bool pasted = false;
+    QTimer::singleShot(0, [&pasted] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      if (auto* paste = menu->findChild<QAction*>(QStringLiteral("textPaste"))) {
+        pasted = paste->isEnabled();
+        paste->trigger();
+      }
+      menu->close();
+    });
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menuEvent);
+    QVERIFY(pasted);
+  }
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -183,6 +272,166 @@ class TestRoundTrip : public QObject {
     QCOMPARE(fakes().boxes.size(), 1);
     QCOMPARE(fakes().boxes[0].text, QStringLiteral("Please Check The File."));
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
+  }
+
+  // Every route of text into a box - the paste keys, the box's right-click
+  // Paste, a drop - takes it as typed: no control character stays (a
+  // one-line box drops a copied line's break, a multi-line box keeps it as
+  // one line break), and the box's key filter changes or refuses each
+  // character as it would a typed key, with its message once.
+  void pastedTextGoesInAsTyped_data() {
+    QTest::addColumn<QString>("box");    // mode and box
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");  // the box's text after the paste
+    QTest::addColumn<QString>("message");
+    const QString nameRule = QStringLiteral("Name cannot contain Numbers and Special Characters");
+    QTest::newRow("tarot numerology, copied line, Ctrl+V")
+        << "tnm.txtName" << "ctrl+v" << "Ann Lee\r\n" << "Ann Lee" << "";
+    QTest::newRow("tarot numerology, tab, right-click Paste")
+        << "tnm.txtName" << "menu" << "Ann\tLee\n" << "AnnLee" << "";
+    QTest::newRow("tarot numerology, copied line, drop") << "tnm.txtName" << "drop" << "Ann Lee\n" << "Ann Lee" << "";
+    QTest::newRow("tarot numerology, other controls, Shift+Insert")
+        << "tnm.txtName" << "shift+insert" << QString::fromUtf8("A\u0007nn\u0085 Lee\u007F") << "Ann Lee" << "";
+    QTest::newRow("numerology, capitals as typed, Ctrl+V")
+        << "num.txtFirstName" << "ctrl+v" << QString::fromUtf8("ann zo\u00EB\r\n") << QString::fromUtf8("ANN ZO\u00EB") << "";
+    QTest::newRow("numerology, capitals as typed, right-click Paste")
+        << "num.txtLastName" << "menu" << "lee\n" << "LEE" << "";
+    QTest::newRow("numerology, capitals as typed, drop") << "num.txtMiddleName" << "drop" << "q\t" << "Q" << "";
+    QTest::newRow("tarot, refused characters: one message, Shift+Insert")
+        << "lqs.txtName" << "shift+insert" << "Ann2 Lee3\n" << "Ann Lee" << nameRule;
+    QTest::newRow("tarot, refused characters, right-click Paste")
+        << "lqs.txtCountry" << "menu" << "New-Zealand\n" << "NewZealand"
+        << QStringLiteral("Country cannot contain Numbers and Special Characters");
+    QTest::newRow("tarot, Ctrl+V is a refused key") << "lqs.txtName" << "ctrl+v" << "Ann" << "" << nameRule;
+    QTest::newRow("tarot, question keeps its lines")
+        << "lqs.txtQuestion" << "menu" << "Will I\r\ntravel?\tSoon\r" << "Will I\ntravel?Soon\n" << "";
+    QTest::newRow("tarot, question, drop") << "lqs.txtQuestion" << "drop" << "Why\r\n\r\nnot\u0001" << "Why\n\nnot" << "";
+    QTest::newRow("exit screen, address refuses spaces")
+        << "exit.txtEmail" << "ctrl+v" << "ann @ lee.org\n" << "ann@lee.org"
+        << QStringLiteral("Email Address Cannot Contain Space");
+    QTest::newRow("exit screen, message keeps its lines")
+        << "exit.txtMessage" << "ctrl+v" << "Hello\r\nthere\t!" << "Hello\nthere!" << "";
+  }
+  void pastedTextGoesInAsTyped() {
+    QFETCH(QString, box);
+    QFETCH(QString, route);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    QWidget* w = textBox(box);
+    QVERIFY(w);
+    clearBox(w);
+    pasteBy(route, w, pasted);
+    QCOMPARE(textOf(w), shown);
+    if (message.isEmpty()) {
+      QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
+    } else {
+      QCOMPARE(fakes().boxes.size(), 1);
+      QCOMPARE(fakes().boxes[0].text, message);
+    }
+  }
+
+  // A paste that would pass a box's limit keeps what fits, leaves the rest
+  // out whole and says so; a paste that fits says nothing.
+  void pastePastTheLimitSaysSo_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<int>("held");    // characters in the box before
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");  // what of the paste goes in
+    const int limit = EncodedLinesFile::kLongestName;
+    QTest::newRow("fits exactly") << "ctrl+v" << limit - 3 << "abc\n" << "abc";
+    QTest::newRow("three too many, Ctrl+V") << "ctrl+v" << limit - 3 << "abcdef" << "abc";
+    QTest::newRow("three too many, right-click Paste") << "menu" << limit - 3 << "abcdef" << "abc";
+    QTest::newRow("three too many, drop") << "drop" << limit - 3 << "abcdef" << "abc";
+    QTest::newRow("full box") << "ctrl+v" << limit << "abc" << "";
+    QTest::newRow("an emoji is not split")
+        << "ctrl+v" << limit - 3 << QString::fromUtf8("ab\U0001F600") << "ab";
+  }
+  void pastePastTheLimitSaysSo() {
+    QFETCH(QString, route);
+    QFETCH(int, held);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QWidget* w = textBox("tnm.txtName");
+    auto* le = qobject_cast<QLineEdit*>(w);
+    QVERIFY(le);
+    QCOMPARE(le->maxLength(), EncodedLinesFile::kLongestName);
+    le->setText(QString(held, 'x'));
+    le->end(false);
+    pasteBy(route, w, pasted);
+    QCOMPARE(le->text().size(), held + kept.size());
+    QCOMPARE(le->text().count(QLatin1Char('x')), held);
+    QVERIFY(le->text().contains(kept));
+    if (platform::withoutControls(pasted, false) == kept) {
+      QVERIFY(fakes().boxes.isEmpty());
+    } else {
+      QCOMPARE(fakes().boxes.size(), 1);
+      QCOMPARE(fakes().boxes[0].text, platform::pasteTooLongMessage(EncodedLinesFile::kLongestName));
+      QCOMPARE(fakes().boxes[0].text, QStringLiteral("This box holds at most 32,767 characters. The part "
+                                                      "of the pasted text past that was left out."));
+    }
+  }
+
+  // A name pasted into each mode's boxes is saved and opened again to the
+  // same reading, or Save asks first and names exactly what it leaves out.
+  void pastedReadingOpensAgain_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("named");   // what Save's question names; empty: no question
+    QTest::addColumn<QString>("reopened");
+    QTest::newRow("tarot numerology, copied line") << "tnm" << "Ann Lee\r\n" << "" << "Ann Lee";
+    QTest::newRow("tarot numerology, tab") << "tnm" << "Ann\tLee" << "" << "AnnLee";
+    QTest::newRow("tarot numerology, emoji") << "tnm" << QString::fromUtf8("Ann \U0001F600 Lee") << QString::fromUtf8("\U0001F600")
+                                             << "Ann  Lee";
+    QTest::newRow("tarot numerology, right-to-left mark")
+        << "tnm" << QString::fromUtf8("Ann\u200F Lee\n") << "U+200F" << "Ann Lee";
+    QTest::newRow("numerology, copied line") << "num" << "ann\r\n" << "" << "ANN";
+    QTest::newRow("numerology, joining accent") << "num" << QString::fromUtf8("zoe\u0301\n") << "U+0301" << "ZOE";
+  }
+  void pastedReadingOpensAgain() {
+    QFETCH(QString, mode);
+    QFETCH(QString, pasted);
+    QFETCH(QString, named);
+    QFETCH(QString, reopened);
+    const QString path = tempPath(QStringLiteral("pasted.") + mode);
+    QFile::remove(path);
+    if (!named.isEmpty()) fakes().answers.push_back(platform::vbYes);
+    if (mode == QLatin1String("tnm")) {
+      frmTarotNumerologyMain* f = openTnForm();
+      pasteBy("ctrl+v", f->txtName, pasted);
+      f->cmdProceed->click();
+      QVERIFY(Forms::isLoaded<frmTarotNumerologyDisplay>());
+      fakes().saveChoices.push_back(path);
+      Forms::get<frmTarotNumerologySave>()->cmdSave->click();
+      Forms::unload<frmTarotNumerologySave>();
+    } else {
+      frmKestruneSoftwareMain* page = openInputPage();
+      fill(page, "", "", "LEE");
+      pasteBy("ctrl+v", page->txtFirstName, pasted);
+      page->cmdNext->click();
+      frmKestrune* c = Forms::find<frmKestrune>();
+      QVERIFY(c);
+      saveNumerology(c, path);
+      Forms::unload<frmKestrune>();
+    }
+    if (named.isEmpty()) {
+      QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
+    } else {
+      QCOMPARE(fakes().boxes.size(), 1);
+      QCOMPARE(fakes().boxes[0].style & 7, int(platform::vbYesNo));
+      QVERIFY2(fakes().boxes[0].text.contains(QStringLiteral(": ") + named + QLatin1Char('\r')),
+               qPrintable(fakes().boxes[0].text));
+    }
+    fakes().boxes.clear();
+    if (mode == QLatin1String("tnm")) {
+      openTarotNumerology(path);
+      QCOMPARE(tnState().TNName, reopened);
+    } else {
+      openNumerology(path);
+      QCOMPARE(numerologyState().reading().ReadingFirstName(), reopened);
+    }
+    QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
   }
 };
 
