@@ -1,5 +1,7 @@
+#include <QIcon>
 #include <QImage>
 #include <QTransform>
+#include <algorithm>
 
 #include "board/SpreadSlotLayout.h"
 #include "platform/Services.h"
@@ -159,10 +161,17 @@ class TestPictures : public QObject {
 
   // The pictures the windows carry are compiled into the program.
   void carriedPictures() {
+    // Every program icon size is drawn, not scaled from another one.
     const QIcon icon = shell::programIcon();
+    QList<QSize> drawn = icon.availableSizes();
+    std::sort(drawn.begin(), drawn.end(),
+              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
+    QCOMPARE(drawn, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
     for (int s : {16, 32, 48, 64}) QCOMPARE(icon.pixmap(s, s).size(), QSize(s, s));
-    for (int mode = 0; mode < 3; ++mode)
+    for (int mode = 0; mode < 3; ++mode) {
+      QCOMPARE(shell::modeIcon(mode, 64).size(), QSize(64, 64));
       QCOMPARE(shell::modeIcon(mode, 34).size(), QSize(34, 34));
+    }
     QVERIFY(shell::modeIcon(0, 34).toImage() != shell::modeIcon(1, 34).toImage());
     QVERIFY(shell::modeIcon(1, 34).toImage() != shell::modeIcon(2, 34).toImage());
     QCOMPARE(shell::boardIcon().pixmap(32, 32).size(), QSize(32, 32));
