@@ -15,7 +15,6 @@
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
-#include "platform/WarmUp.h"
 #include "shell/Artwork.h"
 #include "shell/Menus.h"
 #include "shell/ShellWindows.h"
@@ -191,16 +190,6 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
 }
 
 frmAuto::~frmAuto() = default;
-
-void frmAuto::prepare() {
-  for (const DesignSlot& slot : kDesign) CardPictures::cardBack(slot.pictureWidth, CardPictures::kCardHeight);
-  // The position numbers' font is read from its file on first use, and
-  // their digits are drawn in it on the first board otherwise.
-  platform::renderGlyphsAhead(numberFont(), QStringLiteral("0123456789"));
-  // The board's slots, numbers and menus are built now rather than in the
-  // click that deals the reading; the next board to load is this one.
-  platform::Forms::keepSpare<frmAuto>();
-}
 
 QPixmap frmAuto::designPicture(int k) const {
   return CardPictures::cardBack(kDesign[k].pictureWidth, CardPictures::kCardHeight);

@@ -26,11 +26,6 @@ class frmAuto : public QMainWindow, public platform::Form {
   frmAuto();
   ~frmAuto() override;
 
-  // Makes the pictures a fresh board starts from (the card back at each
-  // slot's design size), so that the first board to load finds them made,
-  // and builds the next board's controls ahead of its load.
-  static void prepare();
-
   // Unused by the program; kept as part of the board's interface.
   int Ind = 0;
 

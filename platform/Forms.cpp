@@ -29,12 +29,6 @@ std::vector<Entry>& registry() {
   return r;
 }
 
-// Windows built ahead and not yet loaded, one per class.
-std::vector<Entry>& spares() {
-  static std::vector<Entry> r;
-  return r;
-}
-
 std::function<QMdiArea*()>& hostProvider() {
   static std::function<QMdiArea*()> p;
   return p;
@@ -157,31 +151,6 @@ Form* Forms::lookup(std::type_index type) {
   return nullptr;
 }
 
-namespace {
-
-// The spare of a type, dropping any whose window is gone.
-std::vector<Entry>::iterator spareOf(std::type_index type) {
-  auto& r = spares();
-  r.erase(std::remove_if(r.begin(), r.end(), [](const Entry& e) { return !e.widget; }), r.end());
-  return std::find_if(r.begin(), r.end(), [type](const Entry& e) { return e.type == type; });
-}
-
-}  // namespace
-
-bool Forms::hasSpare(std::type_index type) { return spareOf(type) != spares().end(); }
-
-void Forms::putSpare(std::type_index type, Form* f) {
-  spares().push_back(Entry{type, f, f->formWidget()});
-}
-
-Form* Forms::takeSpare(std::type_index type) {
-  const auto it = spareOf(type);
-  if (it == spares().end()) return nullptr;
-  Form* f = it->form;
-  spares().erase(it);
-  return f;
-}
-
 void Forms::load(Form* f) {
   f->state_ = Form::State::Loading;
   QWidget* w = f->formWidget();
@@ -293,8 +262,6 @@ void Forms::setMdiHostProvider(std::function<QMdiArea*()> provider) {
 void Forms::destroyAll() {
   std::vector<Entry> all = registry();
   registry().clear();
-  for (Entry& e : spares()) delete e.widget.data();
-  spares().clear();
   for (Entry& e : all) {
     if (!e.widget) continue;
     e.form->state_ = Form::State::Unloaded;

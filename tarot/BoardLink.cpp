@@ -1,7 +1,5 @@
 #include "tarot/BoardLink.h"
 
-#include <QTimer>
-
 #include "platform/Forms.h"
 
 namespace tarot {
@@ -21,12 +19,6 @@ void showManualPick() {
 
 void layOutOpenedReading(int count) {
   if (handOverRoute().layOutOpenedReading) handOverRoute().layOutOpenedReading(count);
-}
-
-void prepareBoardSoon() {
-  QTimer::singleShot(0, [] {
-    if (handOverRoute().prepareBoard) handOverRoute().prepareBoard();
-  });
 }
 
 void unloadBoard() { platform::Forms::unloadByName(QStringLiteral("frmAuto")); }

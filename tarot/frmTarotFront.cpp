@@ -206,8 +206,6 @@ void frmTarotFront::Form_Load() {
   cmbMonth->setCurrentIndex(0);
   cmbYear->setCurrentIndex(80);
   txtName->setFocus();
-  // A reading may come from this page (Open): the board is readied meanwhile.
-  tarot::prepareBoardSoon();
 }
 
 void frmTarotFront::cmdNext_Click() {

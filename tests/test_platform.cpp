@@ -38,7 +38,6 @@
 #include "platform/RichTextBox.h"
 #include "platform/ValueBox.h"
 #include "platform/VbString.h"
-#include "platform/WarmUp.h"
 #include "shell/frmMDI.h"
 #include "testsupport.h"
 
@@ -47,7 +46,7 @@ using platform::Forms;
 namespace {
 
 struct Counters {
-  int built = 0, loads = 0, queries = 0, unloads = 0;
+  int loads = 0, queries = 0, unloads = 0;
   bool refuse = false;
 };
 Counters counters;
@@ -56,11 +55,7 @@ class Child : public QWidget, public platform::Form {
  public:
   Child() : platform::Form(this, Kind::MdiChild) {
     setObjectName("child");
-    ++counters.built;
-    ++alive;
   }
-  ~Child() override { --alive; }
-  static inline int alive = 0;
   std::function<void()> duringUnload;
  protected:
   void Form_Load() override { ++counters.loads; }
@@ -223,41 +218,6 @@ class TestPlatform : public QObject {
     delete frame;
     QVERIFY(!menusGuard);
     for (const auto& child : children) QVERIFY(!child);
-  }
-
-  // A window built ahead is the one the next load takes: loaded then, in
-  // the frame like any child. One is kept at most, a loaded window leaves
-  // room for the next, and none outlives the windows' end.
-  void spareWindowTakenByTheNextLoad() {
-    Forms::get<frmMDI>();
-    Forms::keepSpare<Child>();
-    Forms::keepSpare<Child>();
-    QCOMPARE(counters.built, 1);
-    QCOMPARE(counters.loads, 0);
-    QVERIFY(!Forms::find<Child>());
-    QVERIFY(Forms::hasSpare<Child>());
-
-    Child* c = Forms::get<Child>();
-    QCOMPARE(counters.built, 1);
-    QCOMPARE(counters.loads, 1);
-    QVERIFY(!Forms::hasSpare<Child>());
-    QVERIFY(qobject_cast<QMdiSubWindow*>(c->frame()));
-    QVERIFY(!c->frame()->isHidden());
-
-    Forms::keepSpare<Child>();
-    QCOMPARE(counters.built, 2);
-    QVERIFY(Forms::unload(c));
-    Child* next = Forms::get<Child>();
-    QVERIFY(next != c);
-    QCOMPARE(counters.built, 2);
-    QCOMPARE(counters.loads, 2);
-
-    Forms::keepSpare<Child>();
-    QCOMPARE(Child::alive, 3);  // the unloaded one waits for the event loop
-    Forms::destroyAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(Child::alive, 0);
-    QVERIFY(!Forms::hasSpare<Child>());
   }
 
   void richTextPositionsCountLineBreaksTwice() {
@@ -712,25 +672,6 @@ class TestPlatform : public QObject {
     QFont::insertSubstitutions(QStringLiteral("No Such Face 2x"),
                                {QStringLiteral("No Such Face 3x"), QStringLiteral("dejavu serif")});
     QCOMPARE(platform::installedFamily(QStringLiteral("No Such Face 2x")), QStringLiteral("DejaVu Serif"));
-  }
-
-  // Glyphs are drawn ahead for any font and any characters: none, ones the
-  // font lacks, a font of a huge or a tiny size, a family that is missing.
-  void glyphsRenderedAheadForAnyFont() {
-    QFont big(QStringLiteral("DejaVu Sans"));
-    big.setPixelSize(3000);
-    QFont tiny(QStringLiteral("DejaVu Sans"));
-    tiny.setPixelSize(1);
-    for (const QFont& font : {QFont(QStringLiteral("DejaVu Sans")), big, tiny,
-                              QFont(QStringLiteral("No Such Face 1x"))}) {
-      platform::renderGlyphsAhead(font, QString());
-      platform::renderGlyphsAhead(font, QStringLiteral("AbC 019 ~"));
-      platform::renderGlyphsAhead(font, QString::fromUtf8("\u4e2d\u6587 \U0001F319 \u0301"));
-    }
-    // Text in the font is laid out and painted as usual afterwards.
-    QLabel label(QStringLiteral("AbC 019"));
-    label.setFont(QFont(QStringLiteral("DejaVu Sans")));
-    QVERIFY(!label.grab().isNull());
   }
 
   // The generator's values lie on a 2^-24 grid in [0, 1), so Int(n * r)
