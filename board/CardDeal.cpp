@@ -37,11 +37,8 @@ int methodFor(bool autoCast, bool minorArcana, bool majorArcana, bool reverseCar
   return 0;
 }
 
-std::optional<int> drawOne(int firstCard, int cardCount, const std::function<bool(int)>& taken,
-                           const std::function<bool()>& keepGoing) {
+std::optional<int> drawOne(int firstCard, int cardCount, const std::function<bool(int)>& taken) {
   for (int attempt = 1; attempt <= kMaxAttemptsPerPosition; ++attempt) {
-    platform::DoEvents();
-    if (keepGoing && !keepGoing()) return std::nullopt;
     const long long card = firstCard + platform::vb::Int(double(cardCount) * platform::Rnd());
     // A value outside [0, 1) from the generator gives no card of the part.
     if (card < firstCard || card >= firstCard + cardCount) continue;
@@ -51,8 +48,7 @@ std::optional<int> drawOne(int firstCard, int cardCount, const std::function<boo
   return std::nullopt;
 }
 
-std::optional<Dealt> draw(const Rule& rule, int count, int crossingPosition,
-                          const std::function<bool()>& keepGoing) {
+std::optional<Dealt> draw(const Rule& rule, int count, int crossingPosition) {
   if (count < 0 || count > rule.cardCount) return std::nullopt;
   platform::Randomize();
   Dealt d;
@@ -61,7 +57,7 @@ std::optional<Dealt> draw(const Rule& rule, int count, int crossingPosition,
     return std::find(d.cards.begin(), d.cards.end(), card) != d.cards.end();
   };
   for (int i = 0; i < count; ++i) {
-    const std::optional<int> card = drawOne(rule.firstCard, rule.cardCount, taken, keepGoing);
+    const std::optional<int> card = drawOne(rule.firstCard, rule.cardCount, taken);
     if (!card) return std::nullopt;
     d.cards.push_back(*card);
   }

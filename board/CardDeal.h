@@ -45,22 +45,18 @@ struct Dealt {
 constexpr int kMaxAttemptsPerPosition = 10000;
 
 // Draws one card of the cards firstCard to firstCard + cardCount - 1 that
-// taken() does not refuse, each attempt uniform over those cards. Pending
-// window events run before every attempt, after which keepGoing() is asked
-// whether the draw is still wanted. Nothing: the draw was abandoned, or no
+// taken() does not refuse, each attempt uniform over those cards. No window
+// events run meanwhile: a draw is over long before anyone could see it or
+// act on it, and so nothing can change the reading half drawn. Nothing: no
 // free card turned up within kMaxAttemptsPerPosition attempts.
-std::optional<int> drawOne(int firstCard, int cardCount, const std::function<bool(int)>& taken,
-                           const std::function<bool()>& keepGoing = {});
+std::optional<int> drawOne(int firstCard, int cardCount, const std::function<bool(int)>& taken);
 
 // Draws one card per position, 0 to count - 1, from the rule's part of the
 // deck, never a card of an earlier position, then a reversal value per
 // position when the rule has reversals. The generator is seeded once, before
-// the first draw; pending window events run before every draw attempt, after
-// which keepGoing() is asked whether the deal is still wanted.
-// crossingPosition is the position of a card that lies across another
-// (never reversed), or -1.
-// Nothing: the deal was abandoned, or could not be completed.
-std::optional<Dealt> draw(const Rule& rule, int count, int crossingPosition,
-                          const std::function<bool()>& keepGoing = {});
+// the first draw. crossingPosition is the position of a card that lies
+// across another (never reversed), or -1.
+// Nothing: the deal could not be completed.
+std::optional<Dealt> draw(const Rule& rule, int count, int crossingPosition);
 
 }  // namespace CardDeal

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <algorithm>
 
 #include "board/CardDeal.h"
 #include "board/CardPictures.h"
@@ -85,13 +86,6 @@ class BoardGround : public QWidget {
     QWidget::focusOutEvent(e);
     update();
   }
-};
-
-// Clears a flag when a deal ends, however it ends.
-struct DealingFlag {
-  explicit DealingFlag(bool& f) : flag(f) { flag = true; }
-  ~DealingFlag() { flag = false; }
-  bool& flag;
 };
 
 }  // namespace
@@ -204,9 +198,6 @@ void frmAuto::Form_Load() {
   placeTopCentre();
 
   platform::RichTextBox* report = shell::mainface::reportBox();
-  // The main window is painted once the board is laid out, not at each
-  // stage on the way (the deal's event pump would paint the empty board).
-  platform::PaintHold hold(report->window());
   shell::mainface::setQuerentStripVisible(true);
   TarotReadingState& st = tarotState();
   {
@@ -227,7 +218,6 @@ void frmAuto::Form_Load() {
     case 6: DONE6(st.lngCardCount); break;
     default: break;
   }
-  if (!inPlace()) return;
   if (st.blnManualCast && CardDeal::methodFor(true, st.blnMinorArcana, st.blnMajorArcana,
                                               st.blnReverseCards) != 0)
     Clear_PicBox();
@@ -261,14 +251,18 @@ void frmAuto::layOutOpened(int no) {
   // together once laid.
   platform::BulkChange bulk(client_);
   layOutSpread(index);
-  if (!inPlace()) return;
-  // The pictures are read on worker threads while the report is written.
-  std::vector<int> cards, reversed;
+  std::vector<CardFace> faces;
   for (int k = 0; k < no; ++k) {
-    cards.push_back(st.lngOpenedCards.at(k));
-    if (modInfo::IsInArray(cards.back(), st.lngOpenedReversed)) reversed.push_back(cards.back());
+    const int c = st.lngOpenedCards.at(k);
+    faces.push_back({k, c, modInfo::IsInArray(c, st.lngOpenedReversed) ? Turn::Reversed : Turn::Upright});
   }
-  facesAhead_ = std::make_unique<CardPictures::FacesAhead>(st.strDeckLetter, cards, reversed);
+  // The crossing card always lies upright across the first card, whatever
+  // the file says of it; its report entry still follows the file.
+  if (index == SpreadSlotLayout::kCelticCrossIndex)
+    faces.push_back({SpreadSlotLayout::kCrossingSlot,
+                     st.lngOpenedCards.at(SpreadSlotLayout::kCrossingSlot), Turn::Crossing});
+  // The pictures are read on worker threads while the report is written.
+  readFacesAhead(faces);
   platform::RichTextBox* report = shell::mainface::reportBox();
   report->setText(QString());
   {
@@ -277,16 +271,7 @@ void frmAuto::layOutOpened(int no) {
     modInfo::WriteSpreadHeader(report, st.strOpenedSpreadName);
     modInfo::WriteReadingCards(report, st.lngOpenedCards, st.lngOpenedReversed);
   }
-  for (int k = 0; k < no; ++k) {
-    const int c = st.lngOpenedCards.at(k);
-    showCard(k, c, modInfo::IsInArray(c, st.lngOpenedReversed) ? Turn::Reversed : Turn::Upright);
-  }
-  // The crossing card always lies upright across the first card, whatever
-  // the file says of it; its report entry still follows the file.
-  if (index == SpreadSlotLayout::kCelticCrossIndex)
-    showCard(SpreadSlotLayout::kCrossingSlot, st.lngOpenedCards.at(SpreadSlotLayout::kCrossingSlot),
-             Turn::Crossing);
-  facesAhead_.reset();
+  showCards(faces);
   // The opened reading becomes the current one, so Save writes it again as
   // it was read and later readings start from it like from a dealt one.
   st.adoptOpenedReading(no);
@@ -298,7 +283,7 @@ void frmAuto::DONE5(int no) { deal(5, no); }
 void frmAuto::DONE6(int no) { deal(6, no); }
 
 void frmAuto::deal(int method, int no) {
-  if (dealing_ || !inPlace()) return;
+  if (!inPlace()) return;
   const CardDeal::Rule& rule = CardDeal::rule(method);
   TarotReadingState& st = tarotState();
   // Each deal is made for its own reading options only.
@@ -310,21 +295,21 @@ void frmAuto::deal(int method, int no) {
   const int crossing =
       spread == SpreadSlotLayout::kCelticCrossIndex ? SpreadSlotLayout::kCrossingSlot : -1;
 
-  std::optional<CardDeal::Dealt> dealt;
-  {
-    DealingFlag flag(dealing_);
-    dealt = CardDeal::draw(rule, no, crossing, [this] { return inPlace(); });
-  }
-  if (!dealt || !inPlace()) return;
+  const std::optional<CardDeal::Dealt> dealt = CardDeal::draw(rule, no, crossing);
+  if (!dealt) return;
 
   st.recordDeal(dealt->cards, dealt->reversed, rule.emptiesReversedList);
   if (no > 0) lngCard = dealt->cards.back();
 
+  std::vector<CardFace> faces;
+  for (int k = 0; k < no; ++k) {
+    const Turn turn = k == crossing ? Turn::Crossing
+                      : dealt->reversed[std::size_t(k)] ? Turn::Reversed
+                                                        : Turn::Upright;
+    faces.push_back({k, dealt->cards[std::size_t(k)], turn});
+  }
   // The pictures are read on worker threads while the board is laid out.
-  std::vector<int> reversed;
-  for (int k = 0; k < no; ++k)
-    if (k != crossing && dealt->reversed[std::size_t(k)]) reversed.push_back(dealt->cards[std::size_t(k)]);
-  facesAhead_ = std::make_unique<CardPictures::FacesAhead>(st.strDeckLetter, dealt->cards, reversed);
+  readFacesAhead(faces);
   layOutSpread(spread);
   {
     // The report is written while the pictures are still being read. One
@@ -334,13 +319,7 @@ void frmAuto::deal(int method, int no) {
     modInfo::WriteReadingCards(report, st.lngChosenCards, st.lngReversedCards);
     report->setSelStart(0);
   }
-  for (int k = 0; k < no; ++k) {
-    const Turn turn = k == crossing ? Turn::Crossing
-                      : dealt->reversed[std::size_t(k)] ? Turn::Reversed
-                                                        : Turn::Upright;
-    showCard(k, dealt->cards[std::size_t(k)], turn);
-  }
-  facesAhead_.reset();
+  showCards(faces);
 }
 
 void frmAuto::Clear_PicBox() {
@@ -382,35 +361,26 @@ void frmAuto::placeSlot(int spreadIndex, int k) {
   slot->show();
 }
 
-void frmAuto::holdFaces() {
-  holdingFaces_ = true;
-  heldFaces_.clear();
-}
-
-void frmAuto::readHeldFaces() {
+void frmAuto::readFacesAhead(const std::vector<CardFace>& faces) {
   std::vector<int> cards, reversed;
-  for (const HeldFace& f : heldFaces_) {
-    cards.push_back(f.card);
+  for (const CardFace& f : faces) {
+    if (std::find(cards.begin(), cards.end(), f.card) == cards.end()) cards.push_back(f.card);
     if (f.turn == Turn::Reversed) reversed.push_back(f.card);
   }
   facesAhead_ =
       std::make_unique<CardPictures::FacesAhead>(tarotState().strDeckLetter, cards, reversed);
 }
 
-void frmAuto::layHeldFaces() {
-  holdingFaces_ = false;
-  const std::vector<HeldFace> held = std::move(heldFaces_);
-  heldFaces_.clear();
-  for (const HeldFace& f : held) showCard(f.k, f.card, f.turn);
+void frmAuto::showCards(const std::vector<CardFace>& faces) {
+  // A deal of the board's own has started reading them already, before it
+  // wrote the report.
+  if (!facesAhead_) readFacesAhead(faces);
+  for (const CardFace& f : faces) showCard(f.k, f.card, f.turn);
   facesAhead_.reset();
 }
 
 void frmAuto::showCard(int k, int card, Turn turn) {
   if (k < 0 || k >= kSlotCount) return;
-  if (holdingFaces_) {
-    heldFaces_.push_back({k, card, turn});
-    return;
-  }
   QLabel* slot = p[std::size_t(k)];
   const QPixmap face = facesAhead_ ? facesAhead_->face(card)
                                    : CardPictures::cardFace(tarotState().strDeckLetter, card);

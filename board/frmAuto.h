@@ -53,9 +53,6 @@ class frmAuto : public QMainWindow, public platform::Form {
   // Empties the pictures of p(0)..p(9).
   void Clear_PicBox();
 
-  // True while a deal is drawing.
-  bool isDealing() const { return dealing_; }
-
   // Lays the board out for a spread (index 0..12): the spread's slots go to
   // their positions with a plain upright card back, shown and numbered; the
   // other slots and numbers are hidden.
@@ -69,13 +66,15 @@ class frmAuto : public QMainWindow, public platform::Form {
   // leaves a plain card back in the slot.
   enum class Turn { Upright, Reversed, Crossing };
   void showCard(int k, int card, Turn turn);
-  // A manual reading draws its cards one at a time. While its faces are
-  // held, showCard only notes what it is to lay; readHeldFaces starts
-  // reading the noted cards' pictures on worker threads, and layHeldFaces
-  // lays every noted card, in order, with the pictures read meanwhile.
-  void holdFaces();
-  void readHeldFaces();
-  void layHeldFaces();
+  // A card to lay: its slot, its number and how it lies.
+  struct CardFace {
+    int k;
+    int card;
+    Turn turn;
+  };
+  // Lays each card as showCard does, in order; their pictures are read on
+  // worker threads meanwhile.
+  void showCards(const std::vector<CardFace>& faces);
   // The area the slots lie in.
   QWidget* slotArea() const { return client_; }
 
@@ -108,22 +107,16 @@ class frmAuto : public QMainWindow, public platform::Form {
   void deal(int method, int no);
   // Lays out the opened saved reading of the current-reading record.
   void layOutOpened(int no);
-  // The board is still loaded (it may be unloaded while events run).
+  // The board is loaded: a deal is made on a loaded board only.
   bool inPlace() const;
   QPixmap designPicture(int k) const;
+  // Starts reading the faces' pictures on worker threads, for showCards.
+  void readFacesAhead(const std::vector<CardFace>& faces);
 
   // The faces of the cards being laid, read ahead on worker threads; while
   // set, showCard takes its pictures from here.
   std::unique_ptr<CardPictures::FacesAhead> facesAhead_;
-  struct HeldFace {
-    int k;
-    int card;
-    Turn turn;
-  };
-  bool holdingFaces_ = false;
-  std::vector<HeldFace> heldFaces_;
   QWidget* client_ = nullptr;
   int lngCard = 0;   // the card last drawn
   QPixmap picCard;   // the last reversed card's picture
-  bool dealing_ = false;
 };

@@ -323,10 +323,6 @@ void frmTarotManual::p_Click(int index) {
   ShowCardInfo(QString::number(intPicked));
 }
 
-bool frmTarotManual::canGoOn() const {
-  return isLoaded() && board_ && platform::Forms::find<frmAuto>() == board_.data();
-}
-
 void frmTarotManual::completeReading() {
   completing_ = true;
   picMessage->setVisible(true);
@@ -341,15 +337,6 @@ void frmTarotManual::completeReading() {
   // so that its fresh load empties the report and writes the header.
   TarotReadingState& st = tarotState();
   const int n = lngPicked.ubound() + 1;
-  // The main window is painted once, with the reading laid out, rather than
-  // at each stage on the way: the board empty, then after every draw.
-  std::optional<platform::PaintHold> hold(std::in_place, window());
-  std::optional<platform::BulkChange> bulk;
-  const auto abandon = [&] {
-    bulk.reset();
-    hold.reset();
-    abandonReading();
-  };
   st.beginManualReading(strSpread, intSpreadNo, n, deckLetter_);
   platform::Forms::unload<frmAuto>();
   board_ = platform::Forms::get<frmAuto>();
@@ -358,15 +345,19 @@ void frmTarotManual::completeReading() {
 
   // One seed for the whole reading, so its draws never repeat each other.
   platform::Randomize();
-  // The pictures are read on worker threads once the cards are drawn, while
-  // the report is written, and laid after it.
-  board_->holdFaces();
-  // The board is in sight: its slots change together and come into sight
-  // together once laid.
-  bulk.emplace(board_->slotArea());
-  for (intSlot = 0; intSlot < n; ++intSlot)
-    if (!DrawAndPlaceCard(intSlot)) return abandon();
-  board_->readHeldFaces();
+  bool drawn = true;
+  drawnFaces_.clear();
+  {
+    // The board is in sight: its slots change together and come into sight
+    // together once laid.
+    platform::BulkChange bulk(board_->slotArea());
+    for (intSlot = 0; intSlot < n && drawn; ++intSlot) drawn = DrawAndPlaceCard(intSlot);
+    // The drawn cards go to the board at once, their pictures read on
+    // worker threads while the first are laid.
+    if (drawn) board_->showCards(drawnFaces_);
+  }
+  drawnFaces_.clear();
+  if (!drawn) return abandonReading();
   if (placementText_) txtDisp->setPlainText(platform::vb::fromCrLf(*std::exchange(placementText_, {})));
   shell::mainface::show();
   {
@@ -381,8 +372,6 @@ void frmTarotManual::completeReading() {
                                    page->txtCountry->text(), page->txtQ->toPlainText()});
     report->setSelStart(0);
   }
-  if (canGoOn()) board_->layHeldFaces();
-  bulk.reset();
   // The board's fresh load may have shown the welcome panel on its way.
   shell::mainface::setWelcomeVisible(false);
   // The board lies beside the report panel, not under it.
@@ -399,13 +388,13 @@ bool frmTarotManual::DrawAndPlaceCard(int k) {
   TarotReadingState& st = tarotState();
   const ManualReading::DeckPart part = ManualReading::deckPart(blnMajor, blnMinor);
   const std::optional<int> card = CardDeal::drawOne(
-      part.first, part.count, [&st](int c) { return modInfo::IsInArray(c, st.lngChosenCards); },
-      [this] { return canGoOn(); });
+      part.first, part.count, [&st](int c) { return modInfo::IsInArray(c, st.lngChosenCards); });
   if (!card) return false;
   lngCard = *card;
   const bool reversed = blnRev && ManualReading::liesReversed(platform::Rnd());
   st.recordManualCard(lngCard, reversed);
-  board_->showCard(k, lngCard, reversed ? frmAuto::Turn::Reversed : frmAuto::Turn::Upright);
+  // Laid on the board with the others once all are drawn.
+  drawnFaces_.push_back({k, lngCard, reversed ? frmAuto::Turn::Reversed : frmAuto::Turn::Upright});
 
   using Placement = void (frmTarotManual::*)(int);
   static const Placement placements[TarotSpreadTable::kSpreadCount] = {
@@ -443,8 +432,11 @@ void frmTarotManual::placeCard(int spreadIndex, int k) {
   }
   // The crossing card lies upright, a quarter turn across the first card,
   // whatever the draw made of it.
-  if (spreadIndex == SpreadSlotLayout::kCelticCrossIndex && k == SpreadSlotLayout::kCrossingSlot)
-    board->showCard(k, lngCard, frmAuto::Turn::Crossing);
+  if (spreadIndex == SpreadSlotLayout::kCelticCrossIndex && k == SpreadSlotLayout::kCrossingSlot) {
+    const frmAuto::CardFace crossing{k, lngCard, frmAuto::Turn::Crossing};
+    if (!drawnFaces_.empty() && drawnFaces_.back().k == k) drawnFaces_.back() = crossing;
+    else board->showCard(crossing.k, crossing.card, crossing.turn);
+  }
   board->placeSlot(spreadIndex, k);
 }
 

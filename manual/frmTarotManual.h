@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "board/frmAuto.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "tarot/TarotReadingState.h"
@@ -13,7 +14,6 @@ class QAction;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
-class frmAuto;
 
 // The manual tarot reading: the querent picks one face-down card per
 // position of the spread while the window names the position the next pick
@@ -114,8 +114,6 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   void placeCard(int spreadIndex, int k);
   // Drops a reading that could not be laid out to the end.
   void abandonReading();
-  // The window and the board it lays the cards on are still there.
-  bool canGoOn() const;
   // The face-down deck as one tab stop: a card still on the table, the card
   // that takes the focus by Tab, and the arrow-key moves among the cards.
   bool cardAvailable(int i) const;
@@ -124,6 +122,8 @@ class frmTarotManual : public QMainWindow, public platform::Form {
 
   QString deckLetter_;  // the deck chosen when the window was opened
   QPointer<frmAuto> board_;
+  // The cards drawn so far while the reading is laid out, for the board.
+  std::vector<frmAuto::CardFace> drawnFaces_;
   bool completing_ = false;
   // The text of the last card placed while the reading is laid out.
   std::optional<QString> placementText_;

@@ -347,34 +347,6 @@ QString stripAccel(const QString& caption) {
   return out;
 }
 
-namespace {
-
-// How deep a chain of layouts, each setting off its parent's, a held
-// window's paint waits for.
-constexpr int kLayoutRounds = 8;
-
-// Keeps a window's repaint requests while it is held; the window's
-// changed areas stay marked meanwhile and are painted by one request at
-// the end.
-class PaintHoldFilter : public QObject {
- public:
-  explicit PaintHoldFilter(QWidget* window) : QObject(window) {
-    setObjectName(QStringLiteral("platform_paintHold"));
-    window->installEventFilter(this);
-  }
-  int depth = 0;
-  bool held = false;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::UpdateRequest) return false;
-    held = true;
-    return true;
-  }
-};
-
-}  // namespace
-
 BulkChange::BulkChange(QWidget* widget) {
   if (!widget || !widget->isVisible()) return;
   widget_ = widget;
@@ -392,39 +364,6 @@ BulkChange::~BulkChange() {
   if (!widget_) return;
   if (hidden_) widget_->show();
   else widget_->setUpdatesEnabled(true);
-}
-
-PaintHold::PaintHold(QWidget* window) {
-  if (!window) return;
-  auto* filter = window->findChild<PaintHoldFilter*>(QStringLiteral("platform_paintHold"),
-                                                     Qt::FindDirectChildrenOnly);
-  if (!filter) filter = new PaintHoldFilter(window);
-  ++filter->depth;
-  filter_ = filter;
-}
-
-PaintHold::~PaintHold() {
-  auto* filter = static_cast<PaintHoldFilter*>(filter_.data());
-  if (!filter || --filter->depth > 0) return;
-  QObject* window = filter->parent();
-  const bool held = filter->held;
-  delete filter;
-  if (!held) return;
-  // The layouts the held work set off are settled before the paint. Each
-  // one settled can set off its parent's (a child's new size hint), and
-  // such a layout is queued behind a paint asked for now: it would move
-  // what was just painted, and paint it a second time.
-  const QPointer<QObject> target(window);
-  QMetaObject::invokeMethod(
-      window,
-      [target] {
-        for (int round = 0; round < kLayoutRounds; ++round)
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        if (target)
-          QCoreApplication::postEvent(target, new QEvent(QEvent::UpdateRequest),
-                                      Qt::LowEventPriority);
-      },
-      Qt::QueuedConnection);
 }
 
 }  // namespace platform

@@ -95,8 +95,8 @@ void tabOrder(const QList<QWidget*>& order);
 // of the window system every time); while the widget is out of sight none
 // of that is done. So the widget leaves sight while the change lasts and
 // comes back, repainted once, when it ends. Meant for a stretch of work in
-// which nothing is painted (a PaintHold, or no event loop in between). A
-// widget holding the keyboard focus stays in sight, its updates only held.
+// which nothing is painted (no event loop in between). A widget holding the
+// keyboard focus stays in sight, its updates only held.
 class BulkChange {
  public:
   explicit BulkChange(QWidget* widget);
@@ -107,22 +107,6 @@ class BulkChange {
  private:
   QPointer<QWidget> widget_;
   bool hidden_ = false;
-};
-
-// Holds a window's repaints while a stretch of work changes much of it, so
-// that the window is painted once, as the work leaves it, instead of in
-// between (an event pump inside the work would otherwise paint each stage).
-// What the work changed is painted when the hold ends, and only that. Holds
-// of one window nest: the outermost ends it.
-class PaintHold {
- public:
-  explicit PaintHold(QWidget* window);
-  ~PaintHold();
-  PaintHold(const PaintHold&) = delete;
-  PaintHold& operator=(const PaintHold&) = delete;
-
- private:
-  QPointer<QObject> filter_;
 };
 
 // Multi-line box text with CR LF line breaks.

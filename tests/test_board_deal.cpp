@@ -82,7 +82,6 @@ class TestBoardDeal : public QObject {
     QTest::addColumn<QString>("spread");
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<double>>("values");
-    QTest::addColumn<int>("cardDraws");
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QList<int>>("reversed");  // the reversed list afterwards; {5} kept
 
@@ -99,35 +98,31 @@ class TestBoardDeal : public QObject {
     QList<double> done5 = minorCeltic + nineCoins;  // no value for the crossing card
 
     QTest::newRow("DONE1 repeat refused, first and last card")
-        << 1 << "Three Cards" << 3 << QList<double>{0.0, 0.5, 0.0, kTop} << 4
-        << QList<int>{0, 39, 77} << QList<int>{5};
-    QTest::newRow("DONE2 Minor Arcana ends")
-        << 2 << "Two Cards" << 2 << QList<double>{0.0, kTop} << 2 << QList<int>{22, 77}
+        << 1 << "Three Cards" << 3 << QList<double>{0.0, 0.5, 0.0, kTop} << QList<int>{0, 39, 77}
         << QList<int>{5};
+    QTest::newRow("DONE2 Minor Arcana ends")
+        << 2 << "Two Cards" << 2 << QList<double>{0.0, kTop} << QList<int>{22, 77} << QList<int>{5};
     QTest::newRow("DONE3 Major Arcana, 0 refused once dealt")
-        << 3 << "Three Cards" << 3 << QList<double>{0.0, 0.01, kTop, 0.5} << 4
-        << QList<int>{0, 21, 11} << QList<int>{5};
-    QTest::newRow("DONE4 Celtic Cross") << 4 << "Celtic Cross" << 10 << done4 << 10
-                                        << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
-                                        << QList<int>{10, 13, 15, 18};
+        << 3 << "Three Cards" << 3 << QList<double>{0.0, 0.01, kTop, 0.5} << QList<int>{0, 21, 11}
+        << QList<int>{5};
+    QTest::newRow("DONE4 Celtic Cross")
+        << 4 << "Celtic Cross" << 10 << done4 << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}
+        << QList<int>{10, 13, 15, 18};
     QTest::newRow("DONE4 tie stays upright")
-        << 4 << "One Card" << 1 << QList<double>{0.5, 0.5} << 1 << QList<int>{39} << QList<int>{};
-    QTest::newRow("DONE5 Celtic Cross") << 5 << "Celtic Cross" << 10 << done5 << 10
-                                        << QList<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}
-                                        << QList<int>{40, 43, 45, 48};
+        << 4 << "One Card" << 1 << QList<double>{0.5, 0.5} << QList<int>{39} << QList<int>{};
+    QTest::newRow("DONE5 Celtic Cross")
+        << 5 << "Celtic Cross" << 10 << done5 << QList<int>{40, 41, 42, 43, 44, 45, 46, 47, 48, 49}
+        << QList<int>{40, 43, 45, 48};
     QTest::newRow("DONE6 card 0 accepted")
-        << 6 << "One Card" << 1 << QList<double>{0.0, 0.75} << 1 << QList<int>{0}
-        << QList<int>{0};
+        << 6 << "One Card" << 1 << QList<double>{0.0, 0.75} << QList<int>{0} << QList<int>{0};
     QTest::newRow("DONE6 card 21 and a repeat")
-        << 6 << "Two Cards" << 2 << QList<double>{kTop, kTop, 0.3, 0.6, 0.2} << 3
-        << QList<int>{21, 6} << QList<int>{21};
+        << 6 << "Two Cards" << 2 << QList<double>{kTop, kTop, 0.3, 0.6, 0.2} << QList<int>{21, 6} << QList<int>{21};
   }
   void scriptedDeal() {
     QFETCH(int, method);
     QFETCH(QString, spread);
     QFETCH(int, count);
     QFETCH(QList<double>, values);
-    QFETCH(int, cardDraws);
     QFETCH(QList<int>, cards);
     QFETCH(QList<int>, reversed);
 
@@ -143,7 +138,8 @@ class TestBoardDeal : public QObject {
     QVERIFY(script().values.empty());
     QCOMPARE(script().overrun, 0);
     QCOMPARE(testsupport::fakes().randomizeCalls, 1);
-    QCOMPARE(testsupport::fakes().doEventsCalls, cardDraws);
+    // No window events run while a deal draws.
+    QCOMPARE(testsupport::fakes().doEventsCalls, 0);
 
     // Every card lies in its slot, upside down exactly when reversed.
     const int crossing = spread == QLatin1String("Celtic Cross") ? 1 : -1;
@@ -371,47 +367,26 @@ class TestBoardDeal : public QObject {
       QCOMPARE(rgb(board->p[std::size_t(k)]->pixmap()), rgb(CardPictures::cardBack()));
   }
 
-  // A deal that finds no new card gives up and leaves the reading as it
-  // was; so does a deal whose board is unloaded while events run.
-  void dealThatCannotFinish_data() {
-    QTest::addColumn<bool>("unloadDuringDeal");
-    QTest::newRow("generator repeats itself") << false;
-    QTest::newRow("board unloaded") << true;
-  }
+  // A deal that finds no new card (a generator that keeps repeating
+  // itself) gives up and leaves the reading as it was.
   void dealThatCannotFinish() {
-    QFETCH(bool, unloadDuringDeal);
     chooseReading(4, QStringLiteral("Three Cards"), 3);
     TarotReadingState& st = tarotState();
     st.lngChosenCards = listOf({1, 2, 3, 0});
     st.lngReversedCards = listOf({2});
     int draws = 0;
     platform::services().rnd = [&draws] { return ++draws, 0.25; };
-    int events = 0;
-    if (unloadDuringDeal)
-      platform::services().doEvents = [&events] {
-        if (++events == 2) Forms::unload<frmAuto>();
-      };
     frmAuto* board = Forms::get<frmAuto>();
     QCOMPARE(toList(st.lngChosenCards), (QList<int>{1, 2, 3, 0}));
     QCOMPARE(toList(st.lngReversedCards), QList<int>{2});
-    if (unloadDuringDeal) {
-      QCOMPARE(draws, 1);
-      QVERIFY(!Forms::isLoaded<frmAuto>());
-      QVERIFY(Forms::get<frmMDI>()->picTop->isHidden());
-      return;
-    }
     QCOMPARE(draws, 1 + CardDeal::kMaxAttemptsPerPosition);
     QVERIFY(board->p[0]->isHidden());
-    QVERIFY(!board->isDealing());
+    QVERIFY(board->isLoaded());
   }
 
-  // The report of a deal: one header, then each dealt card in its position,
-  // reversed ones marked, the spare element left out; shown from its top.
-  // With the real event pump, a click that arrives while the cards are being
-  // drawn waits until the deal has ended: it never meets a half-made
-  // reading. Repaints still run meanwhile.
+  // A click that arrives while the cards are being drawn waits until the
+  // deal has ended: it never meets a half-made reading.
   void clickWaitsForTheDeal() {
-    platform::services().doEvents = platform::coreServices().doEvents;
     QPushButton button(QStringLiteral("Elsewhere"));
     button.setGeometry(10, 10, 120, 40);
     button.show();
@@ -450,6 +425,8 @@ class TestBoardDeal : public QObject {
     QVERIFY(dealtBeforeClick);
   }
 
+  // The report of a deal: one header, then each dealt card in its position,
+  // reversed ones marked, the spare element left out; shown from its top.
   void reportOfDeal() {
     chooseReading(4, QStringLiteral("Three Cards"), 3);
     scriptRnd({valueFor(0, 0, 78), valueFor(14, 0, 78), valueFor(57, 0, 78), 0.9, 0.1, 0.6});

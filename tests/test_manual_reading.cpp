@@ -326,27 +326,24 @@ class TestManualReading : public QObject {
     reportmarkup::compareReport(mdi()->RTB, threeCardsReport(cards, reversed));
   }
 
-  // Where a finished manual reading leaves the windows. While the cards are
-  // drawn (the event pump running between draws) nothing of the main window
-  // is painted; once they lie, the board is painted with its cards.
+  // Where a finished manual reading leaves the windows. Window events run
+  // during the please-wait pause only, never once the new board is up and
+  // the cards are drawn; once they lie, the board is painted with its cards.
   void completionHandsOver() {
     frmTarotManual* w = startManual(3);
-    PaintWatch duringPumps, afterPumps;
-    int pumps = 0;
+    PaintWatch afterPumps;
+    int pumps = 0, pumpsWithBoard = 0;
     const auto doEvents = platform::services().doEvents;
     platform::services().doEvents = [&] {
       ++pumps;
-      afterPumps.watching = false;
-      afterPumps.painted.clear();
-      duringPumps.watching = true;
+      if (Forms::isLoaded<frmAuto>()) ++pumpsWithBoard;
       doEvents();
-      duringPumps.watching = false;
-      afterPumps.watching = true;
     };
     pick(w, 3);
     platform::services().doEvents = doEvents;
-    QVERIFY(pumps >= 3);
-    QCOMPARE(duringPumps.painted.size(), 0);
+    afterPumps.watching = true;
+    QVERIFY(pumps > 0);
+    QCOMPARE(pumpsWithBoard, 0);
     frmAuto* board = Forms::find<frmAuto>();
     QVERIFY(board && board->slotArea()->isVisible());
     QTRY_VERIFY(afterPumps.painted.contains(board->p[0]));
@@ -572,13 +569,14 @@ class TestManualReading : public QObject {
     for (int k = 0; k < 10; ++k) QCOMPARE(rgb(board->p[std::size_t(k)]->pixmap()), pictures[k]);
   }
 
-  // A click on a face-down card that arrives while the cards are drawn
-  // picks nothing: one reading, written once.
+  // A click on a face-down card that arrives while the reading is being
+  // completed (here in its pause, where events run) picks nothing: one
+  // reading, written once.
   void clickWhileLayingOut() {
     frmTarotManual* w = startManual(3, WholeDeck, false);
     bool clicked = false;
     platform::services().doEvents = [w, &clicked] {
-      if (!clicked && w->isCompleting() && Forms::isLoaded<frmAuto>()) {
+      if (!clicked && w->isCompleting()) {
         clicked = true;
         faceDown(w, 77)->click();
       }
@@ -592,11 +590,11 @@ class TestManualReading : public QObject {
 
   // A reading that cannot be laid out to its end is dropped, never left
   // half-drawn: a generator that keeps repeating itself, or the tarot
-  // windows closed by a mode switch in the middle of the draw.
+  // windows closed by a mode switch during the please-wait pause.
   void readingThatCannotFinish_data() {
     QTest::addColumn<bool>("modeSwitch");
     QTest::newRow("generator repeats itself") << false;
-    QTest::newRow("mode switch during the draw") << true;
+    QTest::newRow("mode switch during the pause") << true;
   }
   void readingThatCannotFinish() {
     QFETCH(bool, modeSwitch);
@@ -604,8 +602,11 @@ class TestManualReading : public QObject {
     int draws = 0;
     platform::services().rnd = [&draws] { return ++draws, 0.3; };
     if (modeSwitch)
-      platform::services().doEvents = [] {
-        if (Forms::isLoaded<frmAuto>()) mdi()->cmdSelectOption[1]->click();
+      platform::services().doEvents = [switched = false]() mutable {
+        if (!switched && Forms::isLoaded<frmTarotManual>()) {
+          switched = true;
+          mdi()->cmdSelectOption[1]->click();
+        }
       };
     pick(w, 3);
 

@@ -9,7 +9,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -73,16 +72,6 @@ class Lone : public QWidget, public platform::Form {
  public:
   Lone() : platform::Form(this) { setObjectName("lone"); }
   void Form_Load() override { ++counters.loads; }
-};
-
-// Counts the paint events of the widgets it is installed on.
-struct PaintCounter : QObject {
-  int* n;
-  explicit PaintCounter(int* count) : n(count) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++*n;
-    return false;
-  }
 };
 
 }  // namespace
@@ -541,79 +530,6 @@ class TestPlatform : public QObject {
     // Back points the other way in a right-to-left layout.
     QVERIFY(pixels(style->standardIcon(QStyle::SP_ArrowBack)) !=
             pixels(style->standardIcon(QStyle::SP_ArrowBack, &rtl)));
-  }
-
-  // A held window paints nothing while events run; what changed is painted
-  // once the outermost hold ends. A window that goes during a hold leaves
-  // the hold nothing to do.
-  void paintHoldPaintsOnceAtTheEnd() {
-    QWidget window;
-    auto* label = new QLabel(QStringLiteral("one"), &window);
-    window.resize(200, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
-    int paints = 0;
-    PaintCounter counter(&paints);
-    label->installEventFilter(&counter);
-    {
-      platform::PaintHold outer(&window);
-      {
-        platform::PaintHold inner(&window);
-        label->setText(QStringLiteral("two"));
-        QTest::qWait(30);
-      }
-      label->setText(QStringLiteral("three"));
-      QTest::qWait(30);
-      QCOMPARE(paints, 0);
-    }
-    QTRY_VERIFY(paints > 0);
-    QTest::qWait(30);
-    const int after = paints;
-    label->setText(QStringLiteral("four"));  // no hold left behind
-    QTRY_VERIFY(paints > after);
-
-    auto* gone = new QWidget;
-    gone->show();
-    {
-      platform::PaintHold hold(gone);
-      delete gone;
-    }
-    QTest::qWait(10);
-  }
-
-  // A held change that sets off a chain of layouts (a label's new size, its
-  // box's, the window's) is painted once, after the chain has run, not once
-  // before the last layout and again after it.
-  void paintHoldWaitsForLayouts() {
-    QWidget window;
-    auto* outer = new QVBoxLayout(&window);
-    auto* box = new QWidget(&window);
-    auto* inner = new QVBoxLayout(box);
-    auto* label = new QLabel(QStringLiteral("short"), box);
-    inner->addWidget(label);
-    outer->addWidget(box);
-    auto* below = new QLabel(QStringLiteral("below"), &window);
-    outer->addWidget(below);
-    outer->addStretch();
-    window.resize(300, 300);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
-    int paints = 0;
-    PaintCounter counter(&paints);
-    window.installEventFilter(&counter);
-    const int belowTop = below->y();
-    {
-      platform::PaintHold hold(&window);
-      label->setText(QStringLiteral("two lines\nnow"));
-      QTest::qWait(30);  // an event pump inside the work: nothing painted
-      QCOMPARE(paints, 0);
-      label->setText(QStringLiteral("a label of\nthree lines\nnow"));
-    }
-    QTRY_VERIFY(below->y() > belowTop);
-    QTest::qWait(50);
-    QCOMPARE(paints, 1);
   }
 
   // A bulk change takes the widget out of sight and brings it back with its
