@@ -247,9 +247,6 @@ void frmAuto::layOutOpened(int no) {
   TarotReadingState& st = tarotState();
   const int index = st.beginLayingOutOpened(no);
   if (index < 0) return;
-  // The board is in sight: its slots change together and come into sight
-  // together once laid.
-  platform::BulkChange bulk(client_);
   layOutSpread(index);
   std::vector<CardFace> faces;
   for (int k = 0; k < no; ++k) {

@@ -347,15 +347,10 @@ void frmTarotManual::completeReading() {
   platform::Randomize();
   bool drawn = true;
   drawnFaces_.clear();
-  {
-    // The board is in sight: its slots change together and come into sight
-    // together once laid.
-    platform::BulkChange bulk(board_->slotArea());
-    for (intSlot = 0; intSlot < n && drawn; ++intSlot) drawn = DrawAndPlaceCard(intSlot);
-    // The drawn cards go to the board at once, their pictures read on
-    // worker threads while the first are laid.
-    if (drawn) board_->showCards(drawnFaces_);
-  }
+  for (intSlot = 0; intSlot < n && drawn; ++intSlot) drawn = DrawAndPlaceCard(intSlot);
+  // The drawn cards go to the board at once, their pictures read on worker
+  // threads while the first are laid.
+  if (drawn) board_->showCards(drawnFaces_);
   drawnFaces_.clear();
   if (!drawn) return abandonReading();
   if (placementText_) txtDisp->setPlainText(platform::vb::fromCrLf(*std::exchange(placementText_, {})));

@@ -347,23 +347,4 @@ QString stripAccel(const QString& caption) {
   return out;
 }
 
-BulkChange::BulkChange(QWidget* widget) {
-  if (!widget || !widget->isVisible()) return;
-  widget_ = widget;
-  const QWidget* focus = QApplication::focusWidget();
-  if (focus && (focus == widget || widget->isAncestorOf(focus))) {
-    if (widget->updatesEnabled()) widget->setUpdatesEnabled(false);
-    else widget_ = nullptr;
-    return;
-  }
-  hidden_ = true;
-  widget->hide();
-}
-
-BulkChange::~BulkChange() {
-  if (!widget_) return;
-  if (hidden_) widget_->show();
-  else widget_->setUpdatesEnabled(true);
-}
-
 }  // namespace platform

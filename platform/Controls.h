@@ -1,5 +1,4 @@
 #pragma once
-#include <QPointer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -88,26 +87,6 @@ void onClick(QWidget* w, std::function<void()> handler);
 // Sets the tab order of a window's controls: each one after the one before
 // it in the list.
 void tabOrder(const QList<QWidget*>& order);
-
-// Many changes to a widget's children at once (slots moved, shown, given
-// pictures). Each change to a child in sight costs bookkeeping (what it
-// spoils on the screen, whether the mouse pointer now lies over it, asked
-// of the window system every time); while the widget is out of sight none
-// of that is done. So the widget leaves sight while the change lasts and
-// comes back, repainted once, when it ends. Meant for a stretch of work in
-// which nothing is painted (no event loop in between). A widget holding the
-// keyboard focus stays in sight, its updates only held.
-class BulkChange {
- public:
-  explicit BulkChange(QWidget* widget);
-  ~BulkChange();
-  BulkChange(const BulkChange&) = delete;
-  BulkChange& operator=(const BulkChange&) = delete;
-
- private:
-  QPointer<QWidget> widget_;
-  bool hidden_ = false;
-};
 
 // Multi-line box text with CR LF line breaks.
 QString plainText(const QPlainTextEdit* box);

@@ -9,7 +9,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -530,45 +529,6 @@ class TestPlatform : public QObject {
     // Back points the other way in a right-to-left layout.
     QVERIFY(pixels(style->standardIcon(QStyle::SP_ArrowBack)) !=
             pixels(style->standardIcon(QStyle::SP_ArrowBack, &rtl)));
-  }
-
-  // A bulk change takes the widget out of sight and brings it back with its
-  // children as they were left; a widget holding the focus stays in sight
-  // and keeps it, its updates held meanwhile.
-  void bulkChangeOutOfSight() {
-    QWidget window;
-    auto* area = new QWidget(&window);
-    area->resize(150, 60);
-    auto* child = new QLabel(QStringLiteral("x"), area);
-    window.resize(200, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    {
-      platform::BulkChange bulk(area);
-      QVERIFY(!area->isVisible());
-      child->move(30, 20);
-    }
-    QVERIFY(area->isVisible());
-    QVERIFY(child->isVisible());
-    QCOMPARE(child->pos(), QPoint(30, 20));
-
-    auto* edit = new QLineEdit(area);
-    edit->show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    edit->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), edit);
-    {
-      platform::BulkChange bulk(area);
-      QVERIFY(area->isVisible());
-      QVERIFY(!area->updatesEnabled());
-    }
-    QVERIFY(area->updatesEnabled());
-    QCOMPARE(QApplication::focusWidget(), edit);
-
-    QWidget hidden;
-    platform::BulkChange outOfSight(&hidden);  // a widget out of sight: nothing to do
-    QVERIFY(hidden.isHidden());
   }
 
   // A font names a missing family's stand-in outright: the face drawn is
