@@ -200,11 +200,7 @@ class KeyFilter : public QObject {
     bool changed = false;
     const QString kept = filtered(e->commitString(), changed);
     if (!changed) return false;
-    QInputMethodEvent copy(e->preeditString(), e->attributes());
-    copy.setCommitString(kept, e->replacementStart(), e->replacementLength());
-    resending_ = true;
-    QCoreApplication::sendEvent(o, &copy);
-    resending_ = false;
+    resendCommit(o, *e, kept, resending_);
     return true;
   }
 

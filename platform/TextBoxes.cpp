@@ -202,11 +202,7 @@ class TextBoxGuard : public QObject {
     if (std::none_of(commit.cbegin(), commit.cend(), isControl)) return false;
     QString kept = commit;
     kept.removeIf(isControl);
-    QInputMethodEvent copy(e->preeditString(), e->attributes());
-    copy.setCommitString(kept, e->replacementStart(), e->replacementLength());
-    resending_ = true;
-    QCoreApplication::sendEvent(o, &copy);
-    resending_ = false;
+    resendCommit(o, *e, kept, resending_);
     return true;
   }
 
@@ -219,6 +215,15 @@ void guardTextBoxes(QApplication& app) {
   if (app.findChild<TextBoxGuard*>(QStringLiteral("platform_textBoxGuard"), Qt::FindDirectChildrenOnly))
     return;
   app.installEventFilter(new TextBoxGuard(&app));
+}
+
+void resendCommit(QObject* receiver, const QInputMethodEvent& event, const QString& kept,
+                  bool& resending) {
+  QInputMethodEvent copy(event.preeditString(), event.attributes());
+  copy.setCommitString(kept, event.replacementStart(), event.replacementLength());
+  resending = true;
+  QCoreApplication::sendEvent(receiver, &copy);
+  resending = false;
 }
 
 QString withoutControls(const QString& text, bool multiLine) {

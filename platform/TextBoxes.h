@@ -2,6 +2,8 @@
 #include <QString>
 
 class QApplication;
+class QInputMethodEvent;
+class QObject;
 class QWidget;
 
 namespace platform {
@@ -30,6 +32,13 @@ void pasteInto(QWidget* box, const QString& text);
 // The text without control characters, as a box of that kind keeps it (see
 // pasteInto).
 QString withoutControls(const QString& text, bool multiLine);
+
+// For an event filter that changes what an input method commits: sends
+// receiver a copy of the event that commits kept instead, with the same
+// preedit text, attributes and replacement. resending is true while the
+// copy is delivered, so that the filter lets it pass.
+void resendCommit(QObject* receiver, const QInputMethodEvent& event, const QString& kept,
+                  bool& resending);
 
 // The message shown when a paste passes a box's limit of maxLength
 // characters.
