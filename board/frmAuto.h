@@ -17,7 +17,7 @@ class QLabel;
 // reading lie. It carries 21 card slots p(0)..p(20), each with its position
 // number lbl(k) = k + 1. Loading it starts the automatic deal that the
 // reading's options choose; the manual reading and an opened saved reading
-// lay their cards on it through layOutSpread, placeSlot and showCard.
+// lay their cards on it through layOutSpread, placeSlot and showCards.
 class frmAuto : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
