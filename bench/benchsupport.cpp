@@ -92,6 +92,7 @@ bool PaintClock::notify(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
   const bool result = QApplication::notify(receiver, event);
   if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose) {
+    if (type != QEvent::Paint) QGuiApplication::sync();
     lastPaintEnd_ = nowNs();
     lastPaintEndCpu_ = threadCpuNs();
     // A whole window's repaint, not the first widget painted inside it.

@@ -25,8 +25,13 @@ qint64 threadCpuNs();
 // Resident memory of this process, in kilobytes.
 long residentKb();
 
-// An application that notes when each repaint ends: the end of the last
-// window update, paint or expose that it delivered.
+// An application that notes when each repaint ends on the display: after
+// every window update or expose it delivers, it waits until the display
+// has drawn what was sent (QGuiApplication::sync, a round trip that the
+// display answers once it has handled every earlier request), since the
+// picture a window sends is drawn by the display afterwards, in its own
+// time. A repaint ends at the end of that wait; the end of the last paint
+// of a widget is noted too.
 class PaintClock : public QApplication {
  public:
   PaintClock(int& argc, char** argv);
