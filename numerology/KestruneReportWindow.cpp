@@ -120,10 +120,29 @@ void KestruneReportWindow::Form_Unload(bool&) { RTB->setUrlDetect(false); }
 // However the report was written (a number's section, the whole reading),
 // the window opens on its beginning: the caret at the start, the view at the
 // top.
+//
+// A report handed to showReport is written here, once the box is shown at
+// its own size. The text box lays its whole text out again each time it
+// takes a new size, and a hidden box takes its size only when it is shown:
+// written into the hidden box, the report would be laid out at the show
+// twice over before the window's first paint.
 void KestruneReportWindow::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
   shell::centreOnScreen(this);
-  if (!e->spontaneous()) RTB->showBeginning();
+  if (e->spontaneous()) return;
+  if (!toWrite_.empty()) {
+    const numerology::ReportPieces pieces = std::move(toWrite_);
+    toWrite_.clear();
+    numerology::appendPieces(RTB, pieces);
+  }
+  RTB->showBeginning();
+}
+
+void KestruneReportWindow::showReport(numerology::ReportPieces pieces) {
+  // A window already up has its size: the report goes in at once.
+  if (isVisible()) numerology::appendPieces(RTB, pieces);
+  else toWrite_ = std::move(pieces);
+  ShowModal();
 }
 
 void KestruneReportWindow::reject() { cmdBack->click(); }

@@ -30,6 +30,10 @@ class KestruneReportWindow : public QDialog, public platform::Form {
   platform::VbButton* cmdPrint;
   platform::VbButton* cmdSave;
 
+  // Appends pieces to the report and shows the window modal; the report
+  // opens on its beginning. A hidden window writes them as it is shown.
+  void showReport(numerology::ReportPieces pieces);
+
   void cmdSave_Click();
   void cmdPrint_Click();
   void cmdBack_Click();
@@ -48,6 +52,9 @@ class KestruneReportWindow : public QDialog, public platform::Form {
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
   void showEvent(QShowEvent* e) override;
+
+ private:
+  numerology::ReportPieces toWrite_;  // for the box once it is shown
 };
 
 // The single-number report window: one number's section; each number sets

@@ -279,19 +279,17 @@ void frmKestrune::runNumber(NumberId id) {
   showLabelCaption(id, s.labelCaption);
   auto* display = platform::Forms::get<frmKestruneSoftwareDisplay>();
   if (!s.refused) display->setWindowTitle(e.title);
-  numerology::appendPieces(display->RTB, s.pieces);
-  display->ShowModal();
+  display->showReport(s.pieces);
 }
 
-// The whole reading is written into the comprehensive window, which is
-// shown once the report is whole.
+// The whole reading goes into the comprehensive window, which shows it
+// whole from its first paint.
 void frmKestrune::cmdComprehensiveReading_Click() {
   const numerology::ComprehensiveReport report =
       numerology::comprehensiveReading(numerologyState(), platform::Today());
   for (const auto& [id, caption] : report.labelCaptions) showLabelCaption(id, caption);
   frmKestruneSoftwareSave* save = platform::Forms::get<frmKestruneSoftwareSave>();
-  numerology::appendPieces(save->RTB, report.pieces);
-  save->ShowModal();
+  save->showReport(report.pieces);
 }
 
 void frmKestrune::cmdLifePath_Click() { runNumber(NumberId::LifePath); }

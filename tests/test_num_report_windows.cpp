@@ -48,7 +48,8 @@ class TestNumReportWindows : public QObject {
   // Every report window opens on its beginning, whichever number wrote it,
   // and the whole reading too: the caret at the start and the view on the
   // first line, though the report is longer than the box. The text stays
-  // as it was written.
+  // as it was written, and is written once: shown again, the window keeps
+  // it as it is.
   void opensOnItsBeginning_data() {
     QTest::addColumn<int>("number");  // -1: the comprehensive reading
     QTest::addColumn<QString>("heading");
@@ -68,6 +69,10 @@ class TestNumReportWindows : public QObject {
       QVERIFY(w->RTB->verticalScrollBar()->maximum() > 0);
       QCOMPARE(w->RTB->verticalScrollBar()->value(), 0);
       QCOMPARE(w->RTB->cursorForPosition(QPoint(2, 2)).position(), 0);
+      const QString text = w->RTB->Text();
+      w->hide();
+      w->show();
+      QCOMPARE(w->RTB->Text(), text);
     };
     if (number < 0) {
       QVERIFY(whileModal<frmKestruneSoftwareSave>([c] { c->cmdComprehensiveReading->click(); },
