@@ -362,9 +362,8 @@ void frmTarotManual::completeReading() {
     // The board's load left the insertion point after the header.
     modInfo::WriteReadingCards(report, st.lngChosenCards, st.lngReversedCards);
     shell::mainface::showReportPanel();
-    if (const frmTarot* page = platform::Forms::find<frmTarot>())
-      shell::mainface::setQuerent({page->txtName->text(), page->txtDOB->text(),
-                                   page->txtCountry->text(), page->txtQ->toPlainText()});
+    const TarotReadingState::Querent& q = st.querent;
+    shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
     report->setSelStart(0);
   }
   // The board's fresh load may have shown the welcome panel on its way.

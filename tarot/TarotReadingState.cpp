@@ -44,6 +44,7 @@ void TarotReadingState::beginReading(const Choice& c) {
   blnMinorArcana = c.minorArcana;
   blnMajorArcana = c.majorArcana;
   blnReverseCards = c.reverseCards;
+  querent = c.querent;
 }
 
 void TarotReadingState::castAutomatically() { blnManualMode = false; }

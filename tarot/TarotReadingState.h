@@ -75,6 +75,16 @@ struct TarotReadingState {
   bool blnManualMode = false;
   CardList lngChosenCards;
 
+  // The querent's details as the spread page shows them, for the main
+  // window's querent strip once the reading is laid out.
+  struct Querent {
+    QString name;
+    QString dateOfBirth;
+    QString country;
+    QString question;
+  };
+  Querent querent;
+
   // What the spread page hands over when a reading starts.
   struct Choice {
     QString spreadName;  // the selected spread's list text
@@ -85,6 +95,7 @@ struct TarotReadingState {
     bool reverseCards = false;
     bool manual = false;      // Manual rather than AutoCast
     bool castByHand = false;  // Manual through its button, not the menu
+    Querent querent;
   };
 
   // The spread page loads: a new record with the first deck and no spread,

@@ -352,6 +352,7 @@ void frmTarot::startReading(bool manual) {
   // A manual reading counts as cast by hand only when its button was
   // pressed, not when the File menu runs it.
   choice.castByHand = cmdManual->value();
+  choice.querent = {txtName->text(), txtDOB->text(), txtCountry->text(), txtQ->toPlainText()};
   tarotState().beginReading(choice);
 }
 
@@ -365,8 +366,8 @@ void frmTarot::cmdAuto_Click() {
   tarot::showBoardForAutoCast();
 
   shell::mainface::showReportPanel();
-  shell::mainface::setQuerent(
-      {txtName->text(), txtDOB->text(), txtCountry->text(), txtQ->toPlainText()});
+  const TarotReadingState::Querent& q = tarotState().querent;
+  shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
   tarot::placeBoardTopLeft();
   Hide();
   shell::mainface::setWelcomeVisible(false);
