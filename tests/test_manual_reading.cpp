@@ -15,11 +15,8 @@
 #include "manual/frmTarotManual.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
-#include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/frmMDI.h"
-#include "shell/modHelp.h"
-#include "shell/modTextEncoding.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -146,8 +143,7 @@ class TestManualReading : public QObject {
   void init() {
     testsupport::resetProgram();
     // No update reminder on the way to the tarot pages.
-    platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"), modTextEncoding::EncodeText(QStringLiteral("Duration")),
-                          modTextEncoding::EncodeText(shell::formatReminderDate(fakes().today)));
+    testsupport::setReminderDate(testsupport::fakes().today);
     mdi()->show();
   }
 

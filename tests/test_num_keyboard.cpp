@@ -12,9 +12,6 @@
 #include "board/frmAuto.h"
 #include "numerology/NumberCatalogue.h"
 #include "numfixtures.h"
-#include "platform/Settings.h"
-#include "shell/modHelp.h"
-#include "shell/modTextEncoding.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
@@ -72,9 +69,7 @@ class TestNumKeyboard : public QObject {
   void init() {
     reset();
     // No update reminder on the way into the modes.
-    platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"),
-                          modTextEncoding::EncodeText(QStringLiteral("Duration")),
-                          modTextEncoding::EncodeText(shell::formatReminderDate(testsupport::fakes().today)));
+    testsupport::setReminderDate(testsupport::fakes().today);
     mdi()->show();
     mdi()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mdi()));

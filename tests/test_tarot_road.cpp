@@ -19,12 +19,9 @@
 #include "manual/frmTarotManual.h"
 #include "platform/ChildMenus.h"
 #include "platform/Forms.h"
-#include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
 #include "shell/frmMDI.h"
-#include "shell/modTextEncoding.h"
-#include "shell/modHelp.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
@@ -126,9 +123,7 @@ class TestTarotRoad : public QObject {
   void init() {
     testsupport::resetProgram();
     // No update reminder on the way to the tarot pages.
-    platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"),
-                          modTextEncoding::EncodeText(QStringLiteral("Duration")),
-                          modTextEncoding::EncodeText(shell::formatReminderDate(testsupport::fakes().today)));
+    testsupport::setReminderDate(testsupport::fakes().today);
     mdi()->show();
     mdi()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(mdi()));

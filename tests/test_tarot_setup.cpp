@@ -11,12 +11,9 @@
 
 #include "platform/Forms.h"
 #include "platform/RichTextBox.h"
-#include "platform/Settings.h"
 #include "platform/Twips.h"
 #include "shell/Site.h"
 #include "shell/frmMDI.h"
-#include "shell/modHelp.h"
-#include "shell/modTextEncoding.h"
 #include "tarot/BoardLink.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -27,6 +24,7 @@
 
 using platform::Forms;
 using testsupport::fakes;
+using testsupport::setReminderDate;
 
 namespace {
 
@@ -98,11 +96,6 @@ int greyShown(const QLabel* box) {
   const QImage img = box->pixmap().toImage();
   if (img.isNull()) return -1;
   return qGray(img.pixel(img.width() / 2, img.height() / 2));
-}
-
-void setReminderDate(const QDate& d) {
-  platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"), modTextEncoding::EncodeText(QStringLiteral("Duration")),
-                        modTextEncoding::EncodeText(shell::formatReminderDate(d)));
 }
 
 frmTarotOpen* openSplash() {

@@ -5,6 +5,9 @@
 #include "app/Wiring.h"
 #include "platform/App.h"
 #include "platform/Forms.h"
+#include "platform/Settings.h"
+#include "shell/modHelp.h"
+#include "shell/modTextEncoding.h"
 #include "shell/frmMDI.h"
 
 namespace testsupport {
@@ -22,6 +25,12 @@ void initTestApp(QApplication& app) {
   shell::installMdiHost();
   app::wireProgram();
   installFakes();
+}
+
+void setReminderDate(const QDate& d) {
+  platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"),
+                        modTextEncoding::EncodeText(QStringLiteral("Duration")),
+                        modTextEncoding::EncodeText(shell::formatReminderDate(d)));
 }
 
 }  // namespace testsupport

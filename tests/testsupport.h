@@ -1,5 +1,6 @@
 #pragma once
 #include <QApplication>
+#include <QDate>
 
 #include "testsupport_core.h"
 
@@ -12,6 +13,11 @@ namespace testsupport {
 void resetProgram();
 
 void initTestApp(QApplication& app);
+
+// Stores d as the date the update reminder last came up, as the program
+// does; with the fakes' today the reminder stays away on the way into the
+// modes.
+void setReminderDate(const QDate& d);
 
 }  // namespace testsupport
 
