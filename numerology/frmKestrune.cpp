@@ -225,19 +225,7 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
       {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
-  shell::LinkMenuNames names;
-  names.keep.help = &mnuHelp;
-  names.keep.online = &mnuOnline;
-  names.keep.visit = &mnuVisit;
-  names.keep.separator1 = &mnuFileSep1;
-  names.keep.update = &mnuUpdate;
-  names.keep.separator2 = &mnuFileSep2;
-  names.keep.about = &mnuAbout;
-  names.keep.donate = &mnuDonate;
-  names.keep.makeMoney = &mnuMakeMoney;
-  names.separator1 = QStringLiteral("mnuFileSep1");
-  names.separator2 = QStringLiteral("mnuFileSep2");
-  names.donateCaption = QStringLiteral("&Donate");
+  const shell::LinkMenuNames names = numerology::fileWindowLinks(this);
   for (shell::MenuRow& row : shell::linkMenus(names)) menus.push_back(row);
   shell::buildMenus(bar, this, menus);
 }
