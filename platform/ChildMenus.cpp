@@ -1,5 +1,6 @@
 #include "platform/ChildMenus.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QChildEvent>
 #include <QEvent>
@@ -12,6 +13,30 @@ namespace platform {
 namespace {
 
 const char* const kDeclaredBar = "platformDeclaredMenuBar";
+
+QList<QAction*> alive(const QList<QPointer<QAction>>& actions) {
+  QList<QAction*> out;
+  for (const QPointer<QAction>& a : actions)
+    if (a) out << a.data();
+  return out;
+}
+
+// A screen reader's object for a menu-bar item is made once per action, in
+// the bar that first asks for it, and tells whether the item shows and
+// where from that bar (Qt does not promise this; the tarot road's
+// menuBarReadsRight test fails when it changes). One made in a bar that no
+// longer holds its action is dropped: the bar that holds it now makes it
+// afresh when asked.
+void dropAccessibleItemsOfOtherBars(const QList<QAction*>& actions) {
+  for (QAction* a : actions) {
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(a);
+    if (!item) continue;
+    QAccessibleInterface* owner = item->parent();
+    QObject* ownerObject = owner ? owner->object() : nullptr;
+    if (ownerObject && a->associatedObjects().contains(ownerObject)) continue;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+  }
+}
 
 }  // namespace
 
@@ -112,23 +137,47 @@ void ChildMenus::refresh() {
   refreshing_ = true;
   QMdiSubWindow* sub = activeChild();
   QMenuBar* childBar = sub ? declaredMenuBar(sub->widget()) : nullptr;
-  if (childBar && childBar->actions().isEmpty()) childBar = nullptr;
-  QList<QAction*> wanted;
+  // The menus of a child that no longer shows them go back to its bar (a
+  // bar destroyed meanwhile took its menus with it).
+  QPointer<QMenuBar> returnTo;
+  QList<QAction*> returning;
+  if (!lentFrom_ || lentFrom_ != childBar) {
+    returnTo = lentFrom_;
+    returning = alive(lent_);
+    lent_.clear();
+    lentFrom_ = nullptr;
+  }
+  // The actions that change bars.
+  QList<QAction*> moved = returning;
   if (childBar) {
     childBar->hide();
-    wanted = childBar->actions();
+    // Taken in their order, after any the bar gave up before.
+    const QList<QAction*> taken = childBar->actions();
+    for (QAction* a : taken) {
+      childBar->removeAction(a);
+      lent_ << a;
+    }
+    moved += taken;
+    lentFrom_ = childBar;
+  }
+  QList<QAction*> wanted = alive(lent_);
+  if (!wanted.isEmpty()) {
     shownChild_ = sub->widget();
   } else {
-    for (const QPointer<QAction>& a : own_)
-      if (a) wanted << a.data();
+    wanted = alive(own_);
     shownChild_ = nullptr;
   }
-  if (bar_->actions() != wanted) {
+  const QList<QAction*> before = bar_->actions();
+  if (before != wanted) {
     // Remove one by one: clearing the bar would delete the frame's own
     // actions.
-    for (QAction* a : bar_->actions()) bar_->removeAction(a);
+    for (QAction* a : before) bar_->removeAction(a);
     bar_->addActions(wanted);
+    moved += before + wanted;
   }
+  if (returnTo && !returning.isEmpty())
+    returnTo->insertActions(returnTo->actions().value(0), returning);
+  dropAccessibleItemsOfOtherBars(moved);
   refreshing_ = false;
 }
 

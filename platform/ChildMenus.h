@@ -13,7 +13,10 @@ namespace platform {
 // One menu bar for a frame window and its child windows: while a child
 // window that declares menus is the active child, its menus stand in the
 // frame's menu bar; otherwise the frame's own menus show. The child's own
-// bar stays hidden, so there is never a second bar on screen.
+// bar stays hidden, so there is never a second bar on screen, and it gives
+// its menus up while they stand in the frame's bar (taking them back when
+// they leave), so that only the bar on screen holds them and a screen
+// reader finds them there.
 //
 // A child declares its menus by being a QMainWindow with a menu bar, or by
 // naming a bar with declareMenuBar.
@@ -46,6 +49,9 @@ class ChildMenus : public QObject {
   QPointer<QObject> area_;
   QPointer<QObject> viewport_;
   QList<QPointer<QAction>> own_;
+  // The child's bar whose menus stand in the frame's bar, and those menus.
+  QPointer<QMenuBar> lentFrom_;
+  QList<QPointer<QAction>> lent_;
   QPointer<QWidget> shownChild_;
   bool refreshing_ = false;
 };

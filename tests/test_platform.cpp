@@ -208,6 +208,53 @@ class TestPlatform : public QObject {
     for (const auto& child : children) QVERIFY(!child);
   }
 
+  // While a child's menus stand in the frame's bar, its own hidden bar
+  // holds none of them (a screen reader asks hidden bars too); they go back
+  // to it, in their order, when another child's menus take the bar. A child
+  // destroyed while its menus stand there takes them with it and leaves the
+  // bar to the next child's menus or the frame's own.
+  void childMenusLeaveTheirBarWhileLent() {
+    QMainWindow frame;
+    QMenuBar* frameBar = frame.menuBar();
+    frameBar->addMenu(QStringLiteral("&File"));
+    const QList<QAction*> frameMenus = frameBar->actions();
+    auto* area = new QMdiArea;
+    frame.setCentralWidget(area);
+    platform::ChildMenus* menus = platform::ChildMenus::install(frameBar, area);
+    QList<QPointer<QMainWindow>> children;
+    QList<QList<QAction*>> childMenus;
+    for (const char* title : {"&One", "&Two"}) {
+      auto* child = new QMainWindow;
+      child->menuBar()->addMenu(QString::fromLatin1(title));
+      child->menuBar()->addAction(QStringLiteral("&Donate"));
+      childMenus << child->menuBar()->actions();
+      area->addSubWindow(child)->show();
+      children << child;
+    }
+    frame.show();
+    const auto activate = [&](int i) {
+      area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(children[i]->parentWidget()));
+    };
+    activate(0);
+    QCOMPARE(frameBar->actions(), childMenus[0]);
+    QVERIFY(children[0]->menuBar()->actions().isEmpty());
+    QCOMPARE(children[1]->menuBar()->actions(), childMenus[1]);
+    activate(1);
+    QCOMPARE(frameBar->actions(), childMenus[1]);
+    QVERIFY(children[1]->menuBar()->actions().isEmpty());
+    QCOMPARE(children[0]->menuBar()->actions(), childMenus[0]);
+    QVERIFY(children[0]->menuBar()->isHidden() && children[1]->menuBar()->isHidden());
+    delete children[1]->parentWidget();
+    menus->refresh();
+    // The area may hand the activation to the child left or to none.
+    QVERIFY(frameBar->actions() == childMenus[0] || frameBar->actions() == frameMenus);
+    for (QAction* a : frameBar->actions()) QVERIFY(!a->text().isEmpty());
+    delete children[0]->parentWidget();
+    menus->refresh();
+    QCOMPARE(frameBar->actions(), frameMenus);
+    QCOMPARE(menus->shownChild(), nullptr);
+  }
+
   void richTextPositionsCountLineBreaksTwice() {
     platform::RichTextBox box;
     box.setSelText("ab\r\ncd\r\n");

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,6 +116,49 @@ void typeCharacter(QWidget* box, const QString& ch) {
   QApplication::sendEvent(box, &press);
 }
 
+// Asks every object of the accessible tree under iface for its children,
+// as a screen reader does when it reads a window. Hidden widgets are in the
+// tree, so a child window's hidden menu bar is asked too.
+void walkAccessibleTree(QAccessibleInterface* iface, int depth = 0) {
+  if (!iface || depth > 50) return;
+  for (int i = 0; i < iface->childCount(); ++i) walkAccessibleTree(iface->child(i), depth + 1);
+}
+
+bool belongsTo(QObject* o, const QObject* owner) {
+  for (; o; o = o->parent())
+    if (o == owner) return true;
+  return false;
+}
+
+// What a screen reader is told wrongly of the frame's menu bar: an item
+// that is not the bar's action, reported hidden though it shows, placed
+// outside the bar or owned by another object.
+QStringList misreadBarItems() {
+  QMenuBar* bar = mdi()->menuBar();
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+  const QList<QAction*> actions = bar->actions();
+  const QRect inBar(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  QStringList out;
+  if (iface->childCount() != actions.size()) out << QStringLiteral("item count");
+  for (int i = 0; i < iface->childCount(); ++i) {
+    QAccessibleInterface* item = iface->child(i);
+    if (!item) {
+      out << QStringLiteral("item %1 missing").arg(i);
+      continue;
+    }
+    const QString name = item->text(QAccessible::Name);
+    if (item->object() != actions.value(i)) out << name + QStringLiteral(": another action");
+    // An item the window hides (a switched-off offer) is told hidden.
+    const bool shows = actions.value(i) && actions.value(i)->isVisible();
+    if (item->state().invisible == shows)
+      out << name + (shows ? QStringLiteral(": invisible") : QStringLiteral(": shown"));
+    if (shows && !inBar.contains(item->rect())) out << name + QStringLiteral(": outside the bar");
+    QAccessibleInterface* parent = item->parent();
+    if (!parent || parent->object() != bar) out << name + QStringLiteral(": another parent");
+  }
+  return out;
+}
+
 }  // namespace
 
 class TestTarotRoad : public QObject {
@@ -185,6 +229,50 @@ class TestTarotRoad : public QObject {
     QCOMPARE(mdi()->menuBar()->actions().at(0), front->mnuFile);
     front->cmdCancel->click();
     QCOMPARE(mdi()->menuBar()->actions().at(0), mdi()->mnuFile);
+  }
+
+  // A screen reader finds the frame's menu bar as it shows: each item
+  // showing, inside the bar, the bar's own, before a mode window opens,
+  // while it is the active child and after it closes, though the reader
+  // read the child window (and its hidden bar) first. A child whose menus
+  // leave the frame and come back reads right too.
+  void menuBarReadsRight_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("numerology input page") << "frmKestruneSoftwareMain";
+    QTest::newRow("tarot splash") << "frmTarotOpen";
+    QTest::newRow("tarot-numerology form") << "frmTarotNumerologyMain";
+    QTest::newRow("board") << "frmAuto";
+    QTest::newRow("front page back from the spread page") << "frmTarotFront";
+  }
+  void menuBarReadsRight() {
+    QFETCH(QString, window);
+    walkAccessibleTree(QAccessible::queryAccessibleInterface(mdi()));
+    QCOMPARE(misreadBarItems(), QStringList());
+    if (window == "frmKestruneSoftwareMain") mdi()->cmdSelectOption[0]->click();
+    if (window == "frmTarotOpen") openSplash();
+    if (window == "frmTarotNumerologyMain") mdi()->cmdSelectOption[2]->click();
+    if (window == "frmAuto") openSpreadPage()->cmdAuto->click();
+    if (window == "frmTarotFront") {
+      frmTarotFront* front = openFront();
+      walkAccessibleTree(QAccessible::queryAccessibleInterface(front));
+      front->cmdNext->click();
+      // Hidden, the front page holds its menus again: the reader asks them there.
+      walkAccessibleTree(QAccessible::queryAccessibleInterface(front));
+      QCOMPARE(misreadBarItems(), QStringList());
+      Forms::find<frmTarot>()->cmdBack->click();
+    }
+    platform::Form* shown = Forms::findByName(window);
+    QVERIFY(shown);
+    walkAccessibleTree(QAccessible::queryAccessibleInterface(shown->formWidget()));
+    walkAccessibleTree(QAccessible::queryAccessibleInterface(mdi()));
+    // The bar holds the child's menus; the splash has none, and the frame's show.
+    QObject* owner = window == "frmTarotOpen" ? static_cast<QObject*>(mdi()) : shown->formWidget();
+    for (QAction* a : mdi()->menuBar()->actions()) QVERIFY(belongsTo(a, owner));
+    QCOMPARE(misreadBarItems(), QStringList());
+    mdi()->lblCaption_Click(0);  // closes every mode window
+    walkAccessibleTree(QAccessible::queryAccessibleInterface(mdi()));
+    QCOMPARE(mdi()->menuBar()->actions().value(0), mdi()->mnuFile);
+    QCOMPARE(misreadBarItems(), QStringList());
   }
 
   // The title bar shows the main window's caption as it stands: no display
