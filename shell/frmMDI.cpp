@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QGuiApplication>
@@ -48,22 +49,42 @@ QLabel* stripLabel(const QString& caption, const QString& name, QWidget* parent)
   return l;
 }
 
+// The client area. It scrolls by moving its child windows, one at a time
+// after the scroll bars' values have changed; while it does, it says so, so
+// that those moves are not taken for placements.
+// Qt does not promise that QMdiArea scrolls so; test_tarot_road's scroll tests fail if it changes.
+class ClientArea : public QMdiArea {
+ public:
+  using QMdiArea::QMdiArea;
+  bool scrolling() const { return scrolling_; }
+
+ protected:
+  void scrollContentsBy(int dx, int dy) override {
+    QScopedValueRollback<bool> during(scrolling_, true);
+    QMdiArea::scrollContentsBy(dx, dy);
+  }
+
+ private:
+  bool scrolling_ = false;
+};
+
 // Reports the client area's child windows as they are shown, moved or
-// resized, and the client area as its size changes. Each child window is
-// watched from the moment it is put into the area.
+// resized (the child at hand), and the client area as its size changes (no
+// child). Each child window is watched from the moment it is put into the
+// area; the area's own scrolling is not reported.
 class ChildWatch : public QObject {
  public:
-  ChildWatch(QWidget* area, std::function<void()> changed)
-      : QObject(area), area_(area), changed_(std::move(changed)) {
-    area->installEventFilter(this);
+  ChildWatch(ClientArea* area, std::function<void(QMdiSubWindow*)> changed)
+      : QObject(area), area_(area), viewport_(area->viewport()), changed_(std::move(changed)) {
+    viewport_->installEventFilter(this);
   }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == area_) {
+    if (o == viewport_) {
       if (e->type() == QEvent::ChildAdded) {
         QObject* child = static_cast<QChildEvent*>(e)->child();
         if (child->isWidgetType()) child->installEventFilter(this);
-      } else if (e->type() == QEvent::Resize) {
-        changed_();
+      } else if (e->type() == QEvent::Resize && !area_->scrolling()) {
+        changed_(nullptr);
       }
       return false;
     }
@@ -71,7 +92,7 @@ class ChildWatch : public QObject {
       case QEvent::Show:
       case QEvent::Move:
       case QEvent::Resize:
-        if (qobject_cast<QMdiSubWindow*>(o)) changed_();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(o); sub && !area_->scrolling()) changed_(sub);
         break;
       default:
         break;
@@ -80,8 +101,9 @@ class ChildWatch : public QObject {
   }
 
  private:
-  QWidget* area_;
-  std::function<void()> changed_;
+  ClientArea* area_;
+  QWidget* viewport_;
+  std::function<void(QMdiSubWindow*)> changed_;
 };
 
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
@@ -202,13 +224,14 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   auto* row = new QHBoxLayout(middle);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  mdiArea_ = new QMdiArea(middle);
+  auto* clientArea = new ClientArea(middle);
+  mdiArea_ = clientArea;
   mdiArea_->setObjectName(QStringLiteral("frmMDI_clientArea"));
   mdiArea_->setBackground(QBrush(Qt::black));
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row->addWidget(mdiArea_, 1);
-  new ChildWatch(mdiArea_->viewport(), [this] { keepChildrenInSight(); });
+  new ChildWatch(clientArea, [this](QMdiSubWindow* placed) { keepChildrenInSight(placed); });
   picRight = platform::named(new QWidget(middle), QStringLiteral("picRight"));
   picRight->setFixedWidth(toPx(4250));
   fillColour(picRight, palette().color(QPalette::Button));
@@ -527,33 +550,50 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
 // route it was shown (a mode button, a menu, Back, Open): the welcome panel
 // gives way to a window it leaves too little height for, and a window that
 // would reach past the area's right or bottom edge is moved in, as far as
-// it fits (one larger than the area keeps its top-left corner in sight).
-void frmMDI::keepChildrenInSight() {
+// it fits (one larger than the area keeps its top-left corner at the
+// area's). The area is measured as scrolled: a window's place in it is its
+// position plus the scroll bars' values, which scrolling leaves as they
+// are, so the windows scroll together and a board larger than the area can
+// be scrolled to its every part. A window just shown, moved or resized
+// (placed) comes into sight: the area scrolls back as far as the window's
+// top-left corner, which shows the whole of a window that fits.
+void frmMDI::keepChildrenInSight(QMdiSubWindow* placed) {
   if (keepingInSight_) return;
-  keepingInSight_ = true;
+  QScopedValueRollback<bool> busy(keepingInSight_, true);
   QWidget* area = mdiArea_->viewport();
+  QScrollBar* across = mdiArea_->horizontalScrollBar();
+  QScrollBar* down = mdiArea_->verticalScrollBar();
+  // Moving a window may change the scroll bars and so scroll the area:
+  // each window's place is read afresh.
+  const auto scrolled = [across, down](const QWidget* sub) {
+    return sub->pos() + QPoint(across->value(), down->value());
+  };
   QList<QMdiSubWindow*> shown;
   for (QMdiSubWindow* sub : mdiArea_->subWindowList())
     if (sub->isVisible()) shown << sub;
-  if (!shown.isEmpty()) {
-    // The strips' layout is brought up to date first: a panel shown or
-    // hidden a moment ago has not yet changed the area's size.
-    QLayout* strips = centralWidget()->layout();
-    strips->activate();
-    if (picMain->isVisible())
-      for (QMdiSubWindow* sub : shown)
-        if (sub->height() > area->height()) {
-          picMain->setVisible(false);
-          strips->activate();
-          break;
-        }
-    for (QMdiSubWindow* sub : shown) {
-      const QPoint at(qBound(0, sub->x(), qMax(0, area->width() - sub->width())),
-                      qBound(0, sub->y(), qMax(0, area->height() - sub->height())));
-      if (at != sub->pos()) sub->move(at);
-    }
+  if (shown.isEmpty()) return;
+  // The strips' layout is brought up to date first: a panel shown or
+  // hidden a moment ago has not yet changed the area's size.
+  QLayout* strips = centralWidget()->layout();
+  strips->activate();
+  if (picMain->isVisible())
+    for (QMdiSubWindow* sub : shown)
+      if (sub->height() > area->height()) {
+        picMain->setVisible(false);
+        strips->activate();
+        break;
+      }
+  for (QMdiSubWindow* sub : shown) {
+    const QPoint at = scrolled(sub);
+    const QPoint kept(qBound(0, at.x(), qMax(0, area->width() - sub->width())),
+                      qBound(0, at.y(), qMax(0, area->height() - sub->height())));
+    if (kept != at) sub->move(sub->pos() + kept - at);
   }
-  keepingInSight_ = false;
+  if (placed && placed->isVisible()) {
+    const QPoint at = scrolled(placed);
+    if (across->value() > at.x()) across->setValue(at.x());
+    if (down->value() > at.y()) down->setValue(at.y());
+  }
 }
 
 void frmMDI::cmdSelectOption_Click(int index) { chooseMode(index, true, -1); }

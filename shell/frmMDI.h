@@ -12,6 +12,7 @@ class QAction;
 class QFrame;
 class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
 class QPlainTextEdit;
 
 // The main window: a frame whose docked strips every mode shares (banner,
@@ -102,9 +103,9 @@ class frmMDI : public QMainWindow, public platform::Form {
  private:
   void chooseMode(int mode, bool fromButton, int labelIndex);
   void applyTabOrder();
-  // Keeps every shown child window wholly inside the client area (see the
-  // .cpp).
-  void keepChildrenInSight();
+  // Keeps every shown child window wholly inside the client area, and
+  // brings the child just placed into sight (see the .cpp).
+  void keepChildrenInSight(QMdiSubWindow* placed);
   QMdiArea* mdiArea_;
   // The frame's tab stops in order; the client area stands for the active
   // child window.

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "board/frmAuto.h"
 #include "manual/frmTarotManual.h"
@@ -157,6 +158,55 @@ QStringList misreadBarItems() {
     if (!parent || parent->object() != bar) out << name + QStringLiteral(": another parent");
   }
   return out;
+}
+
+// Where a control lies in the client area as a person sees it.
+QRect seenAt(QWidget* w) {
+  QWidget* area = mdi()->mdiArea()->viewport();
+  return QRect(w->mapTo(area, QPoint(0, 0)), w->size());
+}
+bool wholeInSight(QWidget* w) { return mdi()->mdiArea()->viewport()->rect().contains(seenAt(w)); }
+
+// A child window's place in the client area as scrolled: its position plus
+// the scroll bars' values.
+QPoint scrolledPlace(platform::Form* f) {
+  QMdiArea* area = mdi()->mdiArea();
+  return f->frame()->pos() +
+         QPoint(area->horizontalScrollBar()->value(), area->verticalScrollBar()->value());
+}
+
+// An AutoCast of the Romany spread, 21 cards; its board.
+frmAuto* autoCastRomany() {
+  frmTarot* page = openSpreadPage();
+  page->lstOption->setCurrentRow(9);
+  page->cmdAuto->click();
+  return Forms::find<frmAuto>();
+}
+
+bool scrolledToEnd() {
+  QMdiArea* area = mdi()->mdiArea();
+  for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+    if (bar->value() < bar->maximum()) return false;
+  return true;
+}
+
+// One notch of the mouse wheel over the middle of the client area; down,
+// or to the right. The board's controls leave the wheel to the area (the
+// window system hands it on from the control under the pointer; an event
+// sent here is not handed on, so it is sent to the area after).
+void wheel(Qt::Orientation orientation) {
+  QWidget* area = mdi()->mdiArea()->viewport();
+  const QPoint at = area->rect().center();
+  const QPoint delta = orientation == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
+  QWidget* under = area->childAt(at);
+  QVERIFY(under);
+  for (QWidget* w = under; w; w = w == area ? nullptr : w->parentWidget()) {
+    const QPoint local = w->mapFrom(area, at);
+    QWheelEvent e(local, w->mapToGlobal(local), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+    QCOMPARE(e.isAccepted(), w == area);
+  }
 }
 
 }  // namespace
@@ -397,6 +447,110 @@ class TestTarotRoad : public QObject {
     // Enter on the focused Save asks for a file, as a click does.
     QTest::keyClick(mdi()->cmdSave, Qt::Key_Return);
     QCOMPARE(testsupport::fakes().saveRequests.size(), 1);
+  }
+
+  // The board is larger than the client area: each route a person takes
+  // scrolls it to its every part, the scroll bars, the wheel over the board
+  // and the keys on the focused board. Stepping down and to the right, the
+  // last card of the Romany spread (the lowest row's right end) comes
+  // wholly into sight on the way, and the board's bottom-right corner at
+  // the end.
+  void boardScrollsToItsEveryPart_data() {
+    QTest::addColumn<QString>("route");
+    QTest::newRow("scroll bars") << "bars";
+    QTest::newRow("wheel") << "wheel";
+    QTest::newRow("arrow keys") << "arrows";
+  }
+  void boardScrollsToItsEveryPart() {
+    QFETCH(QString, route);
+    frmAuto* board = autoCastRomany();
+    QMdiArea* area = mdi()->mdiArea();
+    QScrollBar* across = area->horizontalScrollBar();
+    QScrollBar* down = area->verticalScrollBar();
+    QWidget* ground = board->slotArea();
+    QVERIFY(board->p[20]->isVisible());  // 21 cards
+    QLabel* last = board->p[0];
+    QVERIFY(last->isVisible() && !wholeInSight(last));
+    ground->setFocus(Qt::TabFocusReason);
+    bool lastSeen = false;
+    for (int step = 0; step < 100 && !scrolledToEnd(); ++step) {
+      // To the right end first, then down.
+      const bool right = across->value() < across->maximum();
+      if (route == "bars") {
+        (right ? across : down)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      } else if (route == "wheel") {
+        wheel(right ? Qt::Horizontal : Qt::Vertical);
+      } else {
+        QTest::keyClick(ground, right ? Qt::Key_Right : Qt::Key_Down);
+      }
+      lastSeen = lastSeen || wholeInSight(last);
+    }
+    QVERIFY(lastSeen);
+    QVERIFY(scrolledToEnd());
+    QVERIFY(area->viewport()->rect().contains(seenAt(ground).bottomRight()));
+    QCOMPARE(scrolledPlace(board), QPoint(0, 0));
+  }
+
+  // Made smaller and larger again, the main window keeps the board where it
+  // was scrolled to, and the scroll bars still reach its every part.
+  void boardKeepsItsPlaceAsTheWindowResizes() {
+    frmAuto* board = autoCastRomany();
+    QMdiArea* area = mdi()->mdiArea();
+    area->verticalScrollBar()->setValue(500);
+    area->horizontalScrollBar()->setValue(200);
+    const QSize full = mdi()->size();
+    const int shown = area->viewport()->height();
+    for (int shrink : {150, 0}) {
+      mdi()->resize(full - QSize(shrink, shrink));
+      QApplication::processEvents();
+      QCOMPARE(area->viewport()->height() < shown, shrink > 0);
+      QCOMPARE(scrolledPlace(board), QPoint(0, 0));
+      area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+      area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+      QVERIFY(area->viewport()->rect().contains(seenAt(board->slotArea()).bottomRight()));
+    }
+  }
+
+  // After a saved reading is opened the front page stays open beside the
+  // board, and the two scroll together. A window the program places while
+  // the area is scrolled comes into sight: the board of the next reading at
+  // the area's top left, the spread page with its top-left corner.
+  void windowsScrollTogetherAndPlacedOnesShow() {
+    QMdiArea* area = mdi()->mdiArea();
+    auto toEnd = [area] {
+      area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+      area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    };
+    testsupport::fakes().openChoices.push_back(savedCelticCross());
+    frmTarotFront* front = openFront();
+    front->cmdOpen->click();
+    frmAuto* board = Forms::find<frmAuto>();
+    QVERIFY(front->isVisible() && board->isVisible());
+    const QPoint apart = front->frame()->pos() - board->frame()->pos();
+    QLabel* seventh = board->p[6];
+    QVERIFY(!wholeInSight(seventh));
+    for (int step = 0; step < 100 && !wholeInSight(seventh); ++step) {
+      area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    QVERIFY(wholeInSight(seventh));
+    QCOMPARE(front->frame()->pos() - board->frame()->pos(), apart);
+
+    toEnd();
+    testsupport::fakes().openChoices.push_back(savedCelticCross());
+    front->cmdOpen->click();
+    QCOMPARE(board->frame()->pos(), QPoint(0, 0));
+    QCOMPARE(scrolledPlace(board), QPoint(0, 0));
+
+    toEnd();
+    front->cmdNext->click();
+    frmTarot* page = Forms::find<frmTarot>();
+    QVERIFY(page->isVisible());
+    QVERIFY(area->viewport()->rect().contains(seenAt(page->frame()).topLeft()));
+    page->cmdAuto->click();
+    board = Forms::find<frmAuto>();
+    QCOMPARE(board->frame()->pos(), QPoint(0, 0));
+    QCOMPARE(scrolledPlace(board), QPoint(0, 0));
   }
 
   // The keyboard walk of each window: Tab reaches every control in this
