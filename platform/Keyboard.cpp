@@ -114,8 +114,12 @@ class ScrollKeys : public QObject {
     const auto line = [](QScrollBar* bar, int sign) {
       bar->setValue(bar->value() + sign * qMax(bar->singleStep(), 20));
     };
+    // A page is what the area shows, less a strip that stays in sight. (The
+    // bar's own page step will not do: a client area of child windows sets
+    // it to the whole height of its windows, which would skip past all but
+    // the ends of a board larger than the area.)
     const auto page = [](QScrollBar* bar, int sign, int extent) {
-      bar->setValue(bar->value() + sign * qMax(bar->pageStep(), extent - 20));
+      bar->setValue(bar->value() + sign * qMax(extent - 20, 20));
     };
     const int height = area->viewport()->height();
     switch (k->key()) {

@@ -454,12 +454,13 @@ class TestTarotRoad : public QObject {
   // and the keys on the focused board. Stepping down and to the right, the
   // last card of the Romany spread (the lowest row's right end) comes
   // wholly into sight on the way, and the board's bottom-right corner at
-  // the end.
+  // the end. Page keys page by what the area shows, not by the whole board.
   void boardScrollsToItsEveryPart_data() {
     QTest::addColumn<QString>("route");
     QTest::newRow("scroll bars") << "bars";
     QTest::newRow("wheel") << "wheel";
     QTest::newRow("arrow keys") << "arrows";
+    QTest::newRow("page keys") << "pages";
   }
   void boardScrollsToItsEveryPart() {
     QFETCH(QString, route);
@@ -481,7 +482,9 @@ class TestTarotRoad : public QObject {
       } else if (route == "wheel") {
         wheel(right ? Qt::Horizontal : Qt::Vertical);
       } else {
-        QTest::keyClick(ground, right ? Qt::Key_Right : Qt::Key_Down);
+        QTest::keyClick(ground, right              ? Qt::Key_Right
+                                : route == "pages" ? Qt::Key_PageDown
+                                                   : Qt::Key_Down);
       }
       lastSeen = lastSeen || wholeInSight(last);
     }
@@ -489,6 +492,15 @@ class TestTarotRoad : public QObject {
     QVERIFY(scrolledToEnd());
     QVERIFY(area->viewport()->rect().contains(seenAt(ground).bottomRight()));
     QCOMPARE(scrolledPlace(board), QPoint(0, 0));
+    if (route == "pages") {
+      const int before = down->value();
+      QTest::keyClick(ground, Qt::Key_PageUp);
+      QVERIFY(before - down->value() > 0 && before - down->value() < area->viewport()->height());
+      QTest::keyClick(ground, Qt::Key_Home);
+      QCOMPARE(down->value(), 0);
+      QTest::keyClick(ground, Qt::Key_End);
+      QCOMPARE(down->value(), down->maximum());
+    }
   }
 
   // Made smaller and larger again, the main window keeps the board where it
