@@ -1,5 +1,6 @@
 #include "board/frmAuto.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
@@ -7,6 +8,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "board/CardDeal.h"
@@ -86,6 +89,23 @@ class BoardGround : public QWidget {
     QWidget::focusOutEvent(e);
     update();
   }
+  // The part in sight changes as the area around scrolls, by whichever
+  // route (wheel, scroll bars, keys): the frame follows it.
+  void showEvent(QShowEvent* e) override {
+    QWidget::showEvent(e);
+    QAbstractScrollArea* area = nullptr;
+    for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget())
+      area = qobject_cast<QAbstractScrollArea*>(w);
+    if (!area || area == scrolledBy_) return;
+    scrolledBy_ = area;
+    for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()})
+      connect(bar, &QScrollBar::valueChanged, this, [this] {
+        if (hasFocus()) update();
+      });
+  }
+
+ private:
+  QPointer<QAbstractScrollArea> scrolledBy_;
 };
 
 }  // namespace

@@ -565,6 +565,33 @@ class TestTarotRoad : public QObject {
     QCOMPARE(scrolledPlace(board), QPoint(0, 0));
   }
 
+  // While the board has the focus a dotted frame runs round the part of it
+  // in sight: each scroll of the area, by whichever route, repaints that
+  // part whole, so the frame follows and no piece of it is left behind.
+  void focusFrameFollowsTheScroll() {
+    frmAuto* board = autoCastRomany();
+    QWidget* ground = board->slotArea();
+    ground->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    struct Painted : QObject {
+      QRegion region;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+        return false;
+      }
+    } painted;
+    ground->installEventFilter(&painted);
+    QScrollBar* down = mdi()->mdiArea()->verticalScrollBar();
+    for (int by : {300, -100}) {
+      painted.region = QRegion();
+      down->setValue(down->value() + by);
+      QApplication::processEvents();
+      const QRect inSight = ground->visibleRegion().boundingRect();
+      // The cards on the ground are painted by themselves.
+      QCOMPARE(painted.region.boundingRect(), inSight);
+    }
+  }
+
   // The keyboard walk of each window: Tab reaches every control in this
   // order and comes back to the first.
   void keyboardWalk_data() {
