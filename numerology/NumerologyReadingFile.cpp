@@ -52,6 +52,8 @@ std::optional<NumerologyReading> load(const QString& path) {
 }
 
 bool save(const QString& path, const NumerologyReading& r) {
+  // A file the reader would refuse is never written: the old one stays.
+  if (!decode(encode(r))) return false;
   return EncodedLinesFile::write(path, values(r));
 }
 

@@ -22,8 +22,9 @@ static_assert(kMaxFileSize > 3 * (EncodedLinesFile::kLongestName + 2) + (9 + 2) 
               "every file Save writes opens again");
 
 // The characters of a reading that the file cannot keep (outside the code
-// page, or above code 170 so that the shift would pass 255), each once, in
-// the order they first appear. Empty when the whole reading can be kept.
+// page, above code 170 so that the shift would pass 255, or control
+// characters), each once, in the order they first appear. Empty when the
+// whole reading can be kept.
 QString unkeptCharacters(const numerology::NumerologyReading& r);
 
 // The file's bytes. Characters the file cannot keep are left out.
@@ -42,7 +43,9 @@ std::optional<numerology::NumerologyReading> decode(const QByteArray& bytes);
 // kMaxFileSize or is refused by decode.
 std::optional<numerology::NumerologyReading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
-// whole. False when anything failed.
+// whole. False when anything failed, and when decode would refuse what
+// encode gives (a name longer than a box holds, a date that is no list
+// entry): then nothing is written.
 bool save(const QString& path, const numerology::NumerologyReading& r);
 
 }  // namespace NumerologyReadingFile

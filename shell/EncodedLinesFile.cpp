@@ -10,9 +10,18 @@
 
 namespace EncodedLinesFile {
 
+namespace {
+
+bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
+
+}  // namespace
+
 QByteArray encode(const QStringList& lines) {
   QByteArray out;
-  for (const QString& line : lines) {
+  for (QString line : lines) {
+    // A control character would come back from the file as it went in: a
+    // line end inside a value, or a character the readers refuse.
+    line.removeIf(isControl);
     out += platform::cp1252::toBytes(modTextEncoding::EncodeText(line));
     out += "\r\n";
   }
@@ -138,7 +147,8 @@ QString unkeptCharacters(const QString& text) {
   for (const char32_t cp : codePoints(text)) {
     // A character beyond the first 65,536 is never in the code page.
     const int code = cp > 0xFFFF ? -1 : platform::cp1252::toCode(QChar(char16_t(cp)));
-    if (code >= 0 && code <= kHighestKept) continue;
+    const bool control = QChar::category(cp) == QChar::Other_Control;
+    if (code >= 0 && code <= kHighestKept && !control) continue;
     if (seen.contains(cp)) continue;
     seen << cp;
     out += fromCodePoint(cp);

@@ -21,6 +21,9 @@ constexpr qint64 kDefaultMaxSize = 64 * 1024;
 constexpr int kLongestName = 32767;
 
 // The file's bytes for the given lines: each line encoded, then CR LF.
+// What a line cannot keep (see unkeptCharacters) is left out, control
+// characters included, so that no value ever carries a line break or
+// another character a reader would take for damage.
 QByteArray encode(const QStringList& lines);
 // The decoded lines of a file's bytes. A line ends at CR LF, a lone CR or a
 // lone LF; empty lines count (a blank field is a line of its own), and the
@@ -43,8 +46,9 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 bool write(const QString& path, const QStringList& lines);
 
 // The characters of text that a saved line cannot keep: those the code page
-// lacks and those whose encoded code would pass 255 (above 170), each once,
-// in the order they first stand. A character is a whole code point: a
+// lacks, those whose encoded code would pass 255 (above 170), and control
+// characters (line ends, tabs, U+007F, U+0080 to U+009F), each once, in the
+// order they first stand. A character is a whole code point: a
 // character beyond the first 65,536 (an emoji) stands with both its UTF-16
 // halves; a half without its partner stands alone.
 QString unkeptCharacters(const QString& text);

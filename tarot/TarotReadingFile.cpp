@@ -68,6 +68,10 @@ std::optional<Reading> load(const QString& path) {
   return fromLines(*read);
 }
 
-bool save(const QString& path, const Reading& r) { return EncodedLinesFile::write(path, lines(r)); }
+bool save(const QString& path, const Reading& r) {
+  // A file the reader would refuse is never written: the old one stays.
+  if (!decode(encode(r))) return false;
+  return EncodedLinesFile::write(path, lines(r));
+}
 
 }  // namespace TarotReadingFile

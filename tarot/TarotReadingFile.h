@@ -42,7 +42,8 @@ std::optional<Reading> fromLines(const QStringList& lines);
 std::optional<Reading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
 // whole. False when anything failed, including a write cut short by a full
-// disk.
+// disk, and when decode would refuse what encode gives (a card outside 0 to
+// 77, a card count without a layout): then nothing is written.
 bool save(const QString& path, const Reading& r);
 
 }  // namespace TarotReadingFile

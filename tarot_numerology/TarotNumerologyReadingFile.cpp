@@ -41,6 +41,8 @@ std::optional<Reading> load(const QString& path) {
 }
 
 bool save(const QString& path, const Reading& r) {
+  // A file the reader would refuse is never written: the old one stays.
+  if (!decode(encode(r))) return false;
   return EncodedLinesFile::write(path, {r.name, r.day, r.month, r.year});
 }
 

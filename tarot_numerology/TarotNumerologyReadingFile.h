@@ -42,7 +42,9 @@ std::optional<Reading> decode(const QByteArray& bytes);
 // is refused by decode.
 std::optional<Reading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
-// whole. False when anything failed.
+// whole. False when anything failed, and when decode would refuse what
+// encode gives (a name longer than the box holds, a date that is no list
+// entry): then nothing is written.
 bool save(const QString& path, const Reading& r);
 
 }  // namespace TarotNumerologyReadingFile

@@ -112,6 +112,16 @@ class TestEncodedLines : public QObject {
     QTest::newRow("a letter beyond the first 65,536")
         << QString::fromUtf8("\U00010400x") << QString::fromUtf8("\U00010400")
         << QStringList{QString::fromUtf8("\U00010400")} << "x";
+    // A control character would bring a line end into the value, or one
+    // the readers refuse: each is named by its code and never written.
+    QTest::newRow("line ends and a tab")
+        << QStringLiteral("ANN\r\nLEE\t\n") << QStringLiteral("\r\n\t")
+        << QStringList{"U+000D", "U+000A", "U+0009"} << "ANNLEE";
+    QTest::newRow("DEL and the controls above 127, in the code page or not")
+        << (QStringLiteral("A") + QChar(0x7F) + QStringLiteral(" B") + QChar(0x85) +
+            QStringLiteral("C") + QChar(0x81))
+        << (QString(QChar(0x7F)) + QChar(0x85) + QChar(0x81))
+        << QStringList{"U+007F", "U+0085", "U+0081"} << "A BC";
     QTest::newRow("a half without its partner")
         << (QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B")) << QString(QChar(0xD83D))
         << QStringList{"U+D83D"} << "AB";

@@ -2,6 +2,7 @@
 // saved and opened again to the same reading, or its save asks first and
 // names what it leaves out; and what cannot be shown whole is never cut
 // without a word.
+#include <QAccessible>
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
@@ -124,6 +125,14 @@ void clearBox(QWidget* w) {
 // Puts text into a box by a person's route: "ctrl+v", "shift+insert",
 // "menu" (the box's right-click Paste) or "drop" (at the box's right end).
 void pasteBy(const QString& route, QWidget* w, const QString& text) {
+  if (route == QLatin1String("accessible")) {
+    // What an assistive tool's "set the text contents" does.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a && a->editableTextInterface() && a->textInterface());
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    QCOMPARE(textOf(w), text);
+    return;
+  }
   if (route == QLatin1String("drop")) {
     auto* pe = qobject_cast<QPlainTextEdit*>(w);
     QWidget* target = pe ? pe->viewport() : w;
@@ -274,6 +283,137 @@ class TestRoundTrip : public QObject {
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
   }
 
+  // Whatever a reading's values hold, each mode's writer leaves out the
+  // control characters (a line end would split a value, and a reader
+  // refuses or garbles the rest) and its reader opens what it wrote, with
+  // exactly those characters gone. The numerology file's question names
+  // them by their codes.
+  void writersLeaveOutControlCharacters_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("inserted");  // put inside every text the file holds
+    QTest::addColumn<QStringList>("named");
+    const struct {
+      const char* tag;
+      QString inserted;
+      QStringList named;
+    } values[] = {
+        {"ordinary text", QString(), {}},
+        {"CR", QStringLiteral("\r"), {"U+000D"}},
+        {"LF", QStringLiteral("\n"), {"U+000A"}},
+        {"CR LF", QStringLiteral("\r\n"), {"U+000D", "U+000A"}},
+        {"tab", QStringLiteral("\t"), {"U+0009"}},
+        {"DEL", QString(QChar(0x7F)), {"U+007F"}},
+        {"U+0085, not in the code page", QString(QChar(0x85)), {"U+0085"}},
+        {"U+0081, in the code page", QString(QChar(0x81)), {"U+0081"}},
+    };
+    for (const char* mode : {"num", "tnm", "lqs"})
+      for (const auto& v : values)
+        QTest::addRow("%s, %s", mode, v.tag) << QString::fromLatin1(mode) << v.inserted << v.named;
+  }
+  void writersLeaveOutControlCharacters() {
+    QFETCH(QString, mode);
+    QFETCH(QString, inserted);
+    QFETCH(QStringList, named);
+    const QString& v = inserted;
+    const QString path = tempPath(QStringLiteral("controls.") + mode);
+    QFile::remove(path);
+    if (mode == QLatin1String("num")) {
+      numerology::NumerologyReading r;
+      r.firstName = "AN" + v + "N";
+      r.middleName = v + "MAE";
+      r.lastName = "LEE" + v;
+      r.month = "Aug" + v + "ust";
+      r.day = v + "6";
+      r.year = "19" + v + "79";
+      QCOMPARE(EncodedLinesFile::namedCharacters(NumerologyReadingFile::unkeptCharacters(r)),
+               named);
+      QVERIFY(NumerologyReadingFile::save(path, r));
+      const auto back = NumerologyReadingFile::load(path);
+      QVERIFY(back);
+      const QStringList values = {back->firstName, back->middleName, back->lastName,
+                                  back->month,     back->day,        back->year};
+      QCOMPARE(values, (QStringList{"ANN", "MAE", "LEE", "August", "6", "1979"}));
+    } else if (mode == QLatin1String("tnm")) {
+      const TarotNumerologyReadingFile::Reading r{"Ann" + v + " Lee", "2" + v + "9",
+                                                  "Sep" + v + "tember", "19" + v + "99"};
+      QVERIFY(TarotNumerologyReadingFile::save(path, r));
+      const auto back = TarotNumerologyReadingFile::load(path);
+      QVERIFY(back);
+      const QStringList values = {back->name, back->day, back->month, back->year};
+      QCOMPARE(values, (QStringList{"Ann Lee", "29", "September", "1999"}));
+    } else {
+      const TarotReadingFile::Reading r{"Three" + v + " Cards", "r" + v, {12, 0, 77}, {0}};
+      QVERIFY(TarotReadingFile::save(path, r));
+      const auto back = TarotReadingFile::load(path);
+      QVERIFY(back);
+      QCOMPARE(back->spreadName, QStringLiteral("Three Cards"));
+      QCOMPARE(back->deckLetter, QStringLiteral("r"));
+      QCOMPARE(back->cards, r.cards);
+      QCOMPARE(back->reversed, r.reversed);
+    }
+  }
+
+  // No writer writes a file its own reader would refuse: such a save fails
+  // (the window says so) and an earlier file stays whole. What counts is
+  // the line as written, after what it cannot keep is left out.
+  void writersNeverWriteWhatTheirReadersRefuse_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");  // numerology first name, tarot-numerology name, spread name
+    QTest::addColumn<QString>("day");   // tarot numerology only
+    QTest::addColumn<QList<int>>("cards");  // tarot only
+    QTest::addColumn<bool>("written");
+    const int longest = EncodedLinesFile::kLongestName;
+    const QString tooLong(longest + 1, 'A');
+    const QString fitsWithoutLineEnd = QString(longest, 'A') + QStringLiteral("\r\n");
+    QTest::newRow("numerology, a name longer than a box holds")
+        << "num" << tooLong << "" << QList<int>{} << false;
+    QTest::newRow("numerology, a name that fits once its line end is left out")
+        << "num" << fitsWithoutLineEnd << "" << QList<int>{} << true;
+    QTest::newRow("tarot numerology, a name longer than the box holds")
+        << "tnm" << tooLong << "1" << QList<int>{} << false;
+    QTest::newRow("tarot numerology, a name that fits once its line end is left out")
+        << "tnm" << fitsWithoutLineEnd << "1" << QList<int>{} << true;
+    QTest::newRow("tarot numerology, a day no list holds")
+        << "tnm" << QStringLiteral("Ann") << "32" << QList<int>{} << false;
+    const QString three = QStringLiteral("Three Cards");
+    QTest::newRow("tarot, card 78") << "lqs" << three << "" << QList<int>{1, 2, 78} << false;
+    QTest::newRow("tarot, card -1") << "lqs" << three << "" << QList<int>{-1, 2, 3} << false;
+    QTest::newRow("tarot, no card: no layout")
+        << "lqs" << QStringLiteral("Celtic Cross") << "" << QList<int>{} << false;
+    QTest::newRow("tarot, a whole reading") << "lqs" << three << "" << QList<int>{1, 2, 3} << true;
+  }
+  void writersNeverWriteWhatTheirReadersRefuse() {
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    QFETCH(QString, day);
+    QFETCH(QList<int>, cards);
+    QFETCH(bool, written);
+    const QString path = tempPath(QStringLiteral("refused.") + mode);
+    const QByteArray earlier("an earlier file");
+    writeBytes(path, earlier);
+    bool saved = false;
+    if (mode == QLatin1String("num")) {
+      numerology::NumerologyReading r;
+      r.firstName = name;
+      r.lastName = QStringLiteral("LEE");
+      r.month = QStringLiteral("August");
+      r.day = QStringLiteral("6");
+      r.year = QStringLiteral("1979");
+      saved = NumerologyReadingFile::save(path, r);
+      if (written) QVERIFY(NumerologyReadingFile::load(path));
+    } else if (mode == QLatin1String("tnm")) {
+      saved = TarotNumerologyReadingFile::save(
+          path, {name, day, QStringLiteral("May"), QStringLiteral("2000")});
+      if (written) QVERIFY(TarotNumerologyReadingFile::load(path));
+    } else {
+      saved = TarotReadingFile::save(path,
+                                     {name, QStringLiteral("m"), {cards.begin(), cards.end()}, {}});
+      if (written) QVERIFY(TarotReadingFile::load(path));
+    }
+    QCOMPARE(saved, written);
+    if (!written) QCOMPARE(readAll(path), earlier);
+  }
+
   // Every route of text into a box - the paste keys, the box's right-click
   // Paste, a drop - takes it as typed: no control character stays (a
   // one-line box drops a copied line's break, a multi-line box keeps it as
@@ -373,24 +513,35 @@ class TestRoundTrip : public QObject {
     }
   }
 
-  // A name pasted into each mode's boxes is saved and opened again to the
-  // same reading, or Save asks first and names exactly what it leaves out.
+  // A name pasted into each mode's boxes, or set through the accessibility
+  // interface (as an assistive or automation tool does, past the boxes'
+  // guards), is saved and opened again to the same reading, or Save asks
+  // first and names exactly what it leaves out.
   void pastedReadingOpensAgain_data() {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("named");   // what Save's question names; empty: no question
     QTest::addColumn<QString>("reopened");
-    QTest::newRow("tarot numerology, copied line") << "tnm" << "Ann Lee\r\n" << "" << "Ann Lee";
-    QTest::newRow("tarot numerology, tab") << "tnm" << "Ann\tLee" << "" << "AnnLee";
-    QTest::newRow("tarot numerology, emoji") << "tnm" << QString::fromUtf8("Ann \U0001F600 Lee") << QString::fromUtf8("\U0001F600")
-                                             << "Ann  Lee";
+    QTest::newRow("tarot numerology, copied line")
+        << "tnm" << "ctrl+v" << "Ann Lee\r\n" << "" << "Ann Lee";
+    QTest::newRow("tarot numerology, tab") << "tnm" << "ctrl+v" << "Ann\tLee" << "" << "AnnLee";
+    QTest::newRow("tarot numerology, emoji")
+        << "tnm" << "ctrl+v" << QString::fromUtf8("Ann \U0001F600 Lee")
+        << QString::fromUtf8("\U0001F600") << "Ann  Lee";
     QTest::newRow("tarot numerology, right-to-left mark")
-        << "tnm" << QString::fromUtf8("Ann\u200F Lee\n") << "U+200F" << "Ann Lee";
-    QTest::newRow("numerology, copied line") << "num" << "ann\r\n" << "" << "ANN";
-    QTest::newRow("numerology, joining accent") << "num" << QString::fromUtf8("zoe\u0301\n") << "U+0301" << "ZOE";
+        << "tnm" << "ctrl+v" << QString::fromUtf8("Ann\u200F Lee\n") << "U+200F" << "Ann Lee";
+    QTest::newRow("tarot numerology, line end and tab set by an assistive tool")
+        << "tnm" << "accessible" << "ANN\nLEE\t" << "U+000A U+0009" << "ANNLEE";
+    QTest::newRow("numerology, copied line") << "num" << "ctrl+v" << "ann\r\n" << "" << "ANN";
+    QTest::newRow("numerology, joining accent")
+        << "num" << "ctrl+v" << QString::fromUtf8("zoe\u0301\n") << "U+0301" << "ZOE";
+    QTest::newRow("numerology, CR LF set by an assistive tool")
+        << "num" << "accessible" << "ANN\r\nLEE" << "U+000D U+000A" << "ANNLEE";
   }
   void pastedReadingOpensAgain() {
     QFETCH(QString, mode);
+    QFETCH(QString, route);
     QFETCH(QString, pasted);
     QFETCH(QString, named);
     QFETCH(QString, reopened);
@@ -399,7 +550,7 @@ class TestRoundTrip : public QObject {
     if (!named.isEmpty()) fakes().answers.push_back(platform::vbYes);
     if (mode == QLatin1String("tnm")) {
       frmTarotNumerologyMain* f = openTnForm();
-      pasteBy("ctrl+v", f->txtName, pasted);
+      pasteBy(route, f->txtName, pasted);
       f->cmdProceed->click();
       QVERIFY(Forms::isLoaded<frmTarotNumerologyDisplay>());
       fakes().saveChoices.push_back(path);
@@ -408,7 +559,7 @@ class TestRoundTrip : public QObject {
     } else {
       frmKestruneSoftwareMain* page = openInputPage();
       fill(page, "", "", "LEE");
-      pasteBy("ctrl+v", page->txtFirstName, pasted);
+      pasteBy(route, page->txtFirstName, pasted);
       page->cmdNext->click();
       frmKestrune* c = Forms::find<frmKestrune>();
       QVERIFY(c);

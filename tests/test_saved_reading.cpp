@@ -79,9 +79,10 @@ class TestSavedReading : public QObject {
         << true << "Three Cards" << "r" << QList<int>{5, 61, 22} << QList<int>{61, 5}
         << (line("sThree Cards") + line("dr") + line("c5") + line("c61") + line("c22") + line("r61") +
             line("r5"));
-    QTest::newRow("manual before the first pick")
-        << true << "Celtic Cross" << "r" << QList<int>{} << QList<int>{}
-        << (line("sCeltic Cross") + line("dr"));
+    // A reading without cards has no layout, so its file would never open
+    // again: nothing is written, and the save says it failed.
+    QTest::newRow("manual before the first pick: nothing written")
+        << true << "Celtic Cross" << "r" << QList<int>{} << QList<int>{} << QByteArray();
   }
   void goldenFiles() {
     QFETCH(bool, manual);
@@ -104,11 +105,17 @@ class TestSavedReading : public QObject {
     QFile::remove(path);
     testsupport::fakes().saveChoices.push_back(path);
     clickSave();
-    QCOMPARE(readAll(path), expected);
     const auto& req = testsupport::fakes().saveRequests.at(0);
     QCOMPARE(req.filter, QString("Auravane | *.lqs"));
     QCOMPARE(req.defaultExt, QString("lqs"));
     QCOMPARE(req.title, QString("Auravane"));
+    if (expected.isEmpty()) {
+      QVERIFY(!QFile::exists(path));
+      QCOMPARE(testsupport::fakes().boxes.size(), 1);
+      QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
+      return;
+    }
+    QCOMPARE(readAll(path), expected);
     QVERIFY(testsupport::fakes().boxes.isEmpty());
     // The byte examples of the format.
     QCOMPARE(line("dr"), QByteArray("\xB9\xC7\r\n"));
