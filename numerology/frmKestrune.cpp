@@ -266,7 +266,7 @@ void frmKestrune::runNumber(NumberId id) {
       numerology::numberSection(id, numerologyState(), platform::Today());
   showLabelCaption(id, s.labelCaption);
   auto* display = platform::Forms::get<frmKestruneSoftwareDisplay>();
-  if (!s.refused) display->setWindowTitle(e.title);
+  if (!s.refused) platform::setCaption(display, e.title);
   display->showReport(s.pieces);
 }
 

@@ -343,4 +343,10 @@ QString stripAccel(const QString& caption) {
   return out;
 }
 
+void setCaption(QWidget* window, const QString& caption) {
+  // As a one-line box keeps text: every control character left out.
+  // Qt names a window without an accessible name after its title (not documented; tested).
+  window->setWindowTitle(withoutControls(caption, false));
+}
+
 }  // namespace platform

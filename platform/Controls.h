@@ -102,4 +102,10 @@ W* named(W* w, const QString& objectName, const QString& accessible = QString())
 // The text of a caption without its access-key marks ("&Save" -> "Save").
 QString stripAccel(const QString& caption);
 
+// Gives a window a caption that comes from data: its title bar and its
+// accessible name show the caption without line ends or other control
+// characters, which a title bar draws as boxes and a screen reader reads
+// out. The text it comes from keeps them.
+void setCaption(QWidget* window, const QString& caption);
+
 }  // namespace platform

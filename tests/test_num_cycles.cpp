@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextLayout>
@@ -82,10 +83,19 @@ QString textOf(const QList<Piece>& pieces) {
   return t;
 }
 
+// A window's name as assistive tools read it. Without an accessible name of
+// its own a window is named after its title: Qt does so without promising
+// it, and the captions rely on it.
+QString windowName(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a ? a->text(QAccessible::Name) : QString();
+}
+
 // What one click of a number button showed in the single-number window.
 struct Shown {
   bool shown = false;
   QString title;
+  QString accessibleName;  // the window's, as a screen reader reads it
   QString text;
   QStringList runs;
 };
@@ -95,6 +105,7 @@ Shown click(QPushButton* button) {
   s.shown = whileModal<frmKestruneSoftwareDisplay>([button] { button->click(); },
                                                    [&](frmKestruneSoftwareDisplay* w) {
                                                      s.title = w->windowTitle();
+                                                     s.accessibleName = windowName(w);
                                                      s.text = w->RTB->Text();
                                                      s.runs = docRuns(w->RTB->document());
                                                    });
@@ -307,7 +318,8 @@ class TestNumCycles : public QObject {
 
   // One section of each layout in the single-number window, compared with
   // the expected document: text, line ends, bold and colours, and the
-  // window's caption.
+  // window's caption. The Pinnacles section's caption text ends in a line
+  // end; the title bar and the window's accessible name leave it out.
   void sectionLayouts_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("title");
@@ -328,7 +340,7 @@ class TestNumCycles : public QObject {
                         {bye, false, kRed}};
     // The third pinnacle's row 1 paragraph is followed by three line ends.
     QTest::newRow("Pinnacles")
-        << "cmdPinnaclePhases" << "Pinnacle Phases" + kCrLf
+        << "cmdPinnaclePhases" << "Pinnacle Phases"
         << QList<Piece>{{"Pinnacle Phases" + kTwo, true, kCyan},
                         {T::pinnacleDescription() + kTwo, false, kCyan},
                         {"First Pinnacle from age 0-31 years is 5" + kTwo, true, kRed},
@@ -391,6 +403,7 @@ class TestNumCycles : public QObject {
     const Shown s = click(b);
     QVERIFY(s.shown);
     QCOMPARE(s.title, title);
+    QCOMPARE(s.accessibleName, title);
     QCOMPARE(s.text, textOf(pieces));
     QCOMPARE(s.runs, expectedRuns(pieces));
   }
