@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +39,25 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize) {
   const QByteArray bytes = f.read(maxSize + 1);
   if (bytes.size() > maxSize || f.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
+}
+
+PathKind pathKind(const QString& path) {
+  if (path.isEmpty()) return PathKind::Other;
+#ifdef Q_OS_UNIX
+  const QByteArray name = QFile::encodeName(path);
+  struct stat st {};
+  if (::stat(name.constData(), &st) == 0)
+    return S_ISREG(st.st_mode) ? PathKind::RegularFile : PathKind::Other;
+  if (errno != ENOENT) return PathKind::Other;
+  // Nothing where the path leads: missing only when there is no link either.
+  if (::lstat(name.constData(), &st) == 0 || errno != ENOENT) return PathKind::Other;
+  return PathKind::Missing;
+#else
+  const QFileInfo info(path);
+  if (info.isFile()) return PathKind::RegularFile;
+  if (!info.exists() && !info.isSymLink()) return PathKind::Missing;
+  return PathKind::Other;
+#endif
 }
 
 }  // namespace platform

@@ -11,4 +11,14 @@ namespace platform {
 // a writer, as opening a named pipe would.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxSize);
 
+// What a path names, looked at without opening it, so that a named pipe
+// never holds the caller.
+enum class PathKind {
+  Missing,      // nothing at all, not even a link
+  RegularFile,  // a regular file, directly or through links
+  Other,        // a folder, pipe, device or socket, a link to one of them or
+                // to nothing, or a path that cannot be looked at
+};
+PathKind pathKind(const QString& path);
+
 }  // namespace platform

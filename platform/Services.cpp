@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 #include <cstdio>
@@ -132,6 +133,9 @@ Services coreServices() {
     std::_Exit(0);
   };
   s.programFolder = [] { return QCoreApplication::applicationDirPath(); };
+  s.settingsFolder = [] {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  };
   return s;
 }
 

@@ -59,13 +59,16 @@ struct Services {
   std::function<void()> endProgram;
   // The folder that holds the program.
   std::function<QString()> programFolder;
+  // The folder of the per-user settings store: where QSettings keeps a
+  // user's INI files.
+  std::function<QString()> settingsFolder;
 };
 
 // The services in force. Until the windows' half is installed (see
 // platform/App.h) they are the core ones.
 Services& services();
 // The real services that need no windows: clock, generator, pause, event
-// pump, browser, end, program folder. Message boxes, dialogs and the printer
+// pump, browser, end, program folder, settings folder. Message boxes, dialogs and the printer
 // are stand-ins that ask no one.
 Services coreServices();
 // Every real service, windows included (built into the windows' library).

@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+#include "platform/RegularFile.h"
+#include "platform/Services.h"
+
 namespace platform {
 namespace {
 // Keys may hold any character; QSettings would read '/' and '\' as group
@@ -13,25 +16,48 @@ QString keyPath(const QString& section, const QString& key) {
   k.replace(QLatin1Char('\\'), QLatin1String("%5C"));
   return section + QLatin1Char('/') + k;
 }
+
+// QSettings opens its file as it is made, and a save replaces whatever the
+// path leads to; so the path is looked at first, without opening it. (A
+// named pipe would hold the open until a writer came; a save through a link
+// to a device would put a file of settings in the device's place.)
+bool usable(const QString& path) { return pathKind(path) != PathKind::Other; }
+
+// While it writes, QSettings takes a lock file named after the store with
+// ".lock" added (not documented; tested), which it opens and reads as well.
+bool writable(const QString& path) {
+  return usable(path) && usable(path + QStringLiteral(".lock"));
+}
+
 }  // namespace
+
+QString settingsPath(const QString& app) {
+  return services().settingsFolder() + QLatin1Char('/') + app + QStringLiteral(".ini");
+}
 
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue) {
-  QSettings s(QSettings::IniFormat, QSettings::UserScope, app);
+  const QString path = settingsPath(app);
+  if (!usable(path)) return defaultValue;
+  QSettings s(path, QSettings::IniFormat);
   if (s.status() != QSettings::NoError) return defaultValue;
   return s.value(keyPath(section, key), defaultValue).toString();
 }
 
 bool SaveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value) {
-  QSettings s(QSettings::IniFormat, QSettings::UserScope, app);
+  const QString path = settingsPath(app);
+  if (!writable(path)) return false;
+  QSettings s(path, QSettings::IniFormat);
   s.setValue(keyPath(section, key), value);
   s.sync();
   return s.status() == QSettings::NoError;
 }
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key) {
-  QSettings s(QSettings::IniFormat, QSettings::UserScope, app);
+  const QString path = settingsPath(app);
+  if (!writable(path)) return;
+  QSettings s(path, QSettings::IniFormat);
   s.remove(keyPath(section, key));
   s.sync();
 }

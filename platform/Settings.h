@@ -3,7 +3,18 @@
 
 // The per-user settings store, addressed by application, section and value
 // name. Values are written through at once.
+//
+// The store is used only when it is a regular file, directly or through a
+// link (the link stays, the file it leads to is updated), or missing (a new
+// one is made). Anything else at its path (a named pipe, a device, a
+// folder, a link to one of them or to nothing) is never opened: reads give
+// the default, a save reports failure and writes nothing, a delete does
+// nothing.
 namespace platform {
+
+// The store of an application: its INI file in the settings folder, where
+// QSettings(IniFormat, UserScope, app) keeps it.
+QString settingsPath(const QString& app);
 
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue = QString());

@@ -1,10 +1,16 @@
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QSettings>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "platform/Forms.h"
 #include "platform/Settings.h"
@@ -60,6 +66,21 @@ void storeReminder(const QString& plain) {
     platform::DeleteSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration"));
   else
     platform::SaveSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration"), modTextEncoding::EncodeText(plain));
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Removes whatever stands at the store's path and at its lock file's
+// path, and makes its folder.
+void clearStore(const QString& store) {
+  for (const QString& p : {store, store + QStringLiteral(".lock")}) {
+    const QByteArray name = QFile::encodeName(p);
+    if (::unlink(name.constData()) != 0) ::rmdir(name.constData());
+  }
+  QDir().mkpath(QFileInfo(store).path());
 }
 
 QString storedReminder() {
@@ -345,6 +366,100 @@ class TestMainWindow : public QObject {
     // A second call on the same day is silent.
     modHelp::UpdateReminder();
     QCOMPARE(testsupport::fakes().boxes.size(), asks ? 1 : 0);
+  }
+
+  // The store's path is where QSettings keeps a user's INI file of that
+  // name, as it always was.
+  void settingsStoreWhereItWas() {
+    platform::services().settingsFolder = platform::coreServices().settingsFolder;
+    const QString app = QStringLiteral("auravane-store-path");
+    QCOMPARE(platform::settingsPath(app),
+             QSettings(QSettings::IniFormat, QSettings::UserScope, app).fileName());
+  }
+
+  // Anything at the store's path but a regular file (or a link to one) is
+  // never opened or written through: the program starts at once on its
+  // defaults, asks nothing, and what stands there stays as it was. The
+  // same holds for the lock file QSettings takes beside the store.
+  void settingsStoreThatIsNoRegularFile_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("link to a device") << "device link";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to nothing") << "dangling link";
+    QTest::newRow("named pipe at the lock file") << "pipe at lock";
+  }
+  void settingsStoreThatIsNoRegularFile() {
+    QFETCH(QString, what);
+    const QString store = platform::settingsPath(platform::exeName());
+    const QByteArray path = QFile::encodeName(what == "pipe at lock" ? store + ".lock" : store);
+    clearStore(store);
+    // A device of our own where the system lets us make one, so that a
+    // fault could replace nothing but it; /dev/null otherwise, which a
+    // user without those rights cannot replace either.
+    const QString device = testsupport::tempDir() + "/device";
+    QString linked = what == "dangling link" ? testsupport::tempDir() + "/nothing.ini" : QString();
+    if (what == "device link") {
+      QFile::remove(device);
+      const bool own =
+          ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+      linked = own ? device : QStringLiteral("/dev/null");
+    }
+    if (what.contains("pipe")) QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+    if (what == "folder") QVERIFY(QDir().mkpath(store));
+    if (!linked.isEmpty()) QVERIFY(QFile::link(linked, store));
+    const auto unchanged = [&] {
+      struct stat st {};
+      QCOMPARE(::lstat(path.constData(), &st), 0);
+      if (what.contains("pipe")) QVERIFY(S_ISFIFO(st.st_mode));
+      if (what == "folder") QVERIFY(S_ISDIR(st.st_mode) && QDir(store).isEmpty());
+      if (!linked.isEmpty()) {
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(QFileInfo(store).symLinkTarget(), linked);
+      }
+      if (what == "device link") {
+        QCOMPARE(::stat(QFile::encodeName(linked).constData(), &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+      }
+      if (what == "dangling link") QVERIFY(!QFileInfo::exists(linked));
+      if (what == "pipe at lock") QVERIFY(!QFileInfo::exists(store));
+    };
+    // The start's reminder reads the store (a first run, as it seems) and
+    // tries to store today.
+    modHelp::UpdateReminder();
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    unchanged();
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key", "default"),
+             QString("default"));
+    QVERIFY(!platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    platform::DeleteSetting(platform::exeName(), kSection, "Key");
+    unchanged();
+    clearStore(store);
+  }
+
+  // People link their settings files: a link to a regular file is read and
+  // written through, the file it leads to is updated and the link stays.
+  void settingsStoreThroughALink() {
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    const QString target = testsupport::tempDir() + "/elsewhere.ini";
+    {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write("[Other]\nkept=1\n");
+    }
+    QVERIFY(QFile::link(target, store));
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QVERIFY(QFileInfo(store).isSymLink());
+    QCOMPARE(QFileInfo(store).symLinkTarget(), target);
+    QVERIFY(QFileInfo(target).isFile());
+    QVERIFY(fileBytes(target).contains("Key=value"));
+    QVERIFY(fileBytes(target).contains("kept=1"));
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
+    platform::DeleteSetting(platform::exeName(), kSection, "Key");
+    QVERIFY(QFileInfo(store).isSymLink());
+    QVERIFY(!fileBytes(target).contains("Key"));
+    clearStore(store);
   }
 
   // An unload handler that quits again (as the exit screen's does) neither

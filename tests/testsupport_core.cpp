@@ -1,7 +1,6 @@
 #include "testsupport_core.h"
 
 #include <QLocale>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -71,6 +70,9 @@ void installFakes() {
   s.endProgram = [] { ++fakes().endCalls; };
   // The program's own folder, unless a test points it elsewhere.
   s.programFolder = platform::coreServices().programFolder;
+  // Each test process keeps its settings in its own folder, so that tests
+  // running side by side never read each other's reminder date.
+  s.settingsFolder = [] { return tempDir() + QStringLiteral("/settings"); };
 }
 
 void pinLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -89,9 +91,6 @@ QString tempDir() {
 void initCoreTestApp(QCoreApplication&) {
   QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
   QStandardPaths::setTestModeEnabled(true);
-  // Each test process keeps its settings in its own folder, so that tests
-  // running side by side never read each other's reminder date.
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, tempDir() + QStringLiteral("/settings"));
   pinLocale();
   installFakes();
 }
