@@ -31,12 +31,16 @@ using platform::setTwGeometry;
 
 namespace {
 
-// A number button whose caption stands inside the button's margins: on one
-// line where it fits, else on two, in a smaller type (not under 6.5 pt)
-// where even two lines need it.
-class NumberButton : public platform::VbButton {
+// A chooser button whose caption keeps a margin inside the button on every
+// side: on one line where it fits, else (where the button lets it wrap) on
+// two, in a smaller type (not under 6.5 pt) where the room needs it.
+class CaptionButton : public platform::VbButton {
  public:
-  using platform::VbButton::VbButton;
+  enum class Lines { OneOrTwo, One };
+
+  CaptionButton(const QString& caption, Lines lines, QWidget* parent)
+      : platform::VbButton(caption, parent),
+        flags_(Qt::AlignCenter | (lines == Lines::OneOrTwo ? int(Qt::TextWordWrap) : 0)) {}
 
   // Shrinks the font, a quarter point at a time, until the caption fits.
   void fitCaption() {
@@ -44,7 +48,7 @@ class NumberButton : public platform::VbButton {
     for (;;) {
       const QFontMetrics fm(f);
       const QRect room = captionRoom();
-      const QRect used = fm.boundingRect(room, kFlags, text());
+      const QRect used = fm.boundingRect(room, flags_, text());
       if (room.contains(used) || f.pointSizeF() <= 6.5) break;
       f.setPointSizeF(qMax(6.5, f.pointSizeF() - 0.25));
     }
@@ -58,21 +62,24 @@ class NumberButton : public platform::VbButton {
     initStyleOption(&opt);
     opt.text.clear();
     p.drawControl(QStyle::CE_PushButton, opt);
-    p.drawItemText(captionRoom(), kFlags | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+    p.drawItemText(captionRoom(), flags_ | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                    QPalette::ButtonText);
   }
 
  private:
-  static constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
-
-  // The button's contents less the style's margin at either side.
+  // The button's contents less half the style's button margin at either
+  // side and a little above and below, so that no caption comes near the
+  // button's edges, not even one on two lines.
   QRect captionRoom() const {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QRect content = style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
-    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this);
-    return content.adjusted(margin / 2, 0, -margin / 2, 0);
+    const int side = style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, this) / 2;
+    return content.adjusted(side, kAboveBelow, -side, -kAboveBelow);
   }
+
+  static constexpr int kAboveBelow = 2;
+  int flags_;
 };
 
 }  // namespace
@@ -112,7 +119,8 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   const auto& all = numerology::catalogue();
   for (std::size_t i = 0; i < all.size(); ++i) {
     const NumberEntry& e = all[i];
-    auto* b = named(new NumberButton(e.caption, fraButtons), e.button);
+    auto* b =
+        named(new CaptionButton(e.caption, CaptionButton::Lines::OneOrTwo, fraButtons), e.button);
     const int column = int(i) / 8;
     const int row = int(i) % 8;
     setTwGeometry(b, 120 + column * 2880, 720 + row * 480, 2760, 420);
@@ -128,11 +136,15 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
     else
       connect(b, &platform::VbButton::Click, this, [this, id] { runNumber(id); });
   }
-  cmdComprehensiveReading = named(
-      new platform::VbButton(QStringLiteral("Comprehensive Reading"), fraButtons),
-      QStringLiteral("cmdComprehensiveReading"));
-  cmdComprehensiveReading->setFont(shell::verdana(9.75, true));
-  setTwGeometry(cmdComprehensiveReading, 120 + 2 * 2880, 720 + 7 * 480, 2760, 780);
+  // "Comprehensive Reading" stays on one line, its type a little smaller
+  // where the line needs it.
+  auto* comprehensive = named(new CaptionButton(QStringLiteral("Comprehensive Reading"),
+                                                CaptionButton::Lines::One, fraButtons),
+                              QStringLiteral("cmdComprehensiveReading"));
+  comprehensive->setFont(shell::verdana(9.75, true));
+  setTwGeometry(comprehensive, 120 + 2 * 2880, 720 + 7 * 480, 2760, 780);
+  comprehensive->fitCaption();
+  cmdComprehensiveReading = comprehensive;
   connect(cmdComprehensiveReading, &platform::VbButton::Click, this,
           &frmKestrune::cmdComprehensiveReading_Click);
 

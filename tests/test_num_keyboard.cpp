@@ -5,8 +5,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTabBar>
 
 #include "board/frmAuto.h"
@@ -329,24 +327,29 @@ class TestNumKeyboard : public QObject {
     QVERIFY(!mdi()->RTB->isVisible());
   }
 
-  // Each chooser caption fits inside its button's margins, in one line or,
-  // where one line would not do, in two.
+  // No caption of the chooser comes near its button's edges: laid out in
+  // the button's own font, it keeps 4 pixels at either side and 3 above and
+  // below. A number's caption may take two lines where one would not do;
+  // the other captions, "Comprehensive Reading" among them, keep to one.
   void chooserCaptionsFit() {
     frmKestrune* c = openChooser("ANN", "", "LEE");
-    int twoLines = 0;
+    QList<QPushButton*> numbers;
     for (const numerology::NumberEntry& e : numerology::catalogue()) {
-      QPushButton* b = c->button(e.id);
-      QStyleOptionButton opt;
-      opt.initFrom(b);
-      const QRect content = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
-      const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, &opt, b);
-      const QRect room = content.adjusted(margin / 2, 0, -margin / 2, 0);
+      numbers << c->button(e.id);
+      QCOMPARE(c->button(e.id)->text(), e.caption);
+    }
+    const QList<QPushButton*> buttons = c->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), numbers.size() + 4);  // Comprehensive Reading, Back, Donate, Exit
+    int twoLines = 0;
+    for (QPushButton* b : buttons) {
+      const QRect room = b->rect().adjusted(4, 3, -4, -3);
       const QFontMetrics fm(b->font());
-      const QRect used = fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, b->text());
-      QVERIFY2(room.contains(used), qPrintable(e.caption));
-      QVERIFY2(b->font().pointSizeF() >= 6.5, qPrintable(e.caption));
-      if (used.height() > fm.height()) ++twoLines;
-      QCOMPARE(b->text(), e.caption);
+      const int wrap = numbers.contains(b) ? int(Qt::TextWordWrap) : 0;
+      const QRect used =
+          fm.boundingRect(room, Qt::AlignCenter | wrap, platform::stripAccel(b->text()));
+      QVERIFY2(room.contains(used), qPrintable(b->objectName()));
+      QVERIFY2(b->font().pointSizeF() >= 6.5, qPrintable(b->objectName()));
+      if (used.height() >= 2 * fm.lineSpacing()) ++twoLines;
     }
     QVERIFY(twoLines >= 1);
   }
