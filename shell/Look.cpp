@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -133,6 +134,17 @@ platform::VbLabel* linkLabel(const QString& caption, const QString& name, double
   textColour(l, platform::vbColor(0xFF0000));
   l->setLinkPointer(true);
   return l;
+}
+
+void drawFocusRing(QWidget* box, const QColor& colour) {
+  QPainter p(box);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(colour, 2));
+  p.setBrush(Qt::NoBrush);
+  // A pen two pixels wide on a line one pixel in covers the two outermost
+  // pixels: the ring takes the place of the style's frame and keeps clear
+  // of the text.
+  p.drawRoundedRect(QRectF(box->rect()).adjusted(1, 1, -1, -1), 2, 2);
 }
 
 QString forumInvitation() {

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QString>
 
+class QFocusEvent;
 class QLabel;
+class QPaintEvent;
 class QPixmap;
 class QWidget;
 
@@ -51,6 +53,38 @@ QLabel* boldLabel(const QString& caption, const QString& name, double pt, QWidge
 // Blue underlined text with the pointing hand, as the link labels look.
 platform::VbLabel* linkLabel(const QString& caption, const QString& name, double pt, bool bold,
                              QWidget* parent);
+// Draws the ring of a focused box: the box's two outermost pixels all
+// round, in the given colour.
+void drawFocusRing(QWidget* box, const QColor& colour);
+
+// A text box or list (Box is QLineEdit, QComboBox, ...) that, while it has
+// the focus, draws the ring of drawFocusRing over itself: for boxes whose
+// own colours would hide the style's focus frame, so that they show the
+// focus as clearly as the other windows' boxes. The ring changes no size
+// and no place; without the focus the box looks as Box does.
+template <class Box>
+class FocusRingBox : public Box {
+ public:
+  explicit FocusRingBox(const QColor& ring, QWidget* parent = nullptr) : Box(parent), ring_(ring) {}
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    Box::paintEvent(e);
+    if (this->hasFocus()) drawFocusRing(this, ring_);
+  }
+  void focusInEvent(QFocusEvent* e) override {
+    Box::focusInEvent(e);
+    this->update();
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    Box::focusOutEvent(e);
+    this->update();
+  }
+
+ private:
+  QColor ring_;
+};
+
 // The invitation to the maker's forum that the banner and the mode pages
 // carry.
 QString forumInvitation();

@@ -43,10 +43,21 @@ platform::VbLabel* linkLabel(const QString& caption, const QString& name, const 
   return l;
 }
 
-// The dark entry boxes with their light green text.
-void darkEntry(QWidget* w) {
-  w->setStyleSheet(QStringLiteral("background-color: rgb(64, 64, 64); color: rgb(128, 255, 128);"
-                                  " selection-background-color: rgb(0, 96, 0);"));
+// The entry boxes' light green text on their dark grey ground.
+const QColor kEntryGround(64, 64, 64);
+const QColor kEntryText(128, 255, 128);
+
+// A dark entry box with its light green text. The style's focus frame
+// hardly shows on the dark ground, so the box marks the focus with a ring
+// in its text colour.
+template <class Box>
+Box* darkEntry(const QString& name, const QString& accessible, QWidget* parent) {
+  auto* w = platform::named(new shell::FocusRingBox<Box>(kEntryText, parent), name, accessible);
+  w->setFont(verdana(8.25));
+  w->setStyleSheet(
+      QStringLiteral("background-color: %1; color: %2; selection-background-color: rgb(0, 96, 0);")
+          .arg(kEntryGround.name(), kEntryText.name()));
+  return w;
 }
 
 }  // namespace
@@ -97,28 +108,24 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   Label1 = platform::named(new QLabel(QStringLiteral("Name"), fraDetails), QStringLiteral("Label1"));
   Label1->setFont(verdana(8.25));
   setTwGeometry(Label1, 480, 480, 495, 195);
-  txtName = platform::named(new QLineEdit(fraDetails), QStringLiteral("txtName"), QStringLiteral("Name"));
-  txtName->setFont(verdana(8.25));
-  darkEntry(txtName);
+  txtName = darkEntry<QLineEdit>(QStringLiteral("txtName"), QStringLiteral("Name"), fraDetails);
   setTwGeometry(txtName, 1050, 390, 3900, 345);
   Label1->setBuddy(txtName);
 
   Label2 = platform::named(new QLabel(QStringLiteral("Birth Day"), fraDetails), QStringLiteral("Label2"));
   Label2->setFont(verdana(8.25));
   setTwGeometry(Label2, 180, 930, 810, 195);
-  cboDate = platform::named(new QComboBox(fraDetails), QStringLiteral("cboDate"),
-                            QStringLiteral("Birth day: day of the month"));
-  cboMonth = platform::named(new QComboBox(fraDetails), QStringLiteral("cboMonth"),
-                             QStringLiteral("Birth day: month"));
-  cboYear = platform::named(new QComboBox(fraDetails), QStringLiteral("cboYear"),
-                            QStringLiteral("Birth day: year"));
+  cboDate = darkEntry<QComboBox>(QStringLiteral("cboDate"),
+                                 QStringLiteral("Birth day: day of the month"), fraDetails);
+  cboMonth = darkEntry<QComboBox>(QStringLiteral("cboMonth"), QStringLiteral("Birth day: month"),
+                                  fraDetails);
+  cboYear = darkEntry<QComboBox>(QStringLiteral("cboYear"), QStringLiteral("Birth day: year"),
+                                 fraDetails);
   const double lefts[] = {1050, 2348, 3645};
   int i = 0;
   for (QComboBox* c : {cboDate, cboMonth, cboYear}) {
-    c->setFont(verdana(8.25));
     c->setEditable(false);
     c->setMaxVisibleItems(12);
-    darkEntry(c);
     setTwGeometry(c, lefts[i++], 840, 1305, 315);
   }
   Label2->setBuddy(cboDate);

@@ -1,8 +1,11 @@
+#include <cmath>
+
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -88,6 +91,42 @@ QString writeTemp(const QString& name, const QByteArray& bytes) {
 
 QString page(const QString& key) { return shell::pageAddress(key); }
 
+// The contrast of two colours as the accessibility guidelines reckon it,
+// from 1 (the same) to 21 (black and white).
+double contrast(QColor a, QColor b) {
+  const auto luminance = [](QColor c) {
+    const auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// How many of the four outermost pixels, read inwards from the middle of
+// each side of the picture, stand out from the ground (a contrast of 3 or
+// more) in `on` and not in `off`; the fewest of the four sides.
+int markedDepth(const QImage& off, const QImage& on, const QColor& ground) {
+  const int w = on.width();
+  const int h = on.height();
+  const auto standsOut = [&](const QImage& img, int x, int y) {
+    return contrast(img.pixelColor(x, y), ground) >= 3.0;
+  };
+  int fewest = 4;
+  for (int side = 0; side < 4; ++side) {
+    int marked = 0;
+    for (int d = 0; d < 4; ++d) {
+      const int x = side == 0 ? d : side == 1 ? w - 1 - d : w / 2;
+      const int y = side == 2 ? d : side == 3 ? h - 1 - d : h / 2;
+      if (standsOut(on, x, y) && !standsOut(off, x, y)) ++marked;
+    }
+    fewest = qMin(fewest, marked);
+  }
+  return fewest;
+}
+
 void moveOver(QWidget* w) {
   QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
                    Qt::NoButton, Qt::NoModifier);
@@ -131,6 +170,32 @@ class TestTarotNumerologyWindows : public QObject {
       QVERIFY2(!w->accessibleName().isEmpty() ||
                    (qobject_cast<QAbstractButton*>(w) && !static_cast<QAbstractButton*>(w)->text().isEmpty()),
                qPrintable(w->objectName()));
+    }
+  }
+
+  // The boxes keep the form's colours; each marks the focus with a ring
+  // that stands out from its dark grey ground, two pixels deep all round,
+  // by keyboard and by mouse alike, and no other box has it.
+  void boxesShowTheFocusClearly() {
+    frmTarotNumerologyMain* f = openForm();
+    mdi()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mdi()));
+    const QColor ground(64, 64, 64);
+    const QList<QWidget*> boxes = {f->txtName, f->cboDate, f->cboMonth, f->cboYear};
+    for (QWidget* box : boxes) {
+      QCOMPARE(box->palette().color(box->backgroundRole()), ground);
+      QCOMPARE(box->palette().color(box->foregroundRole()), QColor(128, 255, 128));
+    }
+    f->cmdOpen->setFocus(Qt::TabFocusReason);
+    QList<QImage> unfocused;
+    for (QWidget* box : boxes) unfocused << box->grab().toImage();
+    for (int i = 0; i < boxes.size(); ++i) {
+      boxes[i]->setFocus(i % 2 ? Qt::MouseFocusReason : Qt::TabFocusReason);
+      QVERIFY(boxes[i]->hasFocus());
+      for (int j = 0; j < boxes.size(); ++j) {
+        const int depth = markedDepth(unfocused[j], boxes[j]->grab().toImage(), ground);
+        QVERIFY2(i == j ? depth >= 2 : depth == 0, qPrintable(boxes[j]->objectName()));
+      }
     }
   }
 
