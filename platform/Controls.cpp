@@ -1,17 +1,19 @@
 #include "platform/Controls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
@@ -327,6 +329,18 @@ void tabOrder(const QList<QWidget*>& order) {
   standIn->setFocusPolicy(Qt::TabFocus);
   for (int k = 0; k + 1 < order.size(); ++k) QWidget::setTabOrder(order[k], order[k + 1]);
   delete standIn;
+}
+
+void nameByShownText(QComboBox* list, const QString& purpose) {
+  list->setAccessibleDescription(purpose);
+  const auto follow = [list](const QString& shown) {
+    list->setAccessibleName(shown);
+    // Announced here: Qt does not promise that a new name is announced.
+    QAccessibleEvent changed(list, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  };
+  follow(list->currentText());
+  QObject::connect(list, &QComboBox::currentTextChanged, list, follow);
 }
 
 QString plainText(const QPlainTextEdit* box) { return vb::toCrLf(box->toPlainText()); }

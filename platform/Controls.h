@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QComboBox;
+
 namespace platform {
 
 // A label that reports clicks and mouse moves (it takes the move, so the move
@@ -99,6 +101,14 @@ W* named(W* w, const QString& objectName, const QString& accessible = QString())
   if (!accessible.isEmpty()) w->setAccessibleName(accessible);
   return w;
 }
+// A drop-down list whose accessible name is the text it shows, kept so as
+// the choice changes and announced to assistive technology each time; what
+// the list is for is its accessible description. (On Linux Qt names a list
+// by the text it shows whatever name it was given, and tells of a new
+// choice only as a change of value, which a screen reader that keeps the
+// names it has read does not hear.)
+void nameByShownText(QComboBox* list, const QString& purpose);
+
 // The text of a caption without its access-key marks ("&Save" -> "Save").
 QString stripAccel(const QString& caption);
 

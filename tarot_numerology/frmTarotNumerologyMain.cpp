@@ -115,12 +115,12 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   Label2 = platform::named(new QLabel(QStringLiteral("Birth Day"), fraDetails), QStringLiteral("Label2"));
   Label2->setFont(verdana(8.25));
   setTwGeometry(Label2, 180, 930, 810, 195);
-  cboDate = darkEntry<QComboBox>(QStringLiteral("cboDate"),
-                                 QStringLiteral("Birth day: day of the month"), fraDetails);
-  cboMonth = darkEntry<QComboBox>(QStringLiteral("cboMonth"), QStringLiteral("Birth day: month"),
-                                  fraDetails);
-  cboYear = darkEntry<QComboBox>(QStringLiteral("cboYear"), QStringLiteral("Birth day: year"),
-                                 fraDetails);
+  cboDate = darkEntry<QComboBox>(QStringLiteral("cboDate"), QString(), fraDetails);
+  cboMonth = darkEntry<QComboBox>(QStringLiteral("cboMonth"), QString(), fraDetails);
+  cboYear = darkEntry<QComboBox>(QStringLiteral("cboYear"), QString(), fraDetails);
+  platform::nameByShownText(cboDate, QStringLiteral("Birth day: day of the month"));
+  platform::nameByShownText(cboMonth, QStringLiteral("Birth day: month"));
+  platform::nameByShownText(cboYear, QStringLiteral("Birth day: year"));
   const double lefts[] = {1050, 2348, 3645};
   int i = 0;
   for (QComboBox* c : {cboDate, cboMonth, cboYear}) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -197,6 +198,34 @@ class TestTarotNumerologyWindows : public QObject {
         QVERIFY2(i == j ? depth >= 2 : depth == 0, qPrintable(boxes[j]->objectName()));
       }
     }
+  }
+
+  // Each list is named by what it shows, as the choice changes by keys or
+  // by an opened reading; what the list is for is its description.
+  void listsAreNamedByWhatTheyShow() {
+    frmTarotNumerologyMain* f = openForm();
+    const struct {
+      QComboBox* list;
+      QString purpose;
+      QString shown;  // after nine presses of the down arrow
+    } lists[] = {{f->cboDate, "Birth day: day of the month", "10"},
+                 {f->cboMonth, "Birth day: month", "October"},
+                 {f->cboYear, "Birth day: year", "1979"}};
+    for (const auto& l : lists) {
+      QCOMPARE(l.list->accessibleDescription(), l.purpose);
+      QCOMPARE(l.list->accessibleName(), l.list->currentText());
+      l.list->setFocus(Qt::TabFocusReason);
+      for (int k = 0; k < 9; ++k) QTest::keyClick(l.list, Qt::Key_Down);
+      QCOMPARE(l.list->currentText(), l.shown);
+      QCOMPARE(l.list->accessibleName(), l.shown);
+      QCOMPARE(QAccessible::queryAccessibleInterface(l.list)->text(QAccessible::Value), l.shown);
+    }
+    fakes().openChoices.push_back(
+        writeTemp("named.tnm", fileOf({"Ann", "29", "September", "1999"})));
+    QTest::mouseClick(f->cmdOpen, Qt::LeftButton);
+    QCOMPARE(f->cboDate->accessibleName(), QString("29"));
+    QCOMPARE(f->cboMonth->accessibleName(), QString("September"));
+    QCOMPARE(f->cboYear->accessibleName(), QString("1999"));
   }
 
   // A name without a letter A to Z has no Destiny number: it is refused
