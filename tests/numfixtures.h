@@ -70,8 +70,12 @@ bool whileModal(const std::function<void()>& action, const std::function<void(T*
     if (inspect) inspect(w);
     if (Forms::isLoaded<T>()) w->cmdBack->click();
   });
-  // Should the window stay up, do not hang the run.
-  QTimer::singleShot(5000, [] { Forms::unload<T>(); });
+  // Should the window stay up, do not hang the run. The guard goes with
+  // this call: left running, it would unload a window a later step opens.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { Forms::unload<T>(); });
+  guard.start(5000);
   action();
   return seen;
 }

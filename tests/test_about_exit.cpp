@@ -95,8 +95,12 @@ class TestAboutExit : public QObject {
       if (how == "esc") QTest::keyClick(keys, Qt::Key_Escape);
       if (how == "close") about->close();
     });
-    // Should the box fail to close, do not hang the run.
-    QTimer::singleShot(3000, this, [] { Forms::unload<frmAbout>(); });
+    // Should the box fail to close, do not hang the run; the guard ends with
+    // this case.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { Forms::unload<frmAbout>(); });
+    guard.start(3000);
     mdi->mnuAbout->trigger();
     QVERIFY(checked);
     QVERIFY(!Forms::isLoaded<frmAbout>());
