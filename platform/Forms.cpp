@@ -121,7 +121,11 @@ bool focusFirstControl(QWidget* window) {
   return true;
 }
 
-void Form::Hide() { frame()->hide(); }
+void Form::Hide() {
+  // A window hidden by its own load handler stays hidden once loaded.
+  if (state_ == State::Loading) hiddenWhileLoading_ = true;
+  frame()->hide();
+}
 
 bool Form::FormVisible() const { return frame()->isVisible(); }
 
@@ -177,8 +181,7 @@ void Forms::load(Form* f) {
   f->state_ = Form::State::Loaded;
   // A child window becomes visible once it is loaded.
   QWidget* outer = f->frame();
-  const bool hiddenOnPurpose =
-      outer->testAttribute(Qt::WA_WState_ExplicitShowHide) && outer->isHidden();
+  const bool hiddenOnPurpose = f->hiddenWhileLoading_ && outer->isHidden();
   if (f->kind() == Form::Kind::MdiChild && !hiddenOnPurpose) f->Show();
   emit f->notifier()->loaded();
 }

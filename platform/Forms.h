@@ -79,6 +79,8 @@ class Form {
   QPointer<QMdiSubWindow> sub_;
   FormNotifier notifier_;
   QObject* closeFilter_ = nullptr;
+  // Hide was called while the load handler ran.
+  bool hiddenWhileLoading_ = false;
 };
 
 // The first control of a window in tab order that can take the focus now

@@ -46,6 +46,9 @@ namespace {
 struct Counters {
   int loads = 0, queries = 0, unloads = 0;
   bool refuse = false;
+  // What the child window's load handler does with the window: 0 nothing,
+  // 1 hides it, 2 hides it and shows it again.
+  int loadHides = 0;
 };
 Counters counters;
 
@@ -56,7 +59,11 @@ class Child : public QWidget, public platform::Form {
   }
   std::function<void()> duringUnload;
  protected:
-  void Form_Load() override { ++counters.loads; }
+  void Form_Load() override {
+    ++counters.loads;
+    if (counters.loadHides >= 1) Hide();
+    if (counters.loadHides == 2) Show();
+  }
   void Form_QueryUnload(bool& cancel) override {
     ++counters.queries;
     cancel = counters.refuse;
@@ -177,6 +184,34 @@ class TestPlatform : public QObject {
     QCOMPARE(counters.unloads, 1);
     QVERIFY(!Forms::find<Child>());
     QVERIFY(!Forms::find<frmMDI>());
+  }
+
+  // A child window that its load handler hides stays hidden once loaded,
+  // until it is shown; one the handler hid and showed again is shown, as is
+  // one the handler left alone.
+  void childHiddenByItsLoadStaysHidden_data() {
+    QTest::addColumn<int>("loadHides");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("left alone") << 0 << true;
+    QTest::newRow("hidden") << 1 << false;
+    QTest::newRow("hidden, then shown") << 2 << true;
+  }
+  void childHiddenByItsLoadStaysHidden() {
+    QFETCH(int, loadHides);
+    QFETCH(bool, shown);
+    frmMDI* m = Forms::get<frmMDI>();
+    m->show();
+    counters.loadHides = loadHides;
+    Child* c = Forms::get<Child>();
+    QVERIFY(c->isLoaded());
+    QCOMPARE(c->FormVisible(), shown);
+    c->Show();
+    QVERIFY(c->FormVisible());
+    // Hidden after its load, it is not shown again by anything but Show.
+    c->Hide();
+    QVERIFY(!c->FormVisible());
+    Forms::get<Child>();
+    QVERIFY(!c->FormVisible());
   }
 
   // A frame goes with its child windows still in it, one of them showing
