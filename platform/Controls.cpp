@@ -322,9 +322,8 @@ void WholeLinesBox::fitLines() {
 
 void tabOrder(const QList<QWidget*>& order) {
   if (order.size() < 2) return;
-  // The toolkit leaves the order as it was when the first of a pair is the
-  // last control of its window's focus chain; a stand-in that is last for
-  // the while keeps every control of the list off that place.
+  // Not promised by Qt: setTabOrder leaves a pair whose first is last in the focus chain as it
+  // was (test_platform checks); a stand-in, last for the while, keeps the list off that place.
   auto* standIn = new QWidget(order.first()->window());
   standIn->setFocusPolicy(Qt::TabFocus);
   for (int k = 0; k + 1 < order.size(); ++k) QWidget::setTabOrder(order[k], order[k + 1]);

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -288,6 +289,37 @@ class TestPlatform : public QObject {
     menus->refresh();
     QCOMPARE(frameBar->actions(), frameMenus);
     QCOMPARE(menus->shownChild(), nullptr);
+  }
+
+  // tabOrder puts each control of its list after the one before, also
+  // where the first of a pair is the last control of the window's focus
+  // chain. QWidget::setTabOrder alone leaves such a pair as it was in this
+  // Qt, which the stand-in in tabOrder works round; when the first check
+  // fails, Qt orders the pair itself and the stand-in can go.
+  void tabOrderReachesTheLastControl() {
+    const auto boxes = [](QWidget& window) {
+      QList<QWidget*> made;
+      for (const char* name : {"a", "b", "c", "d"})
+        made << platform::named(new QLineEdit(&window), QString::fromLatin1(name));
+      return made;
+    };
+    const auto chain = [](QWidget& window) {
+      QStringList names;
+      for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        names << w->objectName();
+      return names;
+    };
+    QWidget bare;
+    const QList<QWidget*> b = boxes(bare);
+    QWidget::setTabOrder(b[3], b[0]);
+    QCOMPARE(chain(bare), QStringList({"a", "b", "c", "d"}));
+
+    QWidget window;
+    const QList<QWidget*> w = boxes(window);
+    platform::tabOrder({w[3], w[2], w[1], w[0]});
+    QCOMPARE(chain(window), QStringList({"d", "c", "b", "a"}));
+    platform::tabOrder({w[1], w[3]});
+    QCOMPARE(chain(window), QStringList({"c", "b", "d", "a"}));
   }
 
   void richTextPositionsCountLineBreaksTwice() {
