@@ -143,7 +143,7 @@ void RichTextBox::beginWrite() {
   barHeld_ = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded;
   if (barHeld_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setViewportMargins(viewportMargins());
+    layOutNow();
   }
   writeCursor_ = textCursor();
   writeCursor_.beginEditBlock();
@@ -155,12 +155,18 @@ void RichTextBox::endWrite() {
   // A text that fits lets the bar go again, in a hidden box as well.
   if (barHeld_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setViewportMargins(viewportMargins());
+    layOutNow();
   }
   barHeld_ = false;
   // The view follows the insertion point once, now that the text is laid out.
   setTextCursor(writeCursor_);
   writeCursor_ = QTextCursor();
+}
+
+void RichTextBox::layOutNow() {
+  // Not promised by Qt: setting the margins the box already has lays it out at once, hidden or
+  // not (test_platform checks); a new scroll-bar policy alone does so only in a visible box.
+  setViewportMargins(viewportMargins());
 }
 
 void RichTextBox::showBeginning() {

@@ -106,6 +106,8 @@ class RichTextBox : public QTextEdit {
   QTextCursor insertionCursor() const;
   void placeCursor(const QTextCursor& c);
   void noteChange(int position, int removed, int added);
+  // Places the scroll bars and the view for the box's scroll-bar policy now.
+  void layOutNow();
   void updateUrlMarks() const;
   void showHand(bool on);
   QTextCharFormat insertFormat_;

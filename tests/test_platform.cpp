@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QSignalSpy>
 #include <QBuffer>
@@ -441,6 +442,36 @@ class TestPlatform : public QObject {
       kept.setSelText("x");
     }
     QCOMPARE(kept.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  }
+
+  // The rich-text box relies on this Qt behaviour, which Qt does not
+  // promise: setting a scroll area's viewport margins, even to the ones it
+  // has, lays it out at once, so that a hidden box takes the scroll bar a
+  // new policy gives it.
+  void viewportMarginsLayOutAtOnce() {
+    struct Box : QTextEdit {
+      using QTextEdit::setViewportMargins;
+      using QTextEdit::viewportMargins;
+    };
+    QWidget host;
+    host.resize(320, 240);
+    auto* panel = new QWidget(&host);
+    panel->setGeometry(0, 0, 240, 160);
+    Box box;
+    box.setParent(panel);
+    box.setGeometry(0, 0, 200, 120);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    panel->hide();
+    const int wide = box.viewport()->width();
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setViewportMargins(box.viewportMargins());
+    QVERIFY(box.verticalScrollBar()->isVisibleTo(&box));
+    QCOMPARE(box.viewport()->width(), wide - box.verticalScrollBar()->width());
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box.setViewportMargins(box.viewportMargins());
+    QVERIFY(!box.verticalScrollBar()->isVisibleTo(&box));
+    QCOMPARE(box.viewport()->width(), wide);
   }
 
   // Pictures read ahead come back whole, in any order and more than once;
