@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+
+// What the line edit keeps beside its text inside its contents: two pixels
+// on either side, and one more for the caret.
+constexpr int kLineEditInnerRoom = 5;
+
+}  // namespace
+
 ValueBox::ValueBox(QWidget* parent, double minPt)
     : QLineEdit(parent), designFont_(font()), minPt_(minPt) {
   setReadOnly(true);
@@ -18,9 +26,9 @@ double ValueBox::textRoom() const {
   initStyleOption(&opt);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this)
                              .marginsRemoved(textMargins());
-  // The box keeps a margin of two pixels on either side of its text, and
-  // room for the caret.
-  return contents.width() - 5;
+  // Not promised by Qt: QLineEdit's own inner margins, which it does not publish (test_platform
+  // checks that a text as wide as this room is the widest the line edit shows unscrolled).
+  return contents.width() - kLineEditInnerRoom;
 }
 
 void ValueBox::fit() {

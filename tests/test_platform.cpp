@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QThread>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -123,6 +124,44 @@ class TestPlatform : public QObject {
     // A shorter value takes the design font again.
     box.setText(QStringLiteral("1 May"));
     QCOMPARE(box.font().pointSizeF(), 8.25);
+  }
+
+  // The value box's room for its text copies the margins the line edit
+  // keeps inside its contents, which Qt does not promise: a text as wide as
+  // the room shows unscrolled with the caret at its end, and in a box one
+  // pixel narrower the line edit scrolls it.
+  void valueBoxRoomIsWhatTheLineEditShows() {
+    QWidget window;
+    QFont design(QStringLiteral("DejaVu Sans"));
+    design.setPointSizeF(8.25);
+    // Full blocks fill their width with ink, so the first inked column is
+    // where the text starts.
+    const QString text(11, QChar(0x2588));
+    const double advance = QFontMetricsF(design).horizontalAdvance(text);
+    // The line edit rounds the text's width; here that is the width rounded up.
+    QVERIFY(advance - std::floor(advance) >= 0.5);
+    platform::ValueBox box(&window, design.pointSizeF());  // never shrinks the font
+    box.setFont(design);
+    box.setGeometry(0, 0, 120, 19);
+    window.show();
+    box.setText(text);
+    const auto firstInk = [&box] {
+      const QImage shot = box.grab().toImage();
+      const int y = shot.height() / 2;
+      for (int x = 0; x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) < 128) return x;
+      return -1;
+    };
+    const int start = firstInk();
+    QVERIFY(start > 0);
+    for (const int less : {0, 1}) {
+      box.resize(box.width() + int(std::ceil(advance) - box.textRoom()) - less, box.height());
+      QCOMPARE(box.textRoom(), std::ceil(advance) - less);
+      QCOMPARE(box.font().pointSizeF(), design.pointSizeF());
+      box.end(false);
+      QCOMPARE(firstInk() == start, less == 0);
+      box.home(false);
+    }
   }
 
   void windowLoadsOnFirstTouchOnly() {
