@@ -1,23 +1,14 @@
 #include "platform/Controls.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "platform/Cp1252.h"
-#include "platform/Services.h"
-#include "platform/TextBoxes.h"
 #include "platform/VbString.h"
 
 namespace platform {
@@ -99,123 +90,6 @@ void VbButton::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 
-// The code a key filter sees for one typed character: its byte in the code
-// page, or 63 ("?") for a character the code page lacks, as the system's
-// key events deliver such a character.
-int keyCode(uint codePoint) {
-  if (codePoint > 0xFFFF) return 63;
-  const int code = cp1252::toCode(QChar(char16_t(codePoint)));
-  return code < 0 ? 63 : code;
-}
-
-const QString kKeyFilterName = QStringLiteral("platform_keyFilter");
-
-// While it lives, each message box text is shown once: a pasted text whose
-// characters a key filter refuses one by one gets the filter's message
-// once.
-class OneMessageEach {
- public:
-  OneMessageEach() : saved_(services().msgBox) {
-    services().msgBox = [this](const QString& text, int style, const QString& title) {
-      if (shown_.contains(text)) return int(vbOK);
-      shown_ << text;
-      return saved_ ? saved_(text, style, title) : int(vbOK);
-    };
-  }
-  ~OneMessageEach() { services().msgBox = saved_; }
-  OneMessageEach(const OneMessageEach&) = delete;
-  OneMessageEach& operator=(const OneMessageEach&) = delete;
-
- private:
-  std::function<int(const QString&, int, const QString&)> saved_;
-  QStringList shown_;
-};
-
-class KeyFilter : public QObject {
- public:
-  KeyFilter(QObject* parent, std::function<void(int&)> h) : QObject(parent), h_(std::move(h)) {
-    setObjectName(kKeyFilterName);
-  }
-  // Each character of a text goes through the handler as one typed key.
-  QString filtered(const QString& text, bool& changed) {
-    QString kept;
-    changed = false;
-    for (uint cp : text.toUcs4()) {
-      const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
-      const int original = keyCode(cp);
-      int code = original;
-      h_(code);
-      if (code == 0) {
-        changed = true;
-      } else if (code != original) {
-        kept += cp1252::fromCode(code & 0xFF);
-        changed = true;
-      } else {
-        kept += one;
-      }
-    }
-    return kept;
-  }
-
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::InputMethod && !resending_) return inputMethod(o, static_cast<QInputMethodEvent*>(e));
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    // A paste key pastes as typed text (see platform/TextBoxes.h).
-    if (k->matches(QKeySequence::Paste) && o->isWidgetType()) {
-      pasteInto(static_cast<QWidget*>(o), QGuiApplication::clipboard()->text());
-      return true;
-    }
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    int code = -1;
-    switch (k->key()) {
-      case Qt::Key_Backspace: code = 8; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: code = 13; break;
-      case Qt::Key_Escape: code = 27; break;
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab: return false;
-      default: break;
-    }
-    if (code >= 0) {
-      const int original = code;
-      h_(code);
-      if (code == 0) return true;
-      if (code == original) return false;
-      insert(o, QString(cp1252::fromCode(code)));
-      return true;
-    }
-    const QString text = k->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32) return false;  // navigation keys and the like
-    bool changed = false;
-    const QString kept = filtered(text, changed);
-    if (!changed) return false;
-    insert(o, kept);
-    return true;
-  }
-
- private:
-  // Text committed by an input method (most characters outside the code
-  // page arrive this way) is filtered like typed keys.
-  bool inputMethod(QObject* o, QInputMethodEvent* e) {
-    if (e->commitString().isEmpty()) return false;
-    bool changed = false;
-    const QString kept = filtered(e->commitString(), changed);
-    if (!changed) return false;
-    resendCommit(o, *e, kept, resending_);
-    return true;
-  }
-
-  static void insert(QObject* o, const QString& text) {
-    if (text.isEmpty()) return;
-    if (auto* le = qobject_cast<QLineEdit*>(o)) le->insert(text);
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(o)) pe->insertPlainText(text);
-  }
-
-  std::function<void(int&)> h_;
-  bool resending_ = false;
-};
-
 class FocusFilter : public QObject {
  public:
   FocusFilter(QObject* parent, std::function<void()> in, std::function<void()> out)
@@ -252,22 +126,6 @@ class MouseFilter : public QObject {
 };
 
 }  // namespace
-
-void onKeyPress(QWidget* box, std::function<void(int&)> handler) {
-  box->installEventFilter(new KeyFilter(box, std::move(handler)));
-}
-
-QString filterAsTyped(QWidget* box, const QString& text) {
-  auto* filter = static_cast<KeyFilter*>(box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly));
-  if (!filter || text.isEmpty()) return text;
-  OneMessageEach once;
-  bool changed = false;
-  return filter->filtered(text, changed);
-}
-
-bool hasKeyFilter(const QWidget* box) {
-  return box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly) != nullptr;
-}
 
 void onFocus(QWidget* w, std::function<void()> gotFocus, std::function<void()> lostFocus) {
   w->installEventFilter(new FocusFilter(w, std::move(gotFocus), std::move(lostFocus)));

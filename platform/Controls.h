@@ -9,6 +9,10 @@
 
 class QComboBox;
 
+// The text boxes' key filter (onKeyPress) and the rules for text pasted,
+// dropped or committed into a box.
+#include "platform/TextBoxes.h"
+
 namespace platform {
 
 // A label that reports clicks and mouse moves (it takes the move, so the move
@@ -65,20 +69,6 @@ class WholeLinesBox : public QPlainTextEdit {
   void fitLines();
 };
 
-// Calls handler(keyAscii) for every typed character of a text box, as a
-// key-press filter: setting keyAscii to 0 drops the key, another value types
-// that character instead. Backspace is 8, Enter 13; a character is its
-// Windows-1252 byte, and one the code page lacks is 63 ("?"), whether it is
-// typed or committed by an input method.
-void onKeyPress(QWidget* box, std::function<void(int& keyAscii)> handler);
-// Runs text through the box's key filter (onKeyPress) as if each of its
-// characters were typed, and returns what the filter lets through, changed
-// as it changes typed keys. A message the filter shows for a refused key is
-// shown once for the whole text. The text as it is when the box has no key
-// filter. A paste goes through this (see platform/TextBoxes.h).
-QString filterAsTyped(QWidget* box, const QString& text);
-// Whether onKeyPress gave the box a key filter.
-bool hasKeyFilter(const QWidget* box);
 // Calls the handlers when focus moves into or out of a widget.
 void onFocus(QWidget* w, std::function<void()> gotFocus, std::function<void()> lostFocus);
 // A widget that reports mouse moves over itself (for panels behind labels).

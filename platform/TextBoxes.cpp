@@ -1,6 +1,5 @@
 #include "platform/TextBoxes.h"
 
-#include <algorithm>
 #include <functional>
 
 #include <QAction>
@@ -17,9 +16,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextCursor>
 
-#include "platform/Controls.h"
+#include "platform/Cp1252.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -45,6 +45,166 @@ QWidget* editableBox(QObject* o) {
 }
 
 QString clipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode); }
+
+// Cuts text at a one-line box's limit (its maxLength), for text that goes in
+// in place of `replaced` of the box's characters: what would pass the limit
+// is left out, and never half of a character written as a surrogate pair.
+// True when something was left out. A multi-line box has no limit. Every
+// route into a box cuts here: paste, drop, typed keys a key filter changes
+// and input-method commits.
+bool cutAtLimit(const QWidget* box, QString& text, qsizetype replaced) {
+  const auto* le = qobject_cast<const QLineEdit*>(box);
+  if (!le) return false;
+  const qsizetype room = qMax<qsizetype>(0, le->maxLength() - (le->text().size() - replaced));
+  if (text.size() <= room) return false;
+  qsizetype keep = room;
+  if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
+  text.truncate(keep);
+  return true;
+}
+
+// Inserts text at the box's cursor, over its selection.
+void insertText(QWidget* box, const QString& text) {
+  if (text.isEmpty()) return;
+  if (auto* le = qobject_cast<QLineEdit*>(box))
+    le->insert(text);
+  else if (auto* pe = qobject_cast<QPlainTextEdit*>(box))
+    pe->insertPlainText(text);
+}
+
+// The code a key filter sees for one typed character: its byte in the code
+// page, or 63 ("?") for a character the code page lacks, as the system's
+// key events deliver such a character.
+int keyCode(uint codePoint) {
+  if (codePoint > 0xFFFF) return 63;
+  const int code = cp1252::toCode(QChar(char16_t(codePoint)));
+  return code < 0 ? 63 : code;
+}
+
+const QString kKeyFilterName = QStringLiteral("platform_keyFilter");
+
+// While it lives, each message box text is shown once: a pasted text whose
+// characters a key filter refuses one by one gets the filter's message
+// once.
+class OneMessageEach {
+ public:
+  OneMessageEach() : saved_(services().msgBox) {
+    services().msgBox = [this](const QString& text, int style, const QString& title) {
+      if (shown_.contains(text)) return int(vbOK);
+      shown_ << text;
+      return saved_ ? saved_(text, style, title) : int(vbOK);
+    };
+  }
+  ~OneMessageEach() { services().msgBox = saved_; }
+  OneMessageEach(const OneMessageEach&) = delete;
+  OneMessageEach& operator=(const OneMessageEach&) = delete;
+
+ private:
+  std::function<int(const QString&, int, const QString&)> saved_;
+  QStringList shown_;
+};
+
+bool pasteByKey(QWidget* box, QKeyEvent* k);
+
+// A box's key filter (onKeyPress): typed keys go through the window's
+// handler, and so, one character at a time, does text that arrives by the
+// other routes (see filtered).
+class KeyFilter : public QObject {
+ public:
+  KeyFilter(QObject* parent, std::function<void(int&)> h) : QObject(parent), h_(std::move(h)) {
+    setObjectName(kKeyFilterName);
+  }
+
+  // Each character of a text goes through the handler as one typed key;
+  // what the handler lets through, changed as it changes typed keys.
+  QString filtered(const QString& text) {
+    QString kept;
+    for (uint cp : text.toUcs4()) {
+      const int original = keyCode(cp);
+      int code = original;
+      h_(code);
+      if (code == 0) continue;
+      if (code != original)
+        kept += cp1252::fromCode(code & 0xFF);
+      else
+        kept += QString::fromUcs4(reinterpret_cast<const char32_t*>(&cp), 1);
+    }
+    return kept;
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* box = static_cast<QWidget*>(o);
+    auto* k = static_cast<QKeyEvent*>(e);
+    // The paste key is seen here, after the window's own key handlers.
+    if (pasteByKey(box, k)) return true;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    int code = -1;
+    switch (k->key()) {
+      case Qt::Key_Backspace: code = 8; break;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: code = 13; break;
+      case Qt::Key_Escape: code = 27; break;
+      case Qt::Key_Tab:
+      case Qt::Key_Backtab: return false;
+      default: break;
+    }
+    if (code >= 0) {
+      const int original = code;
+      h_(code);
+      if (code == 0) return true;
+      if (code == original) return false;
+      insertTyped(box, QString(cp1252::fromCode(code)));
+      return true;
+    }
+    const QString text = k->text();
+    if (text.isEmpty() || text.at(0).unicode() < 32) return false;  // navigation keys and the like
+    const QString kept = filtered(text);
+    if (kept == text) return false;
+    insertTyped(box, kept);
+    return true;
+  }
+
+ private:
+  // A typed key the handler changed goes in as the box would take the key.
+  static void insertTyped(QWidget* box, QString text) {
+    const auto* le = qobject_cast<const QLineEdit*>(box);
+    cutAtLimit(box, text, le ? le->selectionLength() : 0);
+    insertText(box, text);
+  }
+
+  std::function<void(int&)> h_;
+};
+
+KeyFilter* keyFilterOf(const QWidget* box) {
+  return static_cast<KeyFilter*>(
+      box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly));
+}
+
+// Text through the box's key filter as if each of its characters were
+// typed; a message the filter shows for a refused key is shown once for the
+// whole text. The text as it is when the box has no key filter.
+QString filterAsTyped(const QWidget* box, const QString& text) {
+  KeyFilter* filter = keyFilterOf(box);
+  if (!filter || text.isEmpty()) return text;
+  OneMessageEach once;
+  return filter->filtered(text);
+}
+
+// Ctrl+V and the other paste keys paste through pasteInto.
+bool pasteByKey(QWidget* box, QKeyEvent* k) {
+  if (!k->matches(QKeySequence::Paste)) return false;
+  pasteInto(box, clipboardText(QClipboard::Clipboard));
+  return true;
+}
+
+// The box's characters a commit takes the place of, at most: the selection
+// and the characters the commit says it replaces.
+qsizetype replacedByCommit(const QWidget* box, const QInputMethodEvent& e) {
+  const auto* le = qobject_cast<const QLineEdit*>(box);
+  if (!le) return 0;
+  return qMin<qsizetype>(le->text().size(), le->selectionLength() + qMax(0, e.replacementLength()));
+}
 
 QString withShortcut(const QString& caption, QKeySequence::StandardKey key) {
   const QString keys = QKeySequence(key).toString(QKeySequence::NativeText);
@@ -122,19 +282,19 @@ class TextBoxGuard : public QObject {
       case QEvent::ContextMenu: return contextMenu(box, static_cast<QContextMenuEvent*>(e));
       case QEvent::Drop: return drop(box, o, static_cast<QDropEvent*>(e));
       case QEvent::MouseButtonRelease: return middleButton(box, o, static_cast<QMouseEvent*>(e));
-      case QEvent::InputMethod: return inputMethod(o, static_cast<QInputMethodEvent*>(e));
+      case QEvent::InputMethod:
+        return inputMethod(box, o, static_cast<QInputMethodEvent*>(e));
       default: return false;
     }
   }
 
  private:
-  // Ctrl+V and the other paste keys. A box with a key filter has it see
-  // the keys first (a window may refuse the paste key itself), and the
-  // filter pastes through pasteInto.
+  // The paste keys. A box with a key filter has the filter paste, after the
+  // window's own key handlers (a window may refuse the paste key itself);
+  // application filters such as this one see the key before them.
   static bool keyPress(QWidget* box, QObject* o, QKeyEvent* k) {
-    if (o != box || !k->matches(QKeySequence::Paste) || hasKeyFilter(box)) return false;
-    pasteInto(box, clipboardText(QClipboard::Clipboard));
-    return true;
+    if (o != box || keyFilterOf(box)) return false;
+    return pasteByKey(box, k);
   }
 
   static bool contextMenu(QWidget* box, QContextMenuEvent* e) {
@@ -151,14 +311,9 @@ class TextBoxGuard : public QObject {
     const QString raw = e->mimeData()->text();
     auto* le = qobject_cast<QLineEdit*>(box);
     QString text = filterAsTyped(box, withoutControls(raw, !le));
-    bool cut = false;
-    // Text moved within the box itself is already the box's own.
-    if (le && e->source() != box && text.size() > le->maxLength() - le->text().size()) {
-      qsizetype keep = qMax(0, le->maxLength() - int(le->text().size()));
-      if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;
-      text.truncate(keep);
-      cut = true;
-    }
+    // The drop goes in at its place, taking no selection's place; text moved
+    // within the box itself is already the box's own.
+    const bool cut = e->source() != box && cutAtLimit(box, text, 0);
     if (text == raw) return false;
     if (text.isEmpty()) {
       e->ignore();
@@ -195,14 +350,26 @@ class TextBoxGuard : public QObject {
     return true;
   }
 
-  // Text an input method commits loses its control characters; the box's
-  // key filter then sees the rest as typed.
-  bool inputMethod(QObject* o, QInputMethodEvent* e) {
+  // Text an input method commits (most characters outside the code page
+  // arrive this way) goes in as typed text: it loses its control
+  // characters, the box's key filter sees the rest as typed keys (with a
+  // message for each refused one, as when typed), and what would pass a
+  // one-line box's limit is left out, without a message, as typing past it
+  // is. The box gets the commit again with what it takes, with the same
+  // preedit text, attributes and replacement.
+  bool inputMethod(QWidget* box, QObject* o, QInputMethodEvent* e) {
     const QString commit = e->commitString();
-    if (std::none_of(commit.cbegin(), commit.cend(), isControl)) return false;
+    if (commit.isEmpty()) return false;
     QString kept = commit;
     kept.removeIf(isControl);
-    resendCommit(o, *e, kept, resending_);
+    if (KeyFilter* filter = keyFilterOf(box)) kept = filter->filtered(kept);
+    cutAtLimit(box, kept, replacedByCommit(box, *e));
+    if (kept == commit) return false;
+    QInputMethodEvent copy(e->preeditString(), e->attributes());
+    copy.setCommitString(kept, e->replacementStart(), e->replacementLength());
+    resending_ = true;
+    QCoreApplication::sendEvent(o, &copy);
+    resending_ = false;
     return true;
   }
 
@@ -211,19 +378,14 @@ class TextBoxGuard : public QObject {
 
 }  // namespace
 
+void onKeyPress(QWidget* box, std::function<void(int&)> handler) {
+  box->installEventFilter(new KeyFilter(box, std::move(handler)));
+}
+
 void guardTextBoxes(QApplication& app) {
   if (app.findChild<TextBoxGuard*>(QStringLiteral("platform_textBoxGuard"), Qt::FindDirectChildrenOnly))
     return;
   app.installEventFilter(new TextBoxGuard(&app));
-}
-
-void resendCommit(QObject* receiver, const QInputMethodEvent& event, const QString& kept,
-                  bool& resending) {
-  QInputMethodEvent copy(event.preeditString(), event.attributes());
-  copy.setCommitString(kept, event.replacementStart(), event.replacementLength());
-  resending = true;
-  QCoreApplication::sendEvent(receiver, &copy);
-  resending = false;
 }
 
 QString withoutControls(const QString& text, bool multiLine) {
@@ -252,20 +414,8 @@ void pasteInto(QWidget* box, const QString& text) {
   auto* pe = qobject_cast<QPlainTextEdit*>(box);
   if ((!le && !pe) || (le && le->isReadOnly()) || (pe && pe->isReadOnly())) return;
   QString kept = filterAsTyped(box, withoutControls(text, pe != nullptr));
-  bool cut = false;
-  if (le) {
-    const qsizetype room = le->maxLength() - (le->text().size() - le->selectedText().size());
-    if (kept.size() > room) {
-      qsizetype keep = qMax<qsizetype>(0, room);
-      if (keep > 0 && kept.at(keep - 1).isHighSurrogate()) --keep;  // never half a character
-      kept.truncate(keep);
-      cut = true;
-    }
-  }
-  if (!kept.isEmpty()) {
-    if (le) le->insert(kept);
-    else pe->insertPlainText(kept);
-  }
+  const bool cut = cutAtLimit(box, kept, le ? le->selectionLength() : 0);
+  insertText(box, kept);
   if (cut) MsgBox(pasteTooLongMessage(le->maxLength()), vbInformation);
 }
 

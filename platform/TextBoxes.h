@@ -1,20 +1,33 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QApplication;
-class QInputMethodEvent;
-class QObject;
 class QWidget;
 
 namespace platform {
 
-// Every editable text box of the program (a one-line QLineEdit, a
-// multi-line QPlainTextEdit) takes text by every route as it takes typed
-// text. A paste (Ctrl+V, Shift+Insert, the box's right-click Paste, the
-// middle button's selection) or a drop of text goes through pasteInto; text
-// committed by an input method loses its control characters. Installed
-// once for the whole program by initApplication; boxes made later are
-// covered too.
+// How text goes into the program's editable text boxes (a one-line
+// QLineEdit, a multi-line QPlainTextEdit), by every route: typed keys,
+// pastes, drops and input-method commits. A one-line box's limit (its
+// maxLength) is kept the same way on every route: what would pass it is
+// left out whole, never half of a character written as two UTF-16 units.
+
+// Calls handler(keyAscii) for every typed character of a text box, as a
+// key-press filter: setting keyAscii to 0 drops the key, another value types
+// that character instead. Backspace is 8, Enter 13; a character is its
+// Windows-1252 byte, and one the code page lacks is 63 ("?"), whether it is
+// typed or committed by an input method. Pasted and dropped text goes
+// through the handler too, one character at a time (see pasteInto).
+void onKeyPress(QWidget* box, std::function<void(int& keyAscii)> handler);
+
+// Every editable text box of the program takes text by every route as it
+// takes typed text. A paste (Ctrl+V, Shift+Insert, the box's right-click
+// Paste, the middle button's selection) or a drop of text goes through
+// pasteInto; text committed by an input method loses its control
+// characters and then goes through the box's key filter, as typed keys.
+// Installed once for the whole program by initApplication; boxes made later
+// are covered too.
 void guardTextBoxes(QApplication& app);
 
 // Pastes text into an editable box at its cursor, over its selection, as a
@@ -25,20 +38,13 @@ void guardTextBoxes(QApplication& app);
 // - the box's key filter (onKeyPress) sees every character as if typed, and
 //   changes or refuses it as it would a typed key; a refusal's message is
 //   shown once for the paste;
-// - what would pass a one-line box's limit (its maxLength) is left out
-//   whole, and a message says so; the part that fits is pasted.
+// - what would pass a one-line box's limit is left out whole, and a message
+//   says so; the part that fits is pasted.
 void pasteInto(QWidget* box, const QString& text);
 
 // The text without control characters, as a box of that kind keeps it (see
 // pasteInto).
 QString withoutControls(const QString& text, bool multiLine);
-
-// For an event filter that changes what an input method commits: sends
-// receiver a copy of the event that commits kept instead, with the same
-// preedit text, attributes and replacement. resending is true while the
-// copy is delivered, so that the filter lets it pass.
-void resendCommit(QObject* receiver, const QInputMethodEvent& event, const QString& kept,
-                  bool& resending);
 
 // The message shown when a paste passes a box's limit of maxLength
 // characters.

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -162,6 +163,53 @@ class TestPlatform : public QObject {
       QCOMPARE(firstInk() == start, less == 0);
       box.home(false);
     }
+  }
+
+  // Text an input method commits goes into a one-line box as typed text:
+  // no control character stays, the box's key filter sees each character
+  // as a typed key, and what would pass the box's limit is left out, never
+  // half of a character. The commit takes the place of the selection.
+  void committedTextGoesInAsTyped_data() {
+    QTest::addColumn<QString>("filter");  // "", "capitals" or "no digits"
+    QTest::addColumn<int>("room");        // characters the box takes past "held"; -1: no limit
+    QTest::addColumn<bool>("selected");   // "held" is selected
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");  // the box's text after the commit
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    QTest::newRow("as it stands") << "" << -1 << false << "ab" << "heldab";
+    QTest::newRow("control characters") << "" << -1 << false << "a\tb\r\n" << "heldab";
+    QTest::newRow("capitals as typed") << "capitals" << -1 << false << "ab" << "heldAB";
+    QTest::newRow("refused digits") << "no digits" << -1 << false << "a1b2" << "heldab";
+    QTest::newRow("fits exactly") << "" << 2 << false << "ab" << "heldab";
+    QTest::newRow("past the limit") << "" << 2 << false << "abc" << "heldab";
+    QTest::newRow("filtered, then cut") << "capitals" << 2 << false << "a\tbc" << "heldAB";
+    QTest::newRow("an emoji with one place left") << "" << 1 << false << emoji << "held";
+    QTest::newRow("an emoji is not split") << "" << 2 << false << QString(u'x' + emoji) << "heldx";
+    QTest::newRow("an emoji that fits")
+        << "no digits" << 3 << false << QString(u'x' + emoji) << QString("heldx" + emoji);
+    QTest::newRow("a full box, over its selection")
+        << "" << 0 << true << QString(emoji + "abc") << QString(emoji + "ab");
+  }
+  void committedTextGoesInAsTyped() {
+    QFETCH(QString, filter);
+    QFETCH(int, room);
+    QFETCH(bool, selected);
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    QWidget window;
+    auto* box = new QLineEdit(QStringLiteral("held"), &window);
+    if (filter == QLatin1String("capitals"))
+      platform::onKeyPress(box, [](int& k) { if (k >= 'a' && k <= 'z') k -= 32; });
+    else if (filter == QLatin1String("no digits"))
+      platform::onKeyPress(box, [](int& k) { if (k >= '0' && k <= '9') k = 0; });
+    if (room >= 0) box->setMaxLength(int(box->text().size()) + room);
+    window.show();
+    box->setFocus();
+    if (selected) box->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(box, &commit);
+    QCOMPARE(box->text(), shown);
   }
 
   void windowLoadsOnFirstTouchOnly() {
