@@ -11,6 +11,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/Activation.h"
 #include "platform/ChildMenus.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
@@ -76,8 +77,7 @@ void Form::Show() {
   if (sub_) sub_->show();
   window_->show();
   frame()->raise();
-  if (!QGuiApplication::platformName().startsWith(QLatin1String("offscreen")))
-    frame()->activateWindow();
+  activateInFront(frame());
   if (sub_ && sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
   // A window handed over to starts on its first control.
   focusFirstControl(window_);
@@ -87,7 +87,7 @@ void Form::ShowModal() {
   if (!isLoaded()) return;
   frame()->setWindowModality(Qt::ApplicationModal);
   // A top-level modal window stays above the window that asked for it.
-  QWidget* owner = QApplication::activeWindow();
+  QWidget* owner = dialogOwner();
   if (frame()->isWindow() && owner && owner != frame()) {
     frame()->winId();
     if (QWindow* handle = frame()->windowHandle())

@@ -43,8 +43,9 @@ class Form {
   bool isUnloading() const { return state_ == State::Unloading; }
   FormNotifier* notifier() { return &notifier_; }
 
-  // Show modeless (raise and activate it); the focus goes to its first
-  // control in tab order.
+  // Show modeless (raise it and ask for it to be the active window, see
+  // platform/Activation.h); the focus goes to its first control in tab
+  // order.
   void Show();
   // Show modally: returns when the window has been unloaded.
   void ShowModal();

@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "platform/Activation.h"
 #include "platform/Services.h"
 #include "platform/WindowServices.h"
 
@@ -28,7 +29,7 @@ QString& lastDialogFolder() {
 }
 
 std::optional<QString> runDialog(const FileDialogRequest& r, bool save) {
-  QFileDialog dlg(QApplication::activeWindow(), r.title);
+  QFileDialog dlg(dialogOwner(), r.title);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = dialogNameFilters(r.filter);
@@ -49,7 +50,7 @@ int realMsgBox(const QString& text, int style, const QString& title) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(QApplication::activeWindow());
+  QMessageBox box(dialogOwner());
   box.setWindowTitle(title.isEmpty() ? programTitle() : title);
   box.setText(shown);
   switch (style & 0x70) {

@@ -1,8 +1,12 @@
 #include "testsupport.h"
 
+#include <QDialog>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "app/Wiring.h"
+#include "platform/Activation.h"
 #include "platform/App.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
@@ -11,8 +15,40 @@
 #include "shell/frmMDI.h"
 
 namespace testsupport {
+namespace {
+
+QStringList& owners() {
+  static QStringList names;
+  return names;
+}
+
+template <class Answer>
+auto throughModalWindow(HandBack handBack, Answer answer) -> decltype(answer()) {
+  QDialog window(platform::dialogOwner());
+  window.setObjectName(QStringLiteral("modalStandIn"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+  ok->setDefault(true);
+  QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
+  QWidget* owner = window.parentWidget();
+  owners() << (owner ? owner->objectName() : QString());
+  decltype(answer()) result{};
+  QTimer::singleShot(0, &window, [&] {
+    if (!QTest::qWaitForWindowActive(&window)) qWarning("the stand-in dialog never became active");
+    result = answer();
+    QTest::keyClick(&window, Qt::Key_Return);  // answered from the keyboard
+  });
+  window.exec();
+  if (handBack == HandBack::ToOwner && owner) {
+    owner->activateWindow();
+    if (!QTest::qWaitForWindowActive(owner)) qWarning("the owner never became active again");
+  }
+  return result;
+}
+
+}  // namespace
 
 void resetProgram() {
+  owners().clear();
   platform::Forms::destroyAll();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   app::wireProgram();
@@ -31,6 +67,32 @@ void setReminderDate(const QDate& d) {
   platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"),
                         modTextEncoding::EncodeText(QStringLiteral("Duration")),
                         modTextEncoding::EncodeText(shell::formatReminderDate(d)));
+}
+
+}  // namespace testsupport
+
+namespace testsupport {
+
+void dialogsAsModalWindows(HandBack handBack) {
+  platform::Services& s = platform::services();
+  const auto msgBox = s.msgBox;
+  s.msgBox = [msgBox, handBack](const QString& text, int style, const QString& title) {
+    return throughModalWindow(handBack, [&] { return msgBox(text, style, title); });
+  };
+  const auto openDialog = s.openDialog;
+  s.openDialog = [openDialog, handBack](const platform::FileDialogRequest& r) {
+    return throughModalWindow(handBack, [&] { return openDialog(r); });
+  };
+  const auto saveDialog = s.saveDialog;
+  s.saveDialog = [saveDialog, handBack](const platform::FileDialogRequest& r) {
+    return throughModalWindow(handBack, [&] { return saveDialog(r); });
+  };
+}
+
+QStringList modalOwners() { return owners(); }
+
+void handlePendingEvents() {
+  for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
 }
 
 }  // namespace testsupport

@@ -19,6 +19,28 @@ void initTestApp(QApplication& app);
 // modes.
 void setReminderDate(const QDate& d);
 
+// How the stand-in dialogs behave towards the window system's activation.
+enum class HandBack {
+  // As the offscreen platform does: once the modal window is hidden, no
+  // window is active until the program asks for one.
+  None,
+  // As a window manager may do before the handler goes on: the window the
+  // modal window belonged to is active again before the answer returns.
+  ToOwner,
+};
+
+// From here to the next reset, every message box and open or save dialog
+// the fakes answer also runs a real modal window, as the real ones do:
+// shown over the window dialogs belong to, made the active window, and
+// closed by Enter before the answer is returned.
+void dialogsAsModalWindows(HandBack handBack = HandBack::None);
+// The names of the windows those modal windows belonged to, in order.
+QStringList modalOwners();
+
+// Runs what is pending, and what that queues in turn, a few rounds over (a
+// request for activation is answered in the round after it is made).
+void handlePendingEvents();
+
 }  // namespace testsupport
 
 #define AURAVANE_TEST_MAIN(TestClass)                  \
