@@ -86,7 +86,21 @@ class Keeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override {
     const QEvent::Type type = e->type();
-    if (type != QEvent::Show && type != QEvent::Hide) return false;
+    switch (type) {
+      case QEvent::KeyPress:
+        byKeyboard_ = true;
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::TouchBegin:
+        byKeyboard_ = false;
+        return false;
+      case QEvent::Show:
+      case QEvent::Hide:
+        break;
+      default:
+        return false;
+    }
     if (!watched->isWidgetType() || e->spontaneous()) return false;
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isWindow() || !takesActivation(w)) return false;
@@ -110,6 +124,7 @@ class Keeper : public QObject {
   struct HandOver {
     bool on = false;
     bool handedOver = false;   // the handler that ran the modal window has returned
+    bool byKeyboard = false;   // the modal window was answered from the keyboard
     QPointer<QWidget> owner;   // the window the modal window belonged to
     QPointer<QWidget> shown;   // the last top-level window the handler showed or asked for
     QPointer<QWidget> front;   // the window in front, once handed over
@@ -136,6 +151,7 @@ class Keeper : public QObject {
     handOver_ = HandOver();
     handOver_.on = true;
     handOver_.owner = it->owner;
+    handOver_.byKeyboard = byKeyboard_;
     handOver_.serial = ++serial_;
     modals_.erase(it);
     // A posted call runs once the handler that ran the modal window has
@@ -194,24 +210,30 @@ class Keeper : public QObject {
   }
 
   // The window in front is active: the chosen control takes the focus, or,
-  // when it is gone, the first control of the window's child window.
+  // when it is gone, the first control of the window's child window. A
+  // modal window answered from the keyboard makes this a move of the focus
+  // by keyboard, which the focus frame shows.
   void finish() {
     QPointer<QWidget> front = handOver_.front;
     QPointer<QWidget> chosen = handOver_.chosen;
+    const bool byKeyboard = handOver_.byKeyboard;
     handOver_ = HandOver();
     if (!front) return;
+    if (byKeyboard) front->setAttribute(Qt::WA_KeyboardFocusChange);
     QWidget* focus = QApplication::focusWidget();
     if (usableIn(chosen, front)) {
       if (focus != chosen) chosen->setFocus(Qt::OtherFocusReason);
     } else if (!usableIn(focus, front)) {
       if (QWidget* control = firstControl(front)) control->setFocus(Qt::OtherFocusReason);
     }
+    if (QWidget* now = QApplication::focusWidget()) now->update();
   }
 
   std::vector<Modal> modals_;
   HandOver handOver_;
   int serial_ = 0;
-  bool elsewhere_ = false;  // the person is in another application
+  bool elsewhere_ = false;   // the person is in another application
+  bool byKeyboard_ = false;  // the person's last input was a key
 };
 
 QPointer<Keeper>& keeper() {

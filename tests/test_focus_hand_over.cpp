@@ -78,8 +78,9 @@ QString focusName() {
 }
 
 // The main window is active and its focus is on a shown, enabled control
-// called name.
-void checkFocusOn(const QString& name) {
+// called name, with its focus frame shown when the modal window was
+// answered from the keyboard.
+void checkFocusOn(const QString& name, bool frameShown = true) {
   QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(mdi()));
   QCOMPARE(focusName(), name);
   QWidget* f = QApplication::focusWidget();
@@ -87,6 +88,7 @@ void checkFocusOn(const QString& name) {
   QVERIFY(f->isVisible());
   QVERIFY(f->isEnabled());
   QVERIFY(f->hasFocus());
+  QCOMPARE(mdi()->testAttribute(Qt::WA_KeyboardFocusChange), frameShown);
 }
 
 }  // namespace
@@ -169,7 +171,8 @@ class TestFocusHandOver : public QObject {
   }
 
   // A window shown modally hands the activation back to the window it was
-  // opened from, with the focus on the control that opened it.
+  // opened from, with the focus on the control that opened it; closed with
+  // the mouse, the focus frame stays hidden as after any click.
   void modalWindowHandsBack_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("byMouse");
@@ -207,7 +210,7 @@ class TestFocusHandOver : public QObject {
       mdi()->mnuAbout->trigger();
     QVERIFY(seen);
     testsupport::handlePendingEvents();
-    checkFocusOn(opener->objectName());
+    checkFocusOn(opener->objectName(), !byMouse);
   }
 
   // When the control the handler left the focus on is gone by the time the
