@@ -362,8 +362,7 @@ void frmTarotManual::completeReading() {
     // The board's load left the insertion point after the header.
     modInfo::WriteReadingCards(report, st.lngChosenCards, st.lngReversedCards);
     shell::mainface::showReportPanel();
-    const TarotReadingState::Querent& q = st.querent;
-    shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
+    tarot::showQuerentInStrip();
     report->setSelStart(0);
   }
   // The board's fresh load may have shown the welcome panel on its way.

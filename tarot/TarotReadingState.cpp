@@ -14,6 +14,8 @@ void fillWithSpare(CardList& list, const std::vector<int>& cards) {
 
 }  // namespace
 
+void TarotReadingState::meetQuerent(const Querent& q) { querent = q; }
+
 void TarotReadingState::beginVisit() {
   strDeckLetter = QStringLiteral("r");
   blnManualMode = false;
@@ -44,7 +46,6 @@ void TarotReadingState::beginReading(const Choice& c) {
   blnMinorArcana = c.minorArcana;
   blnMajorArcana = c.majorArcana;
   blnReverseCards = c.reverseCards;
-  querent = c.querent;
 }
 
 void TarotReadingState::castAutomatically() { blnManualMode = false; }

@@ -75,8 +75,11 @@ struct TarotReadingState {
   bool blnManualMode = false;
   CardList lngChosenCards;
 
-  // The querent's details as the spread page shows them, for the main
-  // window's querent strip once the reading is laid out.
+  // The querent of this visit as the front page's "&Next" hands them on:
+  // the spread page shows them, and every reading started from the page is
+  // theirs (the main window's querent strip shows them beside it). Texts
+  // are as typed; the date of birth is day, month name and year ("1
+  // January 1980").
   struct Querent {
     QString name;
     QString dateOfBirth;
@@ -95,16 +98,20 @@ struct TarotReadingState {
     bool reverseCards = false;
     bool manual = false;      // Manual rather than AutoCast
     bool castByHand = false;  // Manual through its button, not the menu
-    Querent querent;
   };
 
+  // The front page's "&Next": the querent of this visit, until the next
+  // "&Next" hands on another.
+  void meetQuerent(const Querent& q);
   // The spread page loads: a new record with the first deck and no spread,
-  // no cards, no options.
+  // no cards, no options. The querent stays: the front page hands them on
+  // before the page loads.
   void beginVisit();
   // The deck or spread selected on the spread page.
   void chooseDeck(const QString& letter);
   void chooseSpread(int index);
-  // AutoCast or Manual: the record of a new reading, its card lists empty.
+  // AutoCast or Manual: the record of a new reading for the visit's
+  // querent, its card lists empty.
   void beginReading(const Choice& choice);
   // The reading is made by the automatic deal (the File menu's AutoCast).
   void castAutomatically();

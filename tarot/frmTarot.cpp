@@ -69,6 +69,11 @@ QString tarot::deckName(int index) {
 
 QString tarot::deckLetter(int index) { return index == 0 ? QStringLiteral("r") : QStringLiteral("m"); }
 
+void tarot::showQuerentInStrip() {
+  const TarotReadingState::Querent& q = tarotState().querent;
+  shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
+}
+
 void tarot::pauseKeepingPaint(int ms) {
   // Short sleeps with the pending paint and timer events run between them,
   // so the please-wait panel stays drawn; clicks and keys wait.
@@ -271,8 +276,9 @@ void frmTarot::Form_Load() {
   connect(cboCards, &QComboBox::currentIndexChanged, this, &frmTarot::cboCards_Click);
 
   // A new visit starts a new reading record; a saved reading read back
-  // earlier keeps its fields.
+  // earlier keeps its fields, and the querent handed on stays.
   tarotState().beginVisit();
+  showQuerent();
 
   for (int k = 0; k < TarotSpreadTable::kSpreadCount; ++k)
     lstOption->addItem(TarotSpreadTable::row(k).listText);
@@ -285,6 +291,19 @@ void frmTarot::Form_Load() {
   connect(chkLA, &QCheckBox::toggled, this, &frmTarot::chkLA_Click);
   connect(chkRev, &QCheckBox::clicked, this, &frmTarot::chkRev_Click);
   lstOption->setFocus();
+}
+
+void frmTarot::showForQuerent() {
+  showQuerent();
+  Show();
+}
+
+void frmTarot::showQuerent() {
+  const TarotReadingState::Querent& q = tarotState().querent;
+  txtName->setText(q.name);
+  txtDOB->setText(q.dateOfBirth);
+  txtCountry->setText(q.country);
+  txtQ->setPlainText(q.question);
 }
 
 void frmTarot::cboCards_Click() {
@@ -352,7 +371,6 @@ void frmTarot::startReading(bool manual) {
   // A manual reading counts as cast by hand only when its button was
   // pressed, not when the File menu runs it.
   choice.castByHand = cmdManual->value();
-  choice.querent = {txtName->text(), txtDOB->text(), txtCountry->text(), txtQ->toPlainText()};
   tarotState().beginReading(choice);
 }
 
@@ -366,8 +384,7 @@ void frmTarot::cmdAuto_Click() {
   tarot::showBoardForAutoCast();
 
   shell::mainface::showReportPanel();
-  const TarotReadingState::Querent& q = tarotState().querent;
-  shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
+  tarot::showQuerentInStrip();
   tarot::placeBoardTopLeft();
   Hide();
   shell::mainface::setWelcomeVisible(false);

@@ -12,9 +12,9 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
-// The spread page: the querent's details as the front page handed them on,
-// the choice of spread, deck, part of the deck and reversed cards, and the
-// hand-over to an automatic (AutoCast) or a manual reading.
+// The spread page: the visit's querent as the front page handed them to the
+// reading's state, the choice of spread, deck, part of the deck and reversed
+// cards, and the hand-over to an automatic (AutoCast) or a manual reading.
 class frmTarot : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
@@ -91,12 +91,18 @@ class frmTarot : public QMainWindow, public platform::Form {
   // matches, without regard to case.
   void mnuSpread_Click(int index);
 
+  // Shows the page with its querent boxes filled from the reading's state:
+  // the querent the front page has just handed on.
+  void showForQuerent();
+
   // The question with CR LF line breaks.
   QString questionText() const;
 
  private:
   void SetSpreadInfo(int index);
   void showSpreadPicture(int index);
+  // The querent boxes show the visit's querent.
+  void showQuerent();
   // What AutoCast and Manual both do first: take the page's choices and
   // start the new reading from a clean state.
   void beginHandOver();
@@ -115,4 +121,6 @@ QString deckLetter(int index);
 // Pause for ms milliseconds. Repaints and timers run meanwhile; user input
 // waits until the pause is over.
 void pauseKeepingPaint(int ms);
+// The main window's querent strip shows the querent of the reading.
+void showQuerentInStrip();
 }  // namespace tarot

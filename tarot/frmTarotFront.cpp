@@ -208,16 +208,23 @@ void frmTarotFront::Form_Load() {
   txtName->setFocus();
 }
 
+// The querent goes to the reading's state; the spread page (loaded the
+// first time, which starts a new record) shows them from there.
 void frmTarotFront::cmdNext_Click() {
-  frmTarot* page = platform::Forms::get<frmTarot>();  // loads the spread page first time
-  page->txtName->setText(txtName->text());
-  page->txtDOB->setText(cmbDate->currentText() + QLatin1Char(' ') + cmbMonth->currentText() +
-                        QLatin1Char(' ') + cmbYear->currentText());
-  page->txtCountry->setText(txtCountry->text());
-  page->txtQ->setPlainText(txtQuestion->toPlainText());
-  page->Show();
+  tarotState().meetQuerent(querentOnPage());
+  platform::Forms::get<frmTarot>()->showForQuerent();
   Hide();
   shell::mainface::setWelcomeVisible(false);
+}
+
+TarotReadingState::Querent frmTarotFront::querentOnPage() const {
+  TarotReadingState::Querent q;
+  q.name = txtName->text();
+  q.dateOfBirth = cmbDate->currentText() + QLatin1Char(' ') + cmbMonth->currentText() +
+                  QLatin1Char(' ') + cmbYear->currentText();
+  q.country = txtCountry->text();
+  q.question = txtQuestion->toPlainText();
+  return q;
 }
 
 void frmTarotFront::mnuNext_Click() { cmdNext_Click(); }

@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "tarot/TarotReadingState.h"
 
 class QAction;
 class QComboBox;
@@ -11,7 +12,8 @@ class QLineEdit;
 class QPlainTextEdit;
 
 // The front page of the tarot mode: the querent's name, date of birth,
-// country and question, handed on to the spread page by "&Next".
+// country and question, handed on by "&Next" to the reading's state, from
+// which the spread page shows them.
 class frmTarotFront : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
@@ -65,6 +67,10 @@ class frmTarotFront : public QMainWindow, public platform::Form {
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
+
+ private:
+  // The querent as the page's boxes and date lists hold them, as typed.
+  TarotReadingState::Querent querentOnPage() const;
 };
 
 namespace tarot {

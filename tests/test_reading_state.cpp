@@ -36,8 +36,8 @@ TarotReadingFile::Reading saved(const QString& spread, std::vector<int> cards, s
 enum class Road { Deal, DealAfterReversedDeal, Manual, ManualAbandoned, Opened, OpenedUnknownSpread,
                   OpenedAfterManual };
 
-TarotReadingState make(Road road) {
-  TarotReadingState st;
+// From a fresh record, or from the one given (a querent already met).
+TarotReadingState make(Road road, TarotReadingState st = TarotReadingState()) {
   st.beginVisit();
   switch (road) {
     case Road::Deal:
@@ -181,6 +181,41 @@ class TestReadingState : public QObject {
     QVERIFY(st.blnOpenedReading);
     QCOMPARE(st.strOpenedSpreadName, QString("One Card"));
     QCOMPARE(toList(st.lngOpenedCards), (QList<int>{9, 0}));
+  }
+
+  // The querent the front page hands on before the spread page loads stays
+  // through the visit's reset and every reading made on any road: it is
+  // what the main window's querent strip shows beside the reading. The
+  // next "&Next" hands on another, empty fields included.
+  void querentStaysForVisit_data() {
+    QTest::addColumn<Road>("road");
+    QTest::newRow("deal") << Road::Deal;
+    QTest::newRow("deal after reversed deal") << Road::DealAfterReversedDeal;
+    QTest::newRow("manual") << Road::Manual;
+    QTest::newRow("manual abandoned") << Road::ManualAbandoned;
+    QTest::newRow("opened") << Road::Opened;
+    QTest::newRow("opened, unknown spread") << Road::OpenedUnknownSpread;
+    QTest::newRow("opened after manual") << Road::OpenedAfterManual;
+  }
+  void querentStaysForVisit() {
+    QFETCH(Road, road);
+    const auto fields = [](const TarotReadingState::Querent& q) {
+      return QStringList{q.name, q.dateOfBirth, q.country, q.question};
+    };
+    const TarotReadingState::Querent ann{"Ann  Lee ", "31 December 2050", "Peru", "Love?\nWork?"};
+    TarotReadingState met;
+    met.meetQuerent(ann);
+    TarotReadingState st = make(road, met);
+    QCOMPARE(fields(st.querent), fields(ann));
+    st.beginReading(choice(road == Road::Manual));
+    QCOMPARE(fields(st.querent), fields(ann));
+
+    const TarotReadingState::Querent bo{"Bo", "9 July 1900", "Chad", "x"};
+    st.meetQuerent(bo);
+    st.beginVisit();
+    QCOMPARE(fields(st.querent), fields(bo));
+    st.meetQuerent({});
+    QCOMPARE(fields(st.querent), (QStringList{"", "", "", ""}));
   }
 
   // The hand-over's flags, and the report's spread name.

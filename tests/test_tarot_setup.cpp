@@ -580,6 +580,42 @@ class TestTarotSetup : public QObject {
     QVERIFY(!Forms::findByName("frmAuto"));
   }
 
+  // A querent changed on the front page after a Manual reaches the spread
+  // page shown again (loaded all along, not reset) and the reading made
+  // from it: the board finds them in the record, the strip shows them.
+  void changedQuerentReachesShownPage() {
+    frmTarotFront* front = openFrontPage();
+    front->txtName->setText("Ann");
+    front->txtCountry->setText("Peru");
+    front->txtQuestion->setPlainText("Will it rain?");
+    front->cmdNext->click();
+    frmTarot* page = Forms::find<frmTarot>();
+    page->cmdManual->click();
+    // The pick window's Back: the front page again, the pick window gone.
+    front->Show();
+    Forms::unloadByName("frmTarotManual");
+    front->txtName->setText("Bo");
+    front->txtCountry->clear();
+    front->txtQuestion->setPlainText("Why\nnot?");
+    front->cmbYear->setCurrentIndex(0);
+    front->mnuNext->trigger();
+
+    QCOMPARE(Forms::find<frmTarot>(), page);
+    QVERIFY(page->FormVisible());
+    QCOMPARE(page->txtName->text(), QStringLiteral("Bo"));
+    QCOMPARE(page->txtDOB->text(), QStringLiteral("1 January 1900"));
+    QCOMPARE(page->txtCountry->text(), QString());
+    QCOMPARE(page->questionText(), QStringLiteral("Why\r\nnot?"));
+    page->cmdAuto->click();
+    const TarotReadingState::Querent& found = arrivals().last().state.querent;
+    QCOMPARE((QStringList{found.name, found.dateOfBirth, found.country, found.question}),
+             (QStringList{"Bo", "1 January 1900", "", "Why\nnot?"}));
+    QCOMPARE(mdi()->txtName->text(), QStringLiteral("Bo"));
+    QCOMPARE(mdi()->txtDOB->text(), QStringLiteral("1 January 1900"));
+    QCOMPARE(mdi()->txtCountry->text(), QString());
+    QCOMPARE(mdi()->questionText(), QStringLiteral("Why\r\nnot?"));
+  }
+
   // The File menu's roads: Manual without the button pressed, AutoCast that
   // ends by closing the page.
   void fileMenuRoads() {
