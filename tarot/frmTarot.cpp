@@ -346,27 +346,24 @@ void frmTarot::chkLA_Click() {
 // The reversal box keeps whatever the click made of it.
 void frmTarot::chkRev_Click() {}
 
-void frmTarot::beginHandOver() {
-  QListWidgetItem* selected = lstOption->currentItem();
-  card = selected ? selected->text() : QString();
-  rboo = chkRev->isChecked();
-  lboo = chkLA->isChecked();
-  hboo = chkHA->isChecked();
+TarotReadingState::Choice frmTarot::choice() const {
+  TarotReadingState::Choice c;
+  const QListWidgetItem* selected = lstOption->currentItem();
+  c.spreadName = selected ? selected->text() : QString();
+  c.cardCount = no;
+  c.deckLetter = tarot::deckLetter(cboCards->currentIndex());
+  c.minorArcana = chkLA->isChecked();
+  c.majorArcana = chkHA->isChecked();
+  c.reverseCards = chkRev->isChecked();
+  return c;
 }
 
-void frmTarot::startReading(bool manual) {
+void frmTarot::startReading(TarotReadingState::Choice choice, bool manual) {
   // Every reading starts clean: a board or pick window still up from the
   // last reading goes (so that its load runs afresh), the card lists are
   // emptied and the deck is the one this page shows.
   tarot::unloadBoard();
   if (manual) tarot::unloadManualPick();
-  TarotReadingState::Choice choice;
-  choice.spreadName = card;
-  choice.cardCount = no;
-  choice.deckLetter = tarot::deckLetter(cboCards->currentIndex());
-  choice.minorArcana = lboo;
-  choice.majorArcana = hboo;
-  choice.reverseCards = rboo;
   choice.manual = manual;
   // A manual reading counts as cast by hand only when its button was
   // pressed, not when the File menu runs it.
@@ -375,12 +372,14 @@ void frmTarot::startReading(bool manual) {
 }
 
 void frmTarot::cmdAuto_Click() {
-  beginHandOver();
+  // The choice is taken before the please-wait panel shows; the pause
+  // holds the person's input, so it is still what the page shows after.
+  const TarotReadingState::Choice handedOver = choice();
   picMessage->setVisible(true);
   repaint();
-  if (!rboo) tarot::pauseKeepingPaint(3000);
+  if (!handedOver.reverseCards) tarot::pauseKeepingPaint(3000);
 
-  startReading(false);
+  startReading(handedOver, false);
   tarot::showBoardForAutoCast();
 
   shell::mainface::showReportPanel();
@@ -395,8 +394,7 @@ void frmTarot::cmdAuto_Click() {
 }
 
 void frmTarot::cmdManual_Click() {
-  beginHandOver();
-  startReading(true);
+  startReading(choice(), true);
   tarot::showManualPick();
   Hide();
   shell::mainface::setWelcomeVisible(false);

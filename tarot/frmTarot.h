@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "tarot/TarotReadingState.h"
 
 class QAction;
 class QCheckBox;
@@ -66,15 +67,6 @@ class frmTarot : public QMainWindow, public platform::Form {
   QAction* mnuDonate;
   QAction* mnuMakeMoney;
 
-  // Public variables the hand-over and the manual pick window read.
-  int i = 0;             // index of the selected spread entry
-  bool lboo = false;     // "Minor Arcana" ticked at the hand-over
-  bool hboo = false;     // "Major Arcana" ticked at the hand-over
-  bool rboo = false;     // "Allow Reverse Cards" ticked at the hand-over
-  int no = 0;            // number of positions of the selected spread
-  QString card;          // list text of the selected spread at the hand-over
-  int MaxCardInSet = 0;  // spread index of the selected spread
-
   void cboCards_Click();
   void lstOption_Click();
   void chkHA_Click();
@@ -95,6 +87,11 @@ class frmTarot : public QMainWindow, public platform::Form {
   // the querent the front page has just handed on.
   void showForQuerent();
 
+  // The choice the page shows, as AutoCast and Manual hand it over: the
+  // selected spread's list text and number of positions, the deck, the
+  // part of the deck and whether cards may lie reversed.
+  TarotReadingState::Choice choice() const;
+
   // The question with CR LF line breaks.
   QString questionText() const;
 
@@ -103,11 +100,13 @@ class frmTarot : public QMainWindow, public platform::Form {
   void showSpreadPicture(int index);
   // The querent boxes show the visit's querent.
   void showQuerent();
-  // What AutoCast and Manual both do first: take the page's choices and
-  // start the new reading from a clean state.
-  void beginHandOver();
-  // Writes the reading record for an automatic or a manual reading.
-  void startReading(bool manual);
+  // Writes the reading record of an automatic or a manual reading of the
+  // choice, from a clean state.
+  void startReading(TarotReadingState::Choice choice, bool manual);
+
+  int i = 0;             // index of the selected spread entry
+  int no = 0;            // number of positions of the selected spread
+  int MaxCardInSet = 0;  // spread index of the selected spread
 
  protected:
   void Form_Load() override;

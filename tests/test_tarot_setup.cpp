@@ -380,8 +380,8 @@ class TestTarotSetup : public QObject {
     QCOMPARE(page->cboCards->currentText(), QStringLiteral("Brevanth Tarot Deck"));
     QCOMPARE(page->cboCards->itemText(1), QStringLiteral("Marseilles Tarot Deck"));
     QVERIFY(!page->chkHA->isChecked() && !page->chkLA->isChecked() && page->chkRev->isChecked());
-    QCOMPARE(page->no, 10);
-    QCOMPARE(page->MaxCardInSet, 0);
+    QCOMPARE(page->choice().cardCount, 10);
+    QCOMPARE(tarotState().lngSpreadIndex, 0);
     QVERIFY(!page->picMessage->isVisible());
     QVERIFY(!page->mnuFile->isEnabled());
     QVERIFY(!page->mnuMakeMoney->isEnabled());
@@ -408,9 +408,8 @@ class TestTarotSetup : public QObject {
     const TarotSpreadTable::Spread& row = TarotSpreadTable::row(index);
     QCOMPARE(page->lstOption->currentRow(), index);
     QCOMPARE(tarotState().lngSpreadIndex, index);
-    QCOMPARE(page->i, index);
-    QCOMPARE(page->MaxCardInSet, index);
-    QCOMPARE(page->no, row.positions);
+    QCOMPARE(page->choice().spreadName, row.listText);
+    QCOMPARE(page->choice().cardCount, row.positions);
     QCOMPARE(page->txtDisp->toPlainText(), row.description);
     QCOMPARE(greyShown(page->pctCard), 10 + 18 * index);
     QCOMPARE(tarotState().strSpreadName, QStringLiteral("-1"));  // only the hand-over sets it
@@ -423,7 +422,7 @@ class TestTarotSetup : public QObject {
     page->lstOption->setCurrentRow(4);
     QFile::rename(pictureFolder() + "/pic/c4.bak", pictureFolder() + "/pic/c4.jpg");
     QCOMPARE(greyShown(page->pctCard), 10 + 18 * 3);
-    QCOMPARE(page->no, 5);
+    QCOMPARE(page->choice().cardCount, 5);
     QCOMPARE(page->txtDisp->toPlainText(), TarotSpreadTable::row(4).description);
   }
 
@@ -517,7 +516,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(st.blnReverseCards, reverse);
     QVERIFY(!st.lngChosenCards.hasBounds());
     QVERIFY(!st.lngReversedCards.hasBounds());
-    QCOMPARE(page->card, QStringLiteral("The Romany/ Gypsy Spread"));
+    QCOMPARE(tarotState().strSpreadName, QStringLiteral("The Romany/ Gypsy Spread"));
 
     int slept = 0;
     for (int ms : fakes().sleeps) slept += ms;
