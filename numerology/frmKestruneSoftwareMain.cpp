@@ -104,10 +104,12 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   lblMonth = caption(QStringLiteral("Month"), QStringLiteral("lblMonth"), fraBirthDay);
   lblDate = caption(QStringLiteral("Date"), QStringLiteral("lblDate"), fraBirthDay);
   lblYear = caption(QStringLiteral("Year"), QStringLiteral("lblYear"), fraBirthDay);
-  cboMonth = named(new QComboBox(fraBirthDay), QStringLiteral("cboMonth"),
-                   QStringLiteral("Birth month"));
-  cboDate = named(new QComboBox(fraBirthDay), QStringLiteral("cboDate"), QStringLiteral("Birth date"));
-  cboYear = named(new QComboBox(fraBirthDay), QStringLiteral("cboYear"), QStringLiteral("Birth year"));
+  cboMonth = named(new QComboBox(fraBirthDay), QStringLiteral("cboMonth"));
+  cboDate = named(new QComboBox(fraBirthDay), QStringLiteral("cboDate"));
+  cboYear = named(new QComboBox(fraBirthDay), QStringLiteral("cboYear"));
+  platform::nameByShownText(cboMonth, QStringLiteral("Birth month"));
+  platform::nameByShownText(cboDate, QStringLiteral("Birth date"));
+  platform::nameByShownText(cboYear, QStringLiteral("Birth year"));
   {
     double x = 120;
     QLabel* labels[] = {lblMonth, lblDate, lblYear};

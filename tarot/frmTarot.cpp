@@ -133,8 +133,8 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   Label4[0] = shell::boldLabel(QStringLiteral("Select Deck"), QStringLiteral("Label4(0)"), 8.25, client);
   shell::textColour(Label4[0], platform::vbColor(kRed));
   setTwGeometry(Label4[0], 5280, 960, 1140, 195);
-  cboCards = platform::named(new QComboBox(client), QStringLiteral("cboCards"),
-                             QStringLiteral("Select Deck"));
+  cboCards = platform::named(new QComboBox(client), QStringLiteral("cboCards"));
+  platform::nameByShownText(cboCards, QStringLiteral("Select Deck"));
   setTwGeometry(cboCards, 5280, 1230, 3495, 315);
   Label4[1] = shell::boldLabel(QStringLiteral("Select Spread"), QStringLiteral("Label4(1)"), 8.25, client);
   shell::textColour(Label4[1], platform::vbColor(kRed));

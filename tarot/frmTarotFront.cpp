@@ -90,15 +90,15 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
 
   lblAge = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
   setTwGeometry(lblAge, 180, 1050, 1365, 240);
-  cmbDate = platform::named(new QComboBox(client), QStringLiteral("cmbDate"),
-                            QStringLiteral("Date of Birth: day"));
+  cmbDate = platform::named(new QComboBox(client), QStringLiteral("cmbDate"));
   setTwGeometry(cmbDate, 1620, 960, 975, 360);
-  cmbMonth = platform::named(new QComboBox(client), QStringLiteral("cmbMonth"),
-                             QStringLiteral("Date of Birth: month"));
+  cmbMonth = platform::named(new QComboBox(client), QStringLiteral("cmbMonth"));
   setTwGeometry(cmbMonth, 2700, 960, 1695, 360);
-  cmbYear = platform::named(new QComboBox(client), QStringLiteral("cmbYear"),
-                            QStringLiteral("Date of Birth: year"));
+  cmbYear = platform::named(new QComboBox(client), QStringLiteral("cmbYear"));
   setTwGeometry(cmbYear, 4500, 960, 975, 360);
+  platform::nameByShownText(cmbDate, QStringLiteral("Date of Birth: day"));
+  platform::nameByShownText(cmbMonth, QStringLiteral("Date of Birth: month"));
+  platform::nameByShownText(cmbYear, QStringLiteral("Date of Birth: year"));
   for (QComboBox* c : {cmbDate, cmbMonth, cmbYear}) {
     c->setFont(shell::verdana(8.25));
     c->setMaxVisibleItems(12);

@@ -37,6 +37,30 @@ class TestNumInputPage : public QObject {
     QCOMPARE(page->frame()->y(), 0);
   }
 
+  // The date lists are named by what they show, as the choice changes by
+  // keys or by an opened reading; what each is for is its description.
+  void listsAreNamedByWhatTheyShow() {
+    frmKestruneSoftwareMain* page = openInputPage();
+    const QList<QPair<QComboBox*, QString>> lists = {{page->cboMonth, "Birth month"},
+                                                     {page->cboDate, "Birth date"},
+                                                     {page->cboYear, "Birth year"}};
+    for (const auto& [list, purpose] : lists) {
+      QCOMPARE(list->accessibleDescription(), purpose);
+      QCOMPARE(list->accessibleName(), list->currentText());
+      list->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(list, Qt::Key_Down);
+      QCOMPARE(list->accessibleName(), list->currentText());
+    }
+    const QString path = testsupport::tempDir() + "/named.num";
+    writeFile(path, encodedLine("ANN") + encodedLine("") + encodedLine("LEE") + encodedLine("March") +
+                        encodedLine("29") + encodedLine("1999"));
+    testsupport::fakes().openChoices.push_back(path);
+    page->cmdOpen->click();
+    QCOMPARE(page->cboMonth->accessibleName(), QStringLiteral("March"));
+    QCOMPARE(page->cboDate->accessibleName(), QStringLiteral("29"));
+    QCOMPARE(page->cboYear->accessibleName(), QStringLiteral("1999"));
+  }
+
   // Each check in its order, with its message and the focus it leaves;
   // a name of blanks only counts as missing.
   void validation_data() {

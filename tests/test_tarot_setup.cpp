@@ -434,6 +434,30 @@ class TestTarotSetup : public QObject {
     QCOMPARE(tarotState().strDeckLetter, QStringLiteral("r"));
   }
 
+  // The front page's date lists and the deck list are named by what they
+  // show, as the choice changes; what each is for is its description.
+  void listsAreNamedByWhatTheyShow() {
+    frmTarotFront* front = openFrontPage();
+    const QList<QPair<QComboBox*, QString>> frontLists = {
+        {front->cmbDate, "Date of Birth: day"},
+        {front->cmbMonth, "Date of Birth: month"},
+        {front->cmbYear, "Date of Birth: year"}};
+    const auto check = [](QComboBox* list, const QString& purpose) {
+      QCOMPARE(list->accessibleDescription(), purpose);
+      QCOMPARE(list->accessibleName(), list->currentText());
+      list->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(list, Qt::Key_Down);
+      QCOMPARE(list->accessibleName(), list->currentText());
+      QTest::keyClick(list, Qt::Key_Up);
+      QCOMPARE(list->accessibleName(), list->currentText());
+    };
+    for (const auto& l : frontLists) check(l.first, l.second);
+    frmTarot* page = openSpreadPage();
+    check(page->cboCards, QStringLiteral("Select Deck"));
+    page->cboCards->setCurrentIndex(1);
+    QCOMPARE(page->cboCards->accessibleName(), page->cboCards->itemText(1));
+  }
+
   // Ticking one arcana box unticks the other; unticking leaves both clear.
   void arcanaBoxes_data() {
     QTest::addColumn<QString>("clicks");  // H = Major Arcana, L = Minor Arcana
