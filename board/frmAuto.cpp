@@ -210,7 +210,10 @@ QPixmap frmAuto::designPicture(int k) const {
 }
 
 void frmAuto::Form_Load() {
-  // A board without a border or caption bar inside the main window.
+  // A board without a border or caption bar inside the main window. Its
+  // menus stand in the main window's bar and its own bar is hidden by now,
+  // so the board is as large as its card area, with no room for the bar.
+  resize(sizeHint());
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame())) {
     sub->setWindowFlags(Qt::FramelessWindowHint);
     sub->resize(size());

@@ -491,6 +491,9 @@ class TestTarotRoad : public QObject {
     QVERIFY(lastSeen);
     QVERIFY(scrolledToEnd());
     QVERIFY(area->viewport()->rect().contains(seenAt(ground).bottomRight()));
+    // The board ends where its card area ends: no room is left below it for
+    // its own menu bar, whose menus stand in the main window's bar.
+    QCOMPARE(board->frame()->size(), ground->size());
     QCOMPARE(scrolledPlace(board), QPoint(0, 0));
     if (route == "pages") {
       const int before = down->value();
