@@ -48,7 +48,7 @@ void writeNumberBlock(Writer& w, const QString& title, const QString& numberLabe
   w.put(Style::Label, QStringLiteral("Lucky Stones: "))
       .put(Style::Value, b.stones + kCrLf + kCrLf);
   w.put(Style::Label, QStringLiteral("Cards Use: ") + kCrLf);
-  for (const SetCard& c : b.cards) {
+  for (const modTarotNumerology::SetCard& c : b.cards) {
     w.put(Style::CardLabel, QStringLiteral("Card Name: ")).put(Style::Value, c.name + kCrLf);
     w.put(Style::CardLabel, QStringLiteral("Card Description: "))
         .put(Style::Value, c.description + kCrLf);

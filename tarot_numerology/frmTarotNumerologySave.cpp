@@ -13,6 +13,7 @@
 #include "shell/modHelp.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyReport.h"
+#include "tarot_numerology/TarotNumerologyReportContent.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 
 using platform::setTwGeometry;

@@ -7,7 +7,7 @@
 #include "shell/modTextEncoding.h"
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
-#include "tarot_numerology/TarotNumerologyReport.h"
+#include "tarot_numerology/TarotNumerologyReportContent.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 #include "testsupport_core.h"
@@ -256,7 +256,7 @@ class TestTarotNumerologyNumbers : public QObject {
     QCOMPARE(none.lifePath.explanation, modTarotNumerology::lifePathParagraph());
     QCOMPARE(none.destiny.explanation, modTarotNumerology::destinyParagraph());
     QVERIFY(none.lifePath.number.isEmpty() && none.lifePath.planetText.isEmpty());
-    QVERIFY(none.lifePath.cards.isEmpty() && none.destiny.cards.isEmpty());
+    QVERIFY(none.lifePath.cards.empty() && none.destiny.cards.empty());
 
     s.beginReading(QStringLiteral(" Ann "), QStringLiteral("5"), QStringLiteral("May"),
                    QStringLiteral("1970"));
@@ -271,7 +271,7 @@ class TestTarotNumerologyNumbers : public QObject {
     QCOMPARE(r.lifePath.planet, QStringLiteral("Mercury"));
     QCOMPARE(r.lifePath.numberText, modTarotNumerology::lifePathText(5));
     QCOMPARE(r.lifePath.planetText, modTarotNumerology::planetText(QStringLiteral("Mercury")));
-    QCOMPARE(r.lifePath.cards.size(), 3);
+    QCOMPARE(int(r.lifePath.cards.size()), 3);
     QCOMPARE(r.lifePath.cards.front().name, QStringLiteral("Temperance - Major Arcana"));
     QCOMPARE(r.lifePath.cards.back().name, QStringLiteral("The Fives - Minor Arcana"));
     QCOMPARE(r.destiny.number, QStringLiteral("2"));

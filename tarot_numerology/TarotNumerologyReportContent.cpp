@@ -1,36 +1,28 @@
-#include "tarot_numerology/TarotNumerologyReport.h"
-#include "tarot_numerology/TarotNumerologyState.h"
-#include "tarot_numerology/TarotNumerologyTables.h"
+#include "tarot_numerology/TarotNumerologyReportContent.h"
 
 namespace tarotnumerology {
-namespace {
 
-// A number page's block: the values and texts its labels and boxes were
-// filled from, and every card of the number's set.
 NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n) {
   const bool lifePath = page == TarotNumerologyState::Page::LifePath;
   NumberBlock b;
-  b.explanation = lifePath ? modTarotNumerology::lifePathParagraph()
-                           : modTarotNumerology::destinyParagraph();
+  b.explanation =
+      lifePath ? modTarotNumerology::lifePathParagraph() : modTarotNumerology::destinyParagraph();
   if (const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n)) {
     const QString planet = QString::fromLatin1(row->planet);
     b.number = QString::number(n);
     b.planet = planet;
     b.luckyDay = QString::fromLatin1(row->luckyDay);
-    b.bestDays = lifePath ? modTarotNumerology::lifePathBestDays(n)
-                          : modTarotNumerology::destinyBestDays(n);
+    b.bestDays =
+        lifePath ? modTarotNumerology::lifePathBestDays(n) : modTarotNumerology::destinyBestDays(n);
     b.colours = QString::fromLatin1(row->colours);
     b.stones = QString::fromLatin1(row->stones);
-    b.numberText = lifePath ? modTarotNumerology::lifePathText(n)
-                            : modTarotNumerology::destinyText(n);
+    b.numberText =
+        lifePath ? modTarotNumerology::lifePathText(n) : modTarotNumerology::destinyText(n);
     b.planetText = modTarotNumerology::planetText(planet);
   }
-  for (const modTarotNumerology::SetCard& c : modTarotNumerology::cardSet(n))
-    b.cards.append({c.name, c.description, c.keywords});
+  b.cards = modTarotNumerology::cardSet(n);
   return b;
 }
-
-}  // namespace
 
 Reading readingOf(const TarotNumerologyState& s) {
   Reading r;
