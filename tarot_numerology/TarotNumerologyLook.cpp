@@ -19,10 +19,6 @@ QString coBrandText() {
       "program and hand it on to your visitors; the help pages tell you how.");
 }
 
-QString noLetterMessage() {
-  return QStringLiteral("Please Enter A Name With At Least One Letter From A To Z");
-}
-
 void setWelcomePanelVisible(bool visible) {
   // While the main window closes it unloads the mode's windows, whose unload
   // handlers still reach its panel.

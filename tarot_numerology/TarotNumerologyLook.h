@@ -7,8 +7,6 @@ namespace tarotnumerology {
 QString formParagraph();
 // The promotional frame's co-brand invitation.
 QString coBrandText();
-// Why a name without a letter A to Z is refused.
-QString noLetterMessage();
 // Shows or hides the main window's welcome panel; nothing when the main
 // window is gone.
 void setWelcomePanelVisible(bool visible);

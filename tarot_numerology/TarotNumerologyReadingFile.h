@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "shell/EncodedLinesFile.h"
+#include "tarot_numerology/TarotNumerologyReading.h"
 
 // The saved tarot-numerology reading (".tnm"): four lines, each the
 // EncodeText of one value and ended by CR LF, in this order: the name, the
@@ -13,12 +14,8 @@
 // computes everything again.
 namespace TarotNumerologyReadingFile {
 
-struct Reading {
-  QString name;
-  QString day;
-  QString month;
-  QString year;
-};
+// The file's value: the mode's reading, its four values in file order.
+using Reading = tarotnumerology::TarotNumerologyReading;
 
 // Files larger than this are refused unread. It is well above the largest
 // file Save writes: a name line of the longest name the box holds and the

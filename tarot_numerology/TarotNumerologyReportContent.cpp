@@ -26,8 +26,8 @@ NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n) {
 
 Reading readingOf(const TarotNumerologyState& s) {
   Reading r;
-  r.name = s.TNName;
-  r.birthDate = s.TNBirthDate;
+  r.name = s.reading.name;
+  r.birthDate = s.reading.birthDate();
   r.lifePath = numberBlock(TarotNumerologyState::Page::LifePath, s.LifePathPageNumber);
   r.destiny = numberBlock(TarotNumerologyState::Page::Destiny, s.DestinyPageNumber);
   r.spreadCards = s.NSSpreadCards;

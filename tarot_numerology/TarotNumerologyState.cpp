@@ -1,21 +1,13 @@
 #include "tarot_numerology/TarotNumerologyState.h"
 
 #include "platform/ProgramState.h"
-#include "platform/VbString.h"
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 
-using platform::vb::Trim;
-
-void TarotNumerologyState::beginReading(const QString& name, const QString& day,
-                                        const QString& month, const QString& year) {
-  TNName = Trim(name);
-  TNBirthDay = Trim(day);
-  TNBirthMonth = Trim(month);
-  TNBirthYear = Trim(year);
-  TNBirthDate = TNBirthDay + QLatin1Char(' ') + TNBirthMonth + QLatin1Char(' ') + TNBirthYear;
-  TNLifePath = tarotnumerology::Life_Path_Number(TNBirthDay, TNBirthMonth, TNBirthYear);
-  TNDestiny = tarotnumerology::Destiny_Number(TNName);
+void TarotNumerologyState::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
+  reading = r.trimmed();
+  TNLifePath = tarotnumerology::Life_Path_Number(reading.day, reading.month, reading.year);
+  TNDestiny = tarotnumerology::Destiny_Number(reading.name);
 }
 
 bool TarotNumerologyState::pointPageAt(Page page, qint16 n) {

@@ -5,17 +5,17 @@
 #include <optional>
 #include <vector>
 
-// The tarot-numerology reading in progress: the name and date of the last
-// reading with its two numbers, the card set loaded last, and the paging
-// state of the Life Path and Destiny pages. It outlives the result window,
-// which is built afresh for every reading.
+#include "tarot_numerology/TarotNumerologyReading.h"
+
+// The tarot-numerology reading in progress: the last reading with its two
+// numbers, the card set loaded last, and the paging state of the Life Path
+// and Destiny pages. It outlives the result window, which is built afresh
+// for every reading.
 struct TarotNumerologyState {
-  // The reading (overwritten together by beginReading).
-  QString TNName;
-  QString TNBirthDay;
-  QString TNBirthMonth;
-  QString TNBirthYear;
-  QString TNBirthDate;
+  // The reading last begun, each value trimmed of blanks: the name and date
+  // that the report writes and Save keeps. Empty before the first reading.
+  tarotnumerology::TarotNumerologyReading reading;
+  // Its Life Path and Destiny numbers (0 before the first reading).
   qint16 TNLifePath = 0;
   qint16 TNDestiny = 0;
 
@@ -47,10 +47,9 @@ struct TarotNumerologyState {
   // Keeps the cards of a newly drawn Numerology Spread, position 1 first.
   void recordSpread(const QList<int>& cards);
 
-  // Keeps a reading's name and date (each trimmed of blanks) and computes its
-  // Life Path and Destiny numbers.
-  void beginReading(const QString& name, const QString& day, const QString& month,
-                    const QString& year);
+  // Keeps a reading (each value trimmed of blanks) and computes its Life
+  // Path and Destiny numbers.
+  void beginReading(const tarotnumerology::TarotNumerologyReading& r);
 
   // Points a page at number n: its page number, card count and pending
   // first card. False, and nothing changes, for a number without a card set.

@@ -18,7 +18,6 @@
 #include "shell/PromoFrame.h"
 #include "shell/ReadingDialogs.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
-#include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
@@ -220,24 +219,35 @@ void frmTarotNumerologyMain::Form_Load() {
   txtName->setFocus();
 }
 
-bool frmTarotNumerologyMain::ValidateInput() {
-  QString message;
-  if (txtName->text().isEmpty())
-    message = QStringLiteral("Please Enter Your Name");
-  else if (!tarotnumerology::hasCountedLetter(txtName->text()))
-    // A name without a letter A to Z has no Destiny number and no cards.
-    message = tarotnumerology::noLetterMessage();
-  if (message.isEmpty()) return true;
-  platform::MsgBox(message, platform::vbCritical);
+bool frmTarotNumerologyMain::ValidateInput() { return accepts(readingOnForm()); }
+
+bool frmTarotNumerologyMain::accepts(const tarotnumerology::TarotNumerologyReading& r) {
+  const std::optional<QString> refusal = tarotnumerology::firstRefusal(r);
+  if (!refusal) return true;
+  platform::MsgBox(*refusal, platform::vbCritical);
   txtName->setFocus();
   return false;
 }
 
+tarotnumerology::TarotNumerologyReading frmTarotNumerologyMain::readingOnForm() const {
+  return {txtName->text(), cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
+}
+
+void frmTarotNumerologyMain::showReading(const tarotnumerology::TarotNumerologyReading& r) {
+  txtName->setText(r.name);
+  cboDate->setCurrentIndex(cboDate->findText(r.day));
+  cboMonth->setCurrentIndex(cboMonth->findText(r.month));
+  cboYear->setCurrentIndex(cboYear->findText(r.year));
+}
+
 void frmTarotNumerologyMain::cmdProceed_Click() {
   if (!ValidateInput()) return;
+  beginReading(readingOnForm());
+}
+
+void frmTarotNumerologyMain::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
   TarotNumerologyState& s = tnState();
-  s.beginReading(txtName->text(), cboDate->currentText(), cboMonth->currentText(),
-                 cboYear->currentText());
+  s.beginReading(r);
   modTarotNumerology::ShowLifePathReading(s.TNLifePath);
   modTarotNumerology::ShowDestinyReading(s.TNDestiny);
   frmTarotNumerologyDisplay* display = platform::Forms::get<frmTarotNumerologyDisplay>();
@@ -257,14 +267,13 @@ void frmTarotNumerologyMain::cmdOpen_Click() {
   if (!path) return;  // cancelled: nothing changes
 
   // A file that is not a whole, readable reading changes nothing on the form.
-  const std::optional<TarotNumerologyReadingFile::Reading> reading =
+  const std::optional<tarotnumerology::TarotNumerologyReading> reading =
       path->endsWith(QLatin1String("tnm")) ? TarotNumerologyReadingFile::load(*path) : std::nullopt;
   if (!reading) return shell::refuseReadingFile();
-  txtName->setText(reading->name);
-  cboDate->setCurrentIndex(cboDate->findText(reading->day));
-  cboMonth->setCurrentIndex(cboMonth->findText(reading->month));
-  cboYear->setCurrentIndex(cboYear->findText(reading->year));
-  cmdProceed_Click();
+  // The form shows the reading, and its check applies as to a typed one.
+  showReading(*reading);
+  if (!accepts(*reading)) return;
+  beginReading(*reading);
 }
 
 void frmTarotNumerologyMain::mnuExit_Click() { platform::Forms::unload(this); }

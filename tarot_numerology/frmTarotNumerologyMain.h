@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "tarot_numerology/TarotNumerologyReading.h"
 
 class QAction;
 class QComboBox;
@@ -64,4 +65,15 @@ class frmTarotNumerologyMain : public QMainWindow, public platform::Form {
   void Form_Load() override;
   void Form_QueryUnload(bool& cancel) override;
   void Form_Unload(bool& cancel) override;
+
+ private:
+  // The input check of a reading: false, after its message and with the
+  // focus in the name box, when it refuses.
+  bool accepts(const tarotnumerology::TarotNumerologyReading& r);
+  // The reading the form's box and lists hold, and the reverse.
+  tarotnumerology::TarotNumerologyReading readingOnForm() const;
+  void showReading(const tarotnumerology::TarotNumerologyReading& r);
+  // The reading becomes the mode's current one and the result window shows
+  // it.
+  void beginReading(const tarotnumerology::TarotNumerologyReading& r);
 };

@@ -114,8 +114,7 @@ void frmTarotNumerologySave::cmdSave_Click() {
       QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"), QStringLiteral("Sylvaric"), true);
   if (!path) return;
 
-  const TarotNumerologyState& s = tnState();
-  const TarotNumerologyReadingFile::Reading reading{s.TNName, s.TNBirthDay, s.TNBirthMonth, s.TNBirthYear};
+  const tarotnumerology::TarotNumerologyReading reading = tnState().reading;
   if (!shell::confirmUnkeptCharacters(
           EncodedLinesFile::unkeptCharacters(reading.name + reading.day + reading.month + reading.year)))
     return;

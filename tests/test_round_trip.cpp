@@ -222,8 +222,8 @@ class TestRoundTrip : public QObject {
       QCOMPARE(QFileInfo(path).size(), qint64(longest + 2 + 4 + 11 + 6));
       openTarotNumerology(path);
       QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
-      QCOMPARE(tnState().TNName, name);
-      QCOMPARE(tnState().TNBirthDate, QStringLiteral("31 September 2050"));
+      QCOMPARE(tnState().reading.name, name);
+      QCOMPARE(tnState().reading.birthDate(), QStringLiteral("31 September 2050"));
     } else {
       TarotReadingState& s = tarotState();
       s.strSpreadName = QStringLiteral("The Romany/ Gypsy Spread");
@@ -577,7 +577,7 @@ class TestRoundTrip : public QObject {
     fakes().boxes.clear();
     if (mode == QLatin1String("tnm")) {
       openTarotNumerology(path);
-      QCOMPARE(tnState().TNName, reopened);
+      QCOMPARE(tnState().reading.name, reopened);
     } else {
       openNumerology(path);
       QCOMPARE(numerologyState().reading().ReadingFirstName(), reopened);

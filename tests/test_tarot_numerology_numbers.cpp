@@ -133,6 +133,28 @@ class TestTarotNumerologyNumbers : public QObject {
     QCOMPARE(hasCountedLetter(name), expected != 0);
   }
 
+  // The input check looks at the name alone, as the form's box holds it: the
+  // empty box first, then a name that has no Destiny number.
+  void inputCheck_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");  // empty: the reading may begin
+    const QString noLetter = "Please Enter A Name With At Least One Letter From A To Z";
+    QTest::newRow("empty") << "" << "Please Enter Your Name";
+    QTest::newRow("blanks") << "   " << noLetter;
+    QTest::newRow("digits") << "1234" << noLetter;
+    QTest::newRow("another script")
+        << QString::fromUtf8("\u03a9\u03bc\u03ad\u03b3\u03b1") << noLetter;
+    QTest::newRow("one letter among blanks") << " a " << "";
+    QTest::newRow("ordinary") << "Ann Lee" << "";
+  }
+  void inputCheck() {
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    const TarotNumerologyReading r{name, QStringLiteral("1"), QStringLiteral("January"),
+                                   QStringLiteral("1970")};
+    QCOMPARE(firstRefusal(r).value_or(QString()), refusal);
+  }
+
   // What the pages rely on: each number's card count is the size of its set,
   // and every text a page shows is there.
   void tablesAgree() {
@@ -258,8 +280,8 @@ class TestTarotNumerologyNumbers : public QObject {
     QVERIFY(none.lifePath.number.isEmpty() && none.lifePath.planetText.isEmpty());
     QVERIFY(none.lifePath.cards.empty() && none.destiny.cards.empty());
 
-    s.beginReading(QStringLiteral(" Ann "), QStringLiteral("5"), QStringLiteral("May"),
-                   QStringLiteral("1970"));
+    s.beginReading({QStringLiteral(" Ann "), QStringLiteral("5"), QStringLiteral("May"),
+                    QStringLiteral("1970")});
     QVERIFY(s.pointPageAt(Page::LifePath, 5));
     QVERIFY(s.pointPageAt(Page::Destiny, 2));
     QVERIFY(s.loadCardsForNumber(2));

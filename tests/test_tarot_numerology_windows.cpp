@@ -250,7 +250,7 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
     QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtName));
     QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
-    QVERIFY(tnState().TNName.isEmpty());
+    QVERIFY(tnState().reading.name.isEmpty());
     QCOMPARE(int(tnState().TNLifePath), 0);
     QVERIFY(f->FormVisible());
   }
@@ -326,8 +326,8 @@ class TestTarotNumerologyWindows : public QObject {
     QVERIFY(!d->imgDestinyCards->pixmap().isNull());
 
     const TarotNumerologyState& s = tnState();
-    QCOMPARE(s.TNName, name.trimmed());
-    QCOMPARE(s.TNBirthDate, day + ' ' + month + ' ' + year);
+    QCOMPARE(s.reading.name, name.trimmed());
+    QCOMPARE(s.reading.birthDate(), day + ' ' + month + ' ' + year);
     QCOMPARE(s.LifePathCardIndex, qint16(1));
     QCOMPARE(s.DestinyCardIndex, qint16(1));
     QVERIFY(!s.LifePathFirstCardPending && !s.DestinyFirstCardPending);
@@ -481,7 +481,7 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(values(d, Page::Destiny).first(), QString("11"));
     QCOMPARE(f->txtName->text(), QString("Ann"));
     QCOMPARE(f->cboMonth->currentText(), QString("August"));
-    QCOMPARE(tnState().TNBirthDate, QString("6 August 1979"));
+    QCOMPARE(tnState().reading.birthDate(), QString("6 August 1979"));
   }
 
   // A file that is not a whole reading changes nothing: the form keeps what
@@ -517,7 +517,7 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(messages(), QStringList{message});
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
     QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
-    QVERIFY(tnState().TNName.isEmpty());
+    QVERIFY(tnState().reading.name.isEmpty());
     if (message == "Please Check The File.") {
       QCOMPARE(f->txtName->text(), QString("Typed"));
       QCOMPARE(f->cboDate->currentText(), QString("3"));

@@ -336,8 +336,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     fakes().openChoices.push_back(tempPath(written));
     QTest::mouseClick(f->cmdOpen, Qt::LeftButton);
     QVERIFY(messages().isEmpty());
-    QCOMPARE(tnState().TNName, QString("Ann Lee"));
-    QCOMPARE(tnState().TNBirthDate, QString("29 September 1999"));
+    QCOMPARE(tnState().reading.name, QString("Ann Lee"));
+    QCOMPARE(tnState().reading.birthDate(), QString("29 September 1999"));
     QCOMPARE(tnState().TNLifePath, qint16(3));
     QCOMPARE(tnState().NSSpreadCards, again);
     d = Forms::find<frmTarotNumerologyDisplay>();

@@ -1,0 +1,29 @@
+#include "tarot_numerology/TarotNumerologyReading.h"
+
+#include "platform/VbString.h"
+#include "tarot_numerology/TarotNumerologyNumbers.h"
+
+namespace tarotnumerology {
+
+using platform::vb::Trim;
+
+TarotNumerologyReading TarotNumerologyReading::trimmed() const {
+  return {Trim(name), Trim(day), Trim(month), Trim(year)};
+}
+
+QString TarotNumerologyReading::birthDate() const {
+  return day + QLatin1Char(' ') + month + QLatin1Char(' ') + year;
+}
+
+bool TarotNumerologyReading::operator==(const TarotNumerologyReading& o) const {
+  return name == o.name && day == o.day && month == o.month && year == o.year;
+}
+
+std::optional<QString> firstRefusal(const TarotNumerologyReading& r) {
+  if (r.name.isEmpty()) return QStringLiteral("Please Enter Your Name");
+  if (!hasCountedLetter(r.name))
+    return QStringLiteral("Please Enter A Name With At Least One Letter From A To Z");
+  return std::nullopt;
+}
+
+}  // namespace tarotnumerology
