@@ -28,8 +28,8 @@ Reading readingOf(const TarotNumerologyState& s) {
   Reading r;
   r.name = s.reading.name;
   r.birthDate = s.reading.birthDate();
-  r.lifePath = numberBlock(TarotNumerologyState::Page::LifePath, s.LifePathPageNumber);
-  r.destiny = numberBlock(TarotNumerologyState::Page::Destiny, s.DestinyPageNumber);
+  r.lifePath = numberBlock(TarotNumerologyState::Page::LifePath, s.lifePathPage.number);
+  r.destiny = numberBlock(TarotNumerologyState::Page::Destiny, s.destinyPage.number);
   r.spreadCards = s.NSSpreadCards;
   return r;
 }

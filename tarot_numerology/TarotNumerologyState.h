@@ -1,17 +1,16 @@
 #pragma once
 #include <QList>
-#include <QString>
 #include <QtGlobal>
-#include <optional>
-#include <vector>
 
 #include "tarot_numerology/TarotNumerologyReading.h"
 
 // The tarot-numerology reading in progress: the last reading with its two
-// numbers, the card set loaded last, and the paging state of the Life Path
-// and Destiny pages. It outlives the result window, which is built afresh
-// for every reading.
+// numbers, what each number page shows of its number's cards, and the
+// Numerology Spread. It outlives the result window, which is built afresh
+// for every reading and fills itself from here.
 struct TarotNumerologyState {
+  enum class Page { LifePath, Destiny };
+
   // The reading last begun, each value trimmed of blanks: the name and date
   // that the report writes and Save keeps. Empty before the first reading.
   tarotnumerology::TarotNumerologyReading reading;
@@ -19,44 +18,36 @@ struct TarotNumerologyState {
   qint16 TNLifePath = 0;
   qint16 TNDestiny = 0;
 
-  // The card set loaded last, one element per card in set order. Without
-  // bounds before the first load.
-  std::optional<std::vector<QString>> CardNames;
-  std::optional<std::vector<QString>> CardDescriptions;
-  std::optional<std::vector<QString>> CardKeywords;
-
-  // Per page: whether its first card waits to be shown by the next load,
-  // the number whose cards it shows, their count, and the position (from 1)
-  // of the card on show.
-  bool LifePathFirstCardPending = false;
-  bool DestinyFirstCardPending = false;
-  qint16 LifePathPageNumber = 0;
-  qint16 DestinyPageNumber = 0;
-  qint16 LifePathCardCount = 0;
-  qint16 DestinyCardCount = 0;
-  qint16 LifePathCardIndex = 0;
-  qint16 DestinyCardIndex = 0;
+  // One number page: the number whose card set it shows, the set's card
+  // count, the position (from 1) of the card on show, and whether the set's
+  // first card waits to be shown, with the number's values, when the result
+  // window shows the reading. Card k of the set (modTarotNumerology::cardSet)
+  // is on show when the index is k + 1. A page keeps its number and count
+  // until a reading points it at another number.
+  struct CardPage {
+    qint16 number = 0;
+    qint16 count = 0;
+    qint16 index = 0;
+    bool firstCardPending = false;
+  };
+  CardPage lifePathPage;
+  CardPage destinyPage;
 
   // The Numerology Spread drawn for the reading: element k holds the card
   // (0..77 of the mode's deck) of position k + 1. Empty until the first
   // draw; each reading draws it anew.
   QList<int> NSSpreadCards;
 
-  enum class Page { LifePath, Destiny };
-
   // Keeps the cards of a newly drawn Numerology Spread, position 1 first.
   void recordSpread(const QList<int>& cards);
 
-  // Keeps a reading (each value trimmed of blanks) and computes its Life
-  // Path and Destiny numbers.
+  // Keeps a reading (each value trimmed of blanks), computes its Life Path
+  // and Destiny numbers and points each page at its number (pointPageAt).
   void beginReading(const tarotnumerology::TarotNumerologyReading& r);
 
-  // Points a page at number n: its page number, card count and pending
-  // first card. False, and nothing changes, for a number without a card set.
+  // Points a page at number n: its number, card count and pending first
+  // card. False, and nothing changes, for a number without a card set.
   bool pointPageAt(Page page, qint16 n);
-  // Fills the card-set arrays with the set of n; false (arrays unchanged)
-  // when n has no set.
-  bool loadCardsForNumber(qint16 n);
   // Takes a page's pending first card: true when it was pending (and now is
   // not).
   bool takePendingFirstCard(Page page);
@@ -66,16 +57,17 @@ struct TarotNumerologyState {
   // What a press of Next or Back comes to.
   struct Step {
     enum Kind { ShowCard, LastRecord, FirstRecord, Nothing } kind = Nothing;
-    int card = -1;  // the card (from 0) to show, for ShowCard
+    int card = -1;  // the card (from 0) of the page's set to show, for ShowCard
   };
   // Next: the following card, or the last-record message at the end.
   Step next(Page page);
   // Back: the preceding card, or the first-record message at the start.
   Step back(Page page);
 
-  qint16 pageNumber(Page page) const;
-  qint16 cardCount(Page page) const;
-  qint16 cardIndex(Page page) const;
+  const CardPage& page(Page which) const;
+
+ private:
+  CardPage& pageRef(Page which);
 };
 
 // The one state of the mode, for the whole run.

@@ -29,9 +29,9 @@
 #include "tarot_numerology/frmTarotNumerologySave.h"
 #include "shell/ClipboardRule.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
+#include "tarot_numerology/TarotNumerologyReportContent.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
-#include "tarot_numerology/frmTarotNumerologyMain.h"
-#include "tarot_numerology/modTarotNumerology.h"
+#include "tarot_numerology/modNumerologySpread.h"
 
 using platform::setTwGeometry;
 using shell::verdana;
@@ -542,7 +542,7 @@ void frmTarotNumerologyDisplay::TS_Click() {
 void frmTarotNumerologyDisplay::cmdBack_Click() { mnuBack_Click(); }
 
 void frmTarotNumerologyDisplay::mnuBack_Click() {
-  platform::Forms::get<frmTarotNumerologyMain>()->Show();
+  emit backToInputForm();
   platform::Forms::unload(this);
   tarotnumerology::setWelcomePanelVisible(false);
 }
@@ -553,47 +553,51 @@ void frmTarotNumerologyDisplay::cmdSave_Click() { platform::Forms::get<frmTarotN
 
 void frmTarotNumerologyDisplay::mnuExit_Click() { platform::Forms::unload(this); }
 
+void frmTarotNumerologyDisplay::showReading() {
+  TarotNumerologyState& s = tnState();
+  for (Page page : {Page::LifePath, Page::Destiny}) {
+    if (!s.takePendingFirstCard(page)) continue;
+    const qint16 n = s.page(page).number;
+    showNumberValues(page, n);
+    showCard(page, n, 0);
+  }
+  // Every reading, an opened one too, gets a newly drawn spread.
+  drawSpread(modNumerologySpread::kNumerologySpread);
+  Show();
+  placeTopCentre();
+}
+
 void frmTarotNumerologyDisplay::showNumberValues(Page page, qint16 n) {
-  const modTarotNumerology::NumberRow* row = modTarotNumerology::numberRow(n);
-  if (!row) return;
+  if (!modTarotNumerology::numberRow(n)) return;
+  const tarotnumerology::NumberBlock b = tarotnumerology::numberBlock(page, n);
   const bool lp = page == Page::LifePath;
   const std::size_t r = lp ? 0 : 6;
-  setValue(lblResult[r + 0], QString::number(n));
-  setValue(lblResult[r + 1], QString::fromLatin1(row->planet));
-  setValue(lblResult[r + 2], QString::fromLatin1(row->luckyDay));
-  setValue(lblResult[r + 3], lp ? modTarotNumerology::lifePathBestDays(n)
-                                 : modTarotNumerology::destinyBestDays(n));
-  setValue(lblResult[r + 4], QString::fromLatin1(row->colours));
-  setValue(lblResult[r + 5], QString::fromLatin1(row->stones));
+  const QString values[] = {b.number, b.planet, b.luckyDay, b.bestDays, b.colours, b.stones};
+  for (std::size_t i = 0; i < std::size(values); ++i) setValue(lblResult[r + i], values[i]);
   // The boxes show CR LF as one line break.
-  const QString text = lp ? modTarotNumerology::lifePathText(n) : modTarotNumerology::destinyText(n);
-  const QString planet = modTarotNumerology::planetText(QString::fromLatin1(row->planet));
-  (lp ? txtLifePathDesc : txtDestinyDesc)->setPlainText(platform::vb::fromCrLf(text));
-  (lp ? txtLifePathPlanetDesc : txtDestinyPlanetDesc)->setPlainText(platform::vb::fromCrLf(planet));
+  (lp ? txtLifePathDesc : txtDestinyDesc)->setPlainText(platform::vb::fromCrLf(b.numberText));
+  (lp ? txtLifePathPlanetDesc : txtDestinyPlanetDesc)
+      ->setPlainText(platform::vb::fromCrLf(b.planetText));
 }
 
 void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
-  const TarotNumerologyState& s = tnState();
-  if (!s.CardNames || k < 0 || std::size_t(k) >= s.CardNames->size()) return;
   const std::vector<modTarotNumerology::SetCard> set = modTarotNumerology::cardSet(n);
+  if (k < 0 || std::size_t(k) >= set.size()) return;
+  const modTarotNumerology::SetCard& card = set[std::size_t(k)];
   const bool lp = page == Page::LifePath;
-  if (std::size_t(k) < set.size())
-    (lp ? imgLifePathCards : imgDestinyCards)->setPixmap(numberCardPicture(set[std::size_t(k)].deckCard));
-  (lp ? lblLifePathCardName : lblDestinyCardName)->setText(s.CardNames->at(std::size_t(k)));
-  (lp ? lblLifePathCardDesc : lblDestinyCardDesc)->setText(s.CardDescriptions->at(std::size_t(k)));
-  (lp ? lblLifePathKeywords : lblDestinyKeywords)->setText(s.CardKeywords->at(std::size_t(k)));
+  (lp ? imgLifePathCards : imgDestinyCards)->setPixmap(numberCardPicture(card.deckCard));
+  (lp ? lblLifePathCardName : lblDestinyCardName)->setText(card.name);
+  (lp ? lblLifePathCardDesc : lblDestinyCardDesc)->setText(card.description);
+  (lp ? lblLifePathKeywords : lblDestinyKeywords)->setText(card.keywords);
 }
 
 void frmTarotNumerologyDisplay::pageStep(Page page, bool forward) {
   TarotNumerologyState& s = tnState();
   const TarotNumerologyState::Step step = forward ? s.next(page) : s.back(page);
   switch (step.kind) {
-    case TarotNumerologyState::Step::ShowCard: {
-      // The arrays may hold the other page's set: reload this page's first.
-      const qint16 n = s.pageNumber(page);
-      if (s.loadCardsForNumber(n)) showCard(page, n, step.card);
+    case TarotNumerologyState::Step::ShowCard:
+      showCard(page, s.page(page).number, step.card);
       break;
-    }
     case TarotNumerologyState::Step::LastRecord:
       platform::MsgBox(QStringLiteral("You Have Reached The Last Record"), platform::vbCritical);
       break;

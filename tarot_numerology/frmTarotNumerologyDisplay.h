@@ -96,10 +96,16 @@ class frmTarotNumerologyDisplay : public QMainWindow, public platform::Form {
   void cmdDestinyNext_Click();
   void cmdDestinyBack_Click();
 
-  // Writes number n's values and texts on a page.
+  // Shows the mode's current reading: each page whose first card is
+  // pending gets its number's values and first card, a new Numerology
+  // Spread is drawn, and the window is shown. A page without a number keeps
+  // what it shows.
+  void showReading();
+  // Writes number n's values and texts on a page (as the report gives
+  // them); nothing for a number without a row.
   void showNumberValues(Page page, qint16 n);
-  // Shows card k of number n's set on a page, from the card-set arrays of
-  // the mode's state (which must hold n's set) and n's pictures.
+  // Shows card k of number n's set on a page: its picture, name,
+  // description and keywords; nothing when the set has no card k.
   void showCard(Page page, qint16 n, int k);
   // Lays card n of the mode's deck in grid position k (0..8).
   void layCard(int k, int n);
@@ -108,6 +114,11 @@ class frmTarotNumerologyDisplay : public QMainWindow, public platform::Form {
   // keeps its cards in the mode's state. False, with nothing changed, for
   // any other spread number.
   bool drawSpread(int spread);
+
+ signals:
+  // "&Back" (the button or the File menu) asks for the input form again,
+  // just before this window unloads.
+  void backToInputForm();
 
  protected:
   void Form_Load() override;

@@ -21,8 +21,6 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
-#include "tarot_numerology/modNumerologySpread.h"
-#include "tarot_numerology/modTarotNumerology.h"
 #include "shell/Calendar.h"
 
 using platform::setTwGeometry;
@@ -246,18 +244,16 @@ void frmTarotNumerologyMain::cmdProceed_Click() {
 }
 
 void frmTarotNumerologyMain::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
-  TarotNumerologyState& s = tnState();
-  s.beginReading(r);
-  modTarotNumerology::ShowLifePathReading(s.TNLifePath);
-  modTarotNumerology::ShowDestinyReading(s.TNDestiny);
+  tnState().beginReading(r);
   frmTarotNumerologyDisplay* display = platform::Forms::get<frmTarotNumerologyDisplay>();
-  // Every reading, an opened one too, gets a newly drawn spread.
-  display->drawSpread(modNumerologySpread::kNumerologySpread);
-  display->Show();
-  display->placeTopCentre();
+  connect(display, &frmTarotNumerologyDisplay::backToInputForm, this,
+          &frmTarotNumerologyMain::backFromDisplay, Qt::UniqueConnection);
+  display->showReading();
   Hide();
   tarotnumerology::setWelcomePanelVisible(false);
 }
+
+void frmTarotNumerologyMain::backFromDisplay() { Show(); }
 
 void frmTarotNumerologyMain::mnuCalculate_Click() { cmdProceed_Click(); }
 

@@ -76,4 +76,6 @@ class frmTarotNumerologyMain : public QMainWindow, public platform::Form {
   // The reading becomes the mode's current one and the result window shows
   // it.
   void beginReading(const tarotnumerology::TarotNumerologyReading& r);
+  // The result window's "&Back": the form again, as it was.
+  void backFromDisplay();
 };

@@ -269,8 +269,8 @@ class TestTarotNumerologyNumbers : public QObject {
   }
 
   // The report's reading comes from the state and the tables alone: each
-  // block lists every card of its page's number, whatever set the card
-  // arrays hold, and a page without a number has empty values.
+  // block lists every card of its page's number, and a page without a
+  // number has empty values.
   void reportReadingOfState() {
     using Page = TarotNumerologyState::Page;
     TarotNumerologyState s;
@@ -284,7 +284,6 @@ class TestTarotNumerologyNumbers : public QObject {
                     QStringLiteral("1970")});
     QVERIFY(s.pointPageAt(Page::LifePath, 5));
     QVERIFY(s.pointPageAt(Page::Destiny, 2));
-    QVERIFY(s.loadCardsForNumber(2));
     s.recordSpread({3, 1, 4, 15, 9, 26, 53, 58, 77});
     const tarotnumerology::Reading r = tarotnumerology::readingOf(s);
     QCOMPARE(r.name, QStringLiteral("Ann"));

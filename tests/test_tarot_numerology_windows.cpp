@@ -21,6 +21,7 @@
 #include "shell/modTextEncoding.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
+#include "tarot_numerology/TarotNumerologyTables.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
 #include "testsupport.h"
@@ -328,12 +329,13 @@ class TestTarotNumerologyWindows : public QObject {
     const TarotNumerologyState& s = tnState();
     QCOMPARE(s.reading.name, name.trimmed());
     QCOMPARE(s.reading.birthDate(), day + ' ' + month + ' ' + year);
-    QCOMPARE(s.LifePathCardIndex, qint16(1));
-    QCOMPARE(s.DestinyCardIndex, qint16(1));
-    QVERIFY(!s.LifePathFirstCardPending && !s.DestinyFirstCardPending);
-    // The arrays hold the Destiny set, one element per card.
-    QCOMPARE(s.CardNames->front(), destinyCard);
-    QCOMPARE(s.CardNames->size(), std::size_t(s.DestinyCardCount));
+    QCOMPARE(s.lifePathPage.index, qint16(1));
+    QCOMPARE(s.destinyPage.index, qint16(1));
+    QVERIFY(!s.lifePathPage.firstCardPending && !s.destinyPage.firstCardPending);
+    // The Destiny page's number names its set, one card per count.
+    const auto destinySet = modTarotNumerology::cardSet(s.destinyPage.number);
+    QCOMPARE(destinySet.front().name, destinyCard);
+    QCOMPARE(destinySet.size(), std::size_t(s.destinyPage.count));
 
     QVERIFY(d->FormVisible());
     QCOMPARE(d->TS->currentIndex(), 0);
