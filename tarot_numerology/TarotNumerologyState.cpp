@@ -8,6 +8,11 @@ void TarotNumerologyState::beginReading(const tarotnumerology::TarotNumerologyRe
   reading = r.trimmed();
   TNLifePath = tarotnumerology::Life_Path_Number(reading.day, reading.month, reading.year);
   TNDestiny = tarotnumerology::Destiny_Number(reading.name);
+  // Only this reading's numbers wait to be shown: a page without a number
+  // (a Destiny of 0) keeps what it showed, and no first card of an earlier
+  // reading that was never shown takes its place.
+  lifePathPage.firstCardPending = false;
+  destinyPage.firstCardPending = false;
   pointPageAt(Page::LifePath, TNLifePath);
   pointPageAt(Page::Destiny, TNDestiny);
 }

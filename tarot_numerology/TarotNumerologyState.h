@@ -42,7 +42,9 @@ struct TarotNumerologyState {
   void recordSpread(const QList<int>& cards);
 
   // Keeps a reading (each value trimmed of blanks), computes its Life Path
-  // and Destiny numbers and points each page at its number (pointPageAt).
+  // and Destiny numbers and points each page at its number (pointPageAt); a
+  // page whose number has no card set keeps its number and count, with no
+  // first card pending.
   void beginReading(const tarotnumerology::TarotNumerologyReading& r);
 
   // Points a page at number n: its number, card count and pending first

@@ -268,6 +268,47 @@ class TestTarotNumerologyNumbers : public QObject {
     QVERIFY(File::load(writeTemp(QStringLiteral("ok.tnm"), fileOf({"Ann", "6", "August", "1979"}))));
   }
 
+  // A saved reading from its bytes to the report's value, with no window:
+  // the file's value is checked as a typed one, begins the reading, and the
+  // report lists both numbers' sets whole.
+  void openedReadingToReport() {
+    using Page = TarotNumerologyState::Page;
+    const std::optional<TarotNumerologyReading> opened =
+        File::decode(fileOf({"Ann Lee", "29", "September", "1999"}));
+    QVERIFY(opened);
+    QVERIFY(!firstRefusal(*opened));
+    TarotNumerologyState s;
+    s.beginReading(*opened);
+    s.recordSpread({8, 11, 0, 22, 77, 39, 70, 2, 46});
+    QCOMPARE(s.reading, *opened);
+    QVERIFY(s.page(Page::LifePath).firstCardPending && s.page(Page::Destiny).firstCardPending);
+    const tarotnumerology::Reading report = readingOf(s);
+    QCOMPARE(report.name, QStringLiteral("Ann Lee"));
+    QCOMPARE(report.birthDate, QStringLiteral("29 September 1999"));
+    QCOMPARE(report.lifePath.number, QStringLiteral("3"));
+    QCOMPARE(report.destiny.number, QStringLiteral("6"));
+    QCOMPARE(int(report.lifePath.cards.size()), 4);
+    QCOMPARE(report.lifePath.cards.front().name, QStringLiteral("The Empress - Major Arcana"));
+    QCOMPARE(int(report.destiny.cards.size()), 3);
+    QCOMPARE(report.destiny.cards.front().name, QStringLiteral("The Devil - Major Arcana"));
+    QCOMPARE(report.spreadCards, s.NSSpreadCards);
+
+    // A whole file whose name has no letter is refused by the same check.
+    const std::optional<TarotNumerologyReading> digits =
+        File::decode(fileOf({"123", "6", "August", "1979"}));
+    QVERIFY(digits);
+    QCOMPARE(firstRefusal(*digits).value_or(QString()),
+             QStringLiteral("Please Enter A Name With At Least One Letter From A To Z"));
+    // Begun all the same, it points only the Life Path page anew: the
+    // Destiny page keeps the last number, with no first card waiting.
+    s.beginReading(*digits);
+    QCOMPARE(s.page(Page::LifePath).number, qint16(22));
+    QVERIFY(s.page(Page::LifePath).firstCardPending);
+    QCOMPARE(s.page(Page::Destiny).number, qint16(6));
+    QCOMPARE(s.page(Page::Destiny).count, qint16(3));
+    QVERIFY(!s.page(Page::Destiny).firstCardPending);
+  }
+
   // The report's reading comes from the state and the tables alone: each
   // block lists every card of its page's number, and a page without a
   // number has empty values.
