@@ -180,24 +180,16 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuHelpOnline;
-  links.keep.visit = &mnuVisitOnline;
-  links.keep.update = &mnuUpdate;
-  links.keep.about = &mnuAbout;
-  links.keep.donate = &mnuDonate;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.online = QStringLiteral("mnuHelpOnline");
   links.visit = QStringLiteral("mnuVisitOnline");
   links.aboutCaption = QStringLiteral("About &Software");
-  shell::MenuTable linkRows = shell::linkMenus(links);
-  shell::setHandler(linkRows, links.online, [this] { mnuHelpOnline_Click(); });
-  shell::setHandler(linkRows, links.visit, [this] { mnuVisitOnline_Click(); });
-  shell::setHandler(linkRows, links.update, [this] { mnuUpdate_Click(); });
-  shell::setHandler(linkRows, links.about, [this] { mnuAbout_Click(); });
-  shell::setHandler(linkRows, links.donate, [this] { mnuDonate_Click(); });
-  shell::setHandler(linkRows, links.makeMoney, [this] { mnuMakeMoney_Click(); });
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
+  shell::setHandler(menus, links.online, [this] { mnuHelpOnline_Click(); });
+  shell::setHandler(menus, links.visit, [this] { mnuVisitOnline_Click(); });
+  shell::setHandler(menus, links.update, [this] { mnuUpdate_Click(); });
+  shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
+  shell::setHandler(menus, links.donate, [this] { mnuDonate_Click(); });
+  shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   shell::buildMenus(bar, this, menus);
 
   resize(sizeHint());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 
 namespace CardPictures {
 class FacesAhead;
@@ -82,13 +83,8 @@ class frmAuto : public QMainWindow, public platform::Form {
   QAction* mnuFile = nullptr;
   QAction* mnuStart = nullptr;
   QAction* mnuExit = nullptr;
-  QAction* mnuHelp = nullptr;
-  QAction* mnuHelpOnline = nullptr;
-  QAction* mnuVisitOnline = nullptr;
-  QAction* mnuUpdate = nullptr;
-  QAction* mnuAbout = nullptr;
-  QAction* mnuDonate = nullptr;
-  QAction* mnuMakeMoney = nullptr;
+  // Help (mnuHelpOnline, mnuVisitOnline, ...), Donate and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   void mnuStart_Click();
   void mnuExit_Click();

@@ -197,22 +197,14 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuOnline;
-  links.keep.visit = &mnuVisit;
-  links.keep.update = &mnuUpdate;
-  links.keep.about = &mnuAbout;
-  links.keep.donate = &mnuDona;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.donate = QStringLiteral("mnuDona");
-  shell::MenuTable linkRows = shell::linkMenus(links);
-  shell::setHandler(linkRows, links.online, [this] { mnuOnline_Click(); });
-  shell::setHandler(linkRows, links.visit, [this] { mnuVisit_Click(); });
-  shell::setHandler(linkRows, links.update, [this] { mnuUpdate_Click(); });
-  shell::setHandler(linkRows, links.about, [this] { mnuAbout_Click(); });
-  shell::setHandler(linkRows, links.donate, [this] { mnuDona_Click(); });
-  shell::setHandler(linkRows, links.makeMoney, [this] { mnuMakeMoney_Click(); });
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
+  shell::setHandler(menus, links.online, [this] { mnuOnline_Click(); });
+  shell::setHandler(menus, links.visit, [this] { mnuVisit_Click(); });
+  shell::setHandler(menus, links.update, [this] { mnuUpdate_Click(); });
+  shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
+  shell::setHandler(menus, links.donate, [this] { mnuDona_Click(); });
+  shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);

@@ -7,6 +7,7 @@
 #include "board/frmAuto.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 #include "tarot/TarotReadingState.h"
 
 class QAbstractButton;
@@ -42,13 +43,7 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   QAction* mnuFile;
   QAction* mnuStart;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuUpdate;
-  QAction* mnuAbout;
-  QAction* mnuDona;
-  QAction* mnuMakeMoney;
+  shell::LinkMenus linkMenus;  // Help, Donate (mnuDona) and Make Money Online
 
   // The window's variables.
   int intSpreadNo = 0;      // spread index, from the spread page

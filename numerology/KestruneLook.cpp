@@ -32,4 +32,12 @@ shell::PromoFrame promoFrame(QWidget* parent, double left, double top, double wi
   return shell::promoFrame(parent, layout);
 }
 
+shell::LinkMenuNames fileWindowLinks() {
+  shell::LinkMenuNames names;
+  names.separator1 = QStringLiteral("mnuFileSep1");
+  names.separator2 = QStringLiteral("mnuFileSep2");
+  names.donateCaption = QStringLiteral("&Donate");
+  return names;
+}
+
 }  // namespace numerology

@@ -19,26 +19,9 @@ QString forumLine();
 // labels' clicks are left to the window's handlers.
 shell::PromoFrame promoFrame(QWidget* parent, double left, double top, double width, double height);
 
-// The Help menu and the Donate and Make Money Online items of a numerology
-// window with a File menu: its separators are named mnuFileSep1 and
-// mnuFileSep2, Donate is "&Donate", and the rows' actions go to the
-// window's members of the same names.
-template <class Window>
-shell::LinkMenuNames fileWindowLinks(Window* w) {
-  shell::LinkMenuNames names;
-  names.keep.help = &w->mnuHelp;
-  names.keep.online = &w->mnuOnline;
-  names.keep.visit = &w->mnuVisit;
-  names.keep.separator1 = &w->mnuFileSep1;
-  names.keep.update = &w->mnuUpdate;
-  names.keep.separator2 = &w->mnuFileSep2;
-  names.keep.about = &w->mnuAbout;
-  names.keep.donate = &w->mnuDonate;
-  names.keep.makeMoney = &w->mnuMakeMoney;
-  names.separator1 = QStringLiteral("mnuFileSep1");
-  names.separator2 = QStringLiteral("mnuFileSep2");
-  names.donateCaption = QStringLiteral("&Donate");
-  return names;
-}
+// The names of the Help menu and the Donate and Make Money Online items of
+// a numerology window with a File menu: its separators are named
+// mnuFileSep1 and mnuFileSep2, and Donate is "&Donate".
+shell::LinkMenuNames fileWindowLinks();
 
 }  // namespace numerology

@@ -237,8 +237,7 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
       {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
-  const shell::LinkMenuNames names = numerology::fileWindowLinks(this);
-  for (shell::MenuRow& row : shell::linkMenus(names)) menus.push_back(row);
+  shell::addLinkMenus(menus, numerology::fileWindowLinks(), linkMenus);
   shell::buildMenus(bar, this, menus);
 }
 

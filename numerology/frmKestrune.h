@@ -6,6 +6,7 @@
 #include "numerology/NumberCatalogue.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 
 class QAction;
 class QGroupBox;
@@ -86,15 +87,8 @@ class frmKestrune : public QMainWindow, public platform::Form {
   QAction* mnuFile;
   QAction* mnuBack;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuFileSep1;
-  QAction* mnuUpdate;
-  QAction* mnuFileSep2;
-  QAction* mnuAbout;
-  QAction* mnuDonate;
-  QAction* mnuMakeMoney;
+  // Help (separators mnuFileSep1, mnuFileSep2), Donate and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   // The number handlers.
   void cmdLifePath_Click();

@@ -151,9 +151,9 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
       {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
-  shell::LinkMenuNames names = numerology::fileWindowLinks(this);
+  shell::LinkMenuNames names = numerology::fileWindowLinks();
   names.updateCaption = QStringLiteral("&Check for Software Update");
-  for (shell::MenuRow& row : shell::linkMenus(names)) menus.push_back(row);
+  shell::addLinkMenus(menus, names, linkMenus);
   shell::buildMenus(bar, this, menus);
 }
 

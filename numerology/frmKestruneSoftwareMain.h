@@ -4,6 +4,7 @@
 #include "numerology/NumerologyReading.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 
 class QAction;
 class QComboBox;
@@ -49,15 +50,8 @@ class frmKestruneSoftwareMain : public QMainWindow, public platform::Form {
   QAction* nuFile;
   QAction* mnuNext;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuFileSep1;
-  QAction* mnuUpdate;
-  QAction* mnuFileSep2;
-  QAction* mnuAbout;
-  QAction* mnuDonate;
-  QAction* mnuMakeMoney;
+  // Help (separators mnuFileSep1, mnuFileSep2), Donate and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   void cmdNext_Click();
   void mnuNext_Click();

@@ -45,20 +45,24 @@ void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
   }
 }
 
-MenuTable linkMenus(const LinkMenuNames& n) {
-  return {
-      {MenuRow::Menu, n.helpCaption, n.help, n.keep.help},
-      {MenuRow::Item, n.onlineCaption, n.online, n.keep.online, [] { modHelp::GoToHelpPage(); }},
-      {MenuRow::Item, n.visitCaption, n.visit, n.keep.visit, [] { modHelp::GoToHomePage(); }},
-      {MenuRow::Separator, QString(), n.separator1, n.keep.separator1},
-      {MenuRow::Item, n.updateCaption, n.update, n.keep.update, [] { modHelp::GoToDownloadPage(); }},
-      {MenuRow::Separator, QString(), n.separator2, n.keep.separator2},
-      {MenuRow::Item, n.aboutCaption, n.about, n.keep.about, [] { showAboutBox(); }},
-      {MenuRow::EndMenu, QString(), QString()},
-      {MenuRow::BarItem, n.donateCaption, n.donate, n.keep.donate, [] { modHelp::GoToDonatePage(); }},
-      {MenuRow::BarItem, n.makeMoneyCaption, n.makeMoney, n.keep.makeMoney,
-       [] { modHelp::GoToFullyBrandedPage(); }, false},
-  };
+void addLinkMenus(MenuTable& table, const LinkMenuNames& n, LinkMenus& keep) {
+  table.insert(
+      table.end(),
+      {
+          {MenuRow::Menu, n.helpCaption, n.help, &keep.help},
+          {MenuRow::Item, n.onlineCaption, n.online, &keep.online, [] { modHelp::GoToHelpPage(); }},
+          {MenuRow::Item, n.visitCaption, n.visit, &keep.visit, [] { modHelp::GoToHomePage(); }},
+          {MenuRow::Separator, QString(), n.separator1, &keep.separator1},
+          {MenuRow::Item, n.updateCaption, n.update, &keep.update,
+           [] { modHelp::GoToDownloadPage(); }},
+          {MenuRow::Separator, QString(), n.separator2, &keep.separator2},
+          {MenuRow::Item, n.aboutCaption, n.about, &keep.about, [] { showAboutBox(); }},
+          {MenuRow::EndMenu, QString(), QString()},
+          {MenuRow::BarItem, n.donateCaption, n.donate, &keep.donate,
+           [] { modHelp::GoToDonatePage(); }},
+          {MenuRow::BarItem, n.makeMoneyCaption, n.makeMoney, &keep.makeMoney,
+           [] { modHelp::GoToFullyBrandedPage(); }, false},
+      });
 }
 
 void setHandler(MenuTable& table, const QString& name, std::function<void()> onClick) {

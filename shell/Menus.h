@@ -52,24 +52,27 @@ struct LinkMenuNames {
   QString donateCaption = QStringLiteral("Donate");
   QString makeMoney = QStringLiteral("mnuMakeMoney");
   QString makeMoneyCaption = QStringLiteral("Make Money &Online");
-  // The window's members that receive the rows' actions (none where null).
-  struct Keep {
-    QAction** help = nullptr;
-    QAction** online = nullptr;
-    QAction** visit = nullptr;
-    QAction** separator1 = nullptr;
-    QAction** update = nullptr;
-    QAction** separator2 = nullptr;
-    QAction** about = nullptr;
-    QAction** donate = nullptr;
-    QAction** makeMoney = nullptr;
-  } keep;
 };
 
-// The rows every mode window ends its menus with: Help with its four links
-// (online help, home page, software update, About), Donate, and Make Money
-// Online (switched off: nothing switches it on).
-MenuTable linkMenus(const LinkMenuNames& names = LinkMenuNames());
+// The actions of those rows in one window, whatever the window names them
+// (null until the rows are built).
+struct LinkMenus {
+  QAction* help = nullptr;
+  QAction* online = nullptr;
+  QAction* visit = nullptr;
+  QAction* separator1 = nullptr;
+  QAction* update = nullptr;
+  QAction* separator2 = nullptr;
+  QAction* about = nullptr;
+  QAction* donate = nullptr;
+  QAction* makeMoney = nullptr;
+};
+
+// Appends to table the rows every mode window ends its menus with: Help
+// with its four links (online help, home page, software update, About),
+// Donate, and Make Money Online (switched off: nothing switches it on).
+// Building the table hands the rows' actions to keep.
+void addLinkMenus(MenuTable& table, const LinkMenuNames& names, LinkMenus& keep);
 
 // Gives the row of that name another click handler (a window whose menu
 // items run handlers of its own).

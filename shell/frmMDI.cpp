@@ -296,13 +296,6 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   bar->setPalette(menuColours);
   bar->setAutoFillBackground(true);
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuOnline;
-  links.keep.visit = &mnuVisit;
-  links.keep.update = &mnuUpdate;
-  links.keep.about = &mnuAbout;
-  links.keep.donate = &mnuDonate;
-  links.keep.makeMoney = &mkmoney;
   links.separator1 = QStringLiteral("mnuSep1");
   links.separator2 = QStringLiteral("mnuSep2");
   links.donateCaption = QStringLiteral("&Donate");
@@ -312,7 +305,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
       {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
-  for (shell::MenuRow& row : shell::linkMenus(links)) menus.push_back(row);
+  shell::addLinkMenus(menus, links, linkMenus);
   shell::buildMenus(bar, this, menus);
 
   // Text that the stand-in fonts make too large for its box shows whole in

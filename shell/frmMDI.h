@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/RichTextBox.h"
+#include "shell/Menus.h"
 
 class QAction;
 class QFrame;
@@ -61,13 +62,7 @@ class frmMDI : public QMainWindow, public platform::Form {
   // Menus.
   QAction* mnuFile;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuUpdate;
-  QAction* mnuAbout;
-  QAction* mnuDonate;
-  QAction* mkmoney;
+  shell::LinkMenus linkMenus;  // Help, Donate and Make Money Online (mkmoney)
 
   // Handlers.
   void cmdSelectOption_Click(int index);

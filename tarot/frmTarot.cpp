@@ -248,17 +248,8 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   };
   menus.insert(menus.end(), fileRest.begin(), fileRest.end());
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuOnline;
-  links.keep.visit = &mnuVisit;
-  links.keep.update = &mnuUpdate;
-  links.keep.about = &mnuSoftware;
-  links.keep.donate = &mnuDonate;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.about = QStringLiteral("mnuSoftware");
-  links.donate = QStringLiteral("mnuDonate");
-  const shell::MenuTable linkRows = shell::linkMenus(links);
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
   shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);

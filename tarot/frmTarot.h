@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 #include "tarot/TarotReadingState.h"
 
 class QAction;
@@ -59,13 +60,7 @@ class frmTarot : public QMainWindow, public platform::Form {
   QAction* mnuCast;
   QAction* mnuBack;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuUpdate;
-  QAction* mnuSoftware;
-  QAction* mnuDonate;
-  QAction* mnuMakeMoney;
+  shell::LinkMenus linkMenus;  // Help (About: mnuSoftware), Donate, Make Money Online
 
   void cboCards_Click();
   void lstOption_Click();

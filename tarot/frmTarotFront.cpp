@@ -169,13 +169,6 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
-  links.keep.help = &mnuelp;
-  links.keep.online = &mnuhelp;
-  links.keep.visit = &mnuOnline;
-  links.keep.update = &mnuupdate;
-  links.keep.about = &mnuSoftware;
-  links.keep.donate = &mnuDon;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.help = QStringLiteral("mnuelp");
   links.helpCaption = QStringLiteral("Help");
   links.online = QStringLiteral("mnuhelp");
@@ -189,8 +182,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   links.about = QStringLiteral("mnuSoftware");
   links.aboutCaption = QStringLiteral("About &Software");
   links.donate = QStringLiteral("mnuDon");
-  const shell::MenuTable linkRows = shell::linkMenus(links);
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
   shell::buildMenus(bar, this, menus);
 
   shell::fitLabels(this);

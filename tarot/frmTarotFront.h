@@ -3,6 +3,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 #include "tarot/TarotReadingState.h"
 
 class QAction;
@@ -43,13 +44,8 @@ class frmTarotFront : public QMainWindow, public platform::Form {
   QAction* mnuReset;
   QAction* mnuNext;
   QAction* mnuExit;
-  QAction* mnuelp;
-  QAction* mnuhelp;
-  QAction* mnuOnline;
-  QAction* mnuupdate;
-  QAction* mnuSoftware;
-  QAction* mnuDon;
-  QAction* mnuMakeMoney;
+  // Help (mnuelp), Donate (mnuDon) and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   void cmdNext_Click();
   void mnuNext_Click();

@@ -490,25 +490,15 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuOnline;
-  links.keep.visit = &mnuVisit;
-  links.keep.separator1 = &mnuSep1;
-  links.keep.update = &mnuUpdate;
-  links.keep.separator2 = &mnuSep2;
-  links.keep.about = &mnuAbout;
-  links.keep.donate = &mnuDonate;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.separator1 = QStringLiteral("mnuSep1");
   links.separator2 = QStringLiteral("mnuSep2");
   links.donateCaption = QStringLiteral("&Donate");
   shell::MenuTable menus = fileRows;
-  const shell::MenuTable linkRows = shell::linkMenus(links);
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
   menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyDisplay_menu"));
   shell::buildMenus(menuBar(), this, menus);
-  mnuMakeMoney->setVisible(false);  // hidden: the business offer is made by its label
-  mnuMakeMoney->setEnabled(true);
+  linkMenus.makeMoney->setVisible(false);  // hidden: the business offer is made by its label
+  linkMenus.makeMoney->setEnabled(true);
 }
 
 void frmTarotNumerologyDisplay::Form_Load() {

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "shell/ClipboardRule.h"
+#include "shell/Menus.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 
 class QAction;
@@ -76,15 +77,8 @@ class frmTarotNumerologyDisplay : public QMainWindow, public platform::Form {
   QAction* mnuBack;
   QAction* mnuSep3;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuSep1;
-  QAction* mnuUpdate;
-  QAction* mnuSep2;
-  QAction* mnuAbout;
-  QAction* mnuDonate;
-  QAction* mnuMakeMoney;
+  // Help (separators mnuSep1, mnuSep2), Donate and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   void TS_Click();
   void cmdBack_Click();

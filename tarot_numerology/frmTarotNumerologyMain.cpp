@@ -180,29 +180,19 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
-  links.keep.help = &mnuHelp;
-  links.keep.online = &mnuOnline;
-  links.keep.visit = &mnuVisit;
-  links.keep.separator1 = &mnuSep2;
-  links.keep.update = &mnuUpdate;
-  links.keep.separator2 = &mnuSep3;
-  links.keep.about = &mnuAbout;
-  links.keep.donate = &mnuDonate;
-  links.keep.makeMoney = &mnuMakeMoney;
   links.separator1 = QStringLiteral("mnuSep2");
   links.separator2 = QStringLiteral("mnuSep3");
   links.donateCaption = QStringLiteral("&Donate");
   shell::MenuTable menus = fileRows;
-  const shell::MenuTable linkRows = shell::linkMenus(links);
-  menus.insert(menus.end(), linkRows.begin(), linkRows.end());
+  shell::addLinkMenus(menus, links, linkMenus);
   menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyMain_menu"));
   shell::buildMenus(menuBar(), this, menus);
   // Hidden items: the reading is made by the button, and the business offer
   // is made by its label.
   mnuCalculate->setVisible(false);
   mnuSep1->setVisible(false);
-  mnuMakeMoney->setVisible(false);
-  mnuMakeMoney->setEnabled(true);
+  linkMenus.makeMoney->setVisible(false);
+  linkMenus.makeMoney->setEnabled(true);
 }
 
 void frmTarotNumerologyMain::Form_Load() {

@@ -4,6 +4,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "shell/Menus.h"
 #include "tarot_numerology/TarotNumerologyReading.h"
 
 class QAction;
@@ -43,15 +44,8 @@ class frmTarotNumerologyMain : public QMainWindow, public platform::Form {
   QAction* mnuCalculate;
   QAction* mnuSep1;
   QAction* mnuExit;
-  QAction* mnuHelp;
-  QAction* mnuOnline;
-  QAction* mnuVisit;
-  QAction* mnuSep2;
-  QAction* mnuUpdate;
-  QAction* mnuSep3;
-  QAction* mnuAbout;
-  QAction* mnuDonate;
-  QAction* mnuMakeMoney;
+  // Help (separators mnuSep2, mnuSep3), Donate and Make Money Online.
+  shell::LinkMenus linkMenus;
 
   // Checks the name box; shows the reason and puts the focus there when it
   // refuses.

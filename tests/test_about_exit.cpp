@@ -101,7 +101,7 @@ class TestAboutExit : public QObject {
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, this, [] { Forms::unload<frmAbout>(); });
     guard.start(3000);
-    mdi->mnuAbout->trigger();
+    mdi->linkMenus.about->trigger();
     QVERIFY(checked);
     QVERIFY(!Forms::isLoaded<frmAbout>());
     QCOMPARE(openedUrls(),

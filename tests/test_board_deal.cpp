@@ -450,13 +450,13 @@ class TestBoardDeal : public QObject {
     frmAuto* board = Forms::get<frmAuto>();
     QCOMPARE(board->mnuFile->text(), QStringLiteral("File"));
     QCOMPARE(board->mnuStart->text(), QStringLiteral("&Start Again"));
-    QVERIFY(!board->mnuMakeMoney->isEnabled());
+    QVERIFY(!board->linkMenus.makeMoney->isEnabled());
     board->mnuStart->trigger();
     board->mnuExit->trigger();
     QVERIFY(Forms::isLoaded<frmAuto>());
     QVERIFY(testsupport::fakes().urls.isEmpty());
-    QAction* links[] = {board->mnuHelpOnline, board->mnuVisitOnline, board->mnuUpdate,
-                        board->mnuDonate};
+    QAction* links[] = {board->linkMenus.online, board->linkMenus.visit, board->linkMenus.update,
+                        board->linkMenus.donate};
     void (*pages[])() = {modHelp::GoToHelpPage, modHelp::GoToHomePage, modHelp::GoToDownloadPage,
                          modHelp::GoToDonatePage};
     for (int i = 0; i < 4; ++i) {

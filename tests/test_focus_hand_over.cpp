@@ -207,7 +207,7 @@ class TestFocusHandOver : public QObject {
     if (window == "report")
       QTest::keyClick(opener, Qt::Key_Space);
     else
-      mdi()->mnuAbout->trigger();
+      mdi()->linkMenus.about->trigger();
     QVERIFY(seen);
     testsupport::handlePendingEvents();
     checkFocusOn(opener->objectName(), !byMouse);

@@ -12,6 +12,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "board/frmAuto.h"
+#include "manual/frmTarotManual.h"
+#include "numerology/frmKestrune.h"
+#include "numerology/frmKestruneSoftwareMain.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
@@ -21,6 +25,10 @@
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "shell/modTextEncoding.h"
+#include "tarot/frmTarot.h"
+#include "tarot/frmTarotFront.h"
+#include "tarot_numerology/frmTarotNumerologyDisplay.h"
+#include "tarot_numerology/frmTarotNumerologyMain.h"
 #include "testsupport.h"
 
 using platform::Forms;
@@ -81,6 +89,18 @@ void clearStore(const QString& store) {
     if (::unlink(name.constData()) != 0) ::rmdir(name.constData());
   }
   QDir().mkpath(QFileInfo(store).path());
+}
+
+// A window's link menus as "name caption" entries, the Help menu's items
+// after it in their order (a separator has no caption), then Donate and
+// Make Money Online. Fails where the Help menu holds other actions.
+QStringList linkMenuEntries(const shell::LinkMenus& m) {
+  const QList<QAction*> help = {m.online, m.visit, m.separator1, m.update, m.separator2, m.about};
+  if (!m.help || !m.help->menu() || m.help->menu()->actions() != help) return {"wrong Help menu"};
+  QStringList out;
+  for (QAction* a : QList<QAction*>{m.help} + help + QList<QAction*>{m.donate, m.makeMoney})
+    out << (a->isSeparator() ? a->objectName() : a->objectName() + ' ' + a->text());
+  return out;
 }
 
 QString storedReminder() {
@@ -211,14 +231,91 @@ class TestMainWindow : public QObject {
 
   void switchedOffMenuAndClickableStrips() {
     frmMDI* m = Forms::get<frmMDI>();
-    QVERIFY(!m->mkmoney->isEnabled());
-    QCOMPARE(m->mkmoney->text(), QString("Make Money &Online"));
+    QVERIFY(!m->linkMenus.makeMoney->isEnabled());
+    QCOMPARE(m->linkMenus.makeMoney->text(), QString("Make Money &Online"));
     QTest::mouseClick(m->lblQuorvaleBanner, Qt::LeftButton);
     QTest::mouseClick(m->Label7, Qt::LeftButton);
     QTest::mouseClick(m->Picture6, Qt::LeftButton, {}, QPoint(3, 3));
     const QString base = QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=";
     QCOMPARE(testsupport::fakes().urls, (QList<QUrl>{QUrl(base + "home-page"), QUrl(base + "fully-branded"),
                                                      QUrl(base + "home-page")}));
+  }
+
+  // Every window with menus ends them with the Help menu, Donate and Make
+  // Money Online, each under the names and captions of its own window, and
+  // Make Money Online cannot be chosen.
+  void linkMenusOfEveryWindow_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("entries");
+    const QString common = "|mnuOnline &Online Help|mnuVisit &Visit Us Online|";
+    QTest::newRow("main")
+        << "frmMDI"
+        << "mnuHelp &Help" + common +
+               "mnuSep1|mnuUpdate Check for Software &Update|mnuSep2|"
+               "mnuAbout &About Software|mnuDonate &Donate|mkmoney Make Money &Online";
+    QTest::newRow("numerology input")
+        << "frmKestruneSoftwareMain"
+        << "mnuHelp &Help" + common +
+               "mnuFileSep1|mnuUpdate &Check for Software Update|"
+               "mnuFileSep2|mnuAbout &About Software|mnuDonate &Donate|"
+               "mnuMakeMoney Make Money &Online";
+    QTest::newRow("chooser") << "frmKestrune"
+                             << "mnuHelp &Help" + common +
+                                    "mnuFileSep1|mnuUpdate Check for Software &Update|mnuFileSep2|"
+                                    "mnuAbout &About Software|mnuDonate &Donate|"
+                                    "mnuMakeMoney Make Money &Online";
+    QTest::newRow("front")
+        << "frmTarotFront"
+        << "mnuelp Help|mnuhelp Onine &Help|mnuOnline Visit Us &Online|mnuinid|"
+           "mnuupdate Check For Software Update|mnuty|mnuSoftware About &Software|"
+           "mnuDon Donate|mnuMakeMoney Make Money &Online";
+    QTest::newRow("spread page")
+        << "frmTarot"
+        << "mnuHelp &Help" + common +
+               "mnuHelpSep1|mnuUpdate Check for Software &Update|mnuHelpSep2|"
+               "mnuSoftware &About Software|mnuDonate Donate|"
+               "mnuMakeMoney Make Money &Online";
+    QTest::newRow("manual") << "frmTarotManual"
+                            << "mnuHelp &Help" + common +
+                                   "mnuHelpSep1|mnuUpdate Check for Software &Update|mnuHelpSep2|"
+                                   "mnuAbout &About Software|mnuDona Donate|"
+                                   "mnuMakeMoney Make Money &Online";
+    QTest::newRow("board") << "frmAuto"
+                           << "mnuHelp &Help|mnuHelpOnline &Online Help|"
+                              "mnuVisitOnline &Visit Us Online|mnuHelpSep1|"
+                              "mnuUpdate Check for Software &Update|mnuHelpSep2|"
+                              "mnuAbout About &Software|mnuDonate Donate|"
+                              "mnuMakeMoney Make Money &Online";
+    QTest::newRow("tarot-numerology input")
+        << "frmTarotNumerologyMain"
+        << "mnuHelp &Help" + common +
+               "mnuSep2|mnuUpdate Check for Software &Update|mnuSep3|mnuAbout &About Software|"
+               "mnuDonate &Donate|mnuMakeMoney Make Money &Online";
+    QTest::newRow("tarot-numerology result")
+        << "frmTarotNumerologyDisplay"
+        << "mnuHelp &Help" + common +
+               "mnuSep1|mnuUpdate Check for Software &Update|mnuSep2|mnuAbout &About Software|"
+               "mnuDonate &Donate|mnuMakeMoney Make Money &Online";
+  }
+  void linkMenusOfEveryWindow() {
+    QFETCH(QString, window);
+    QFETCH(QString, entries);
+    const std::map<QString, std::function<shell::LinkMenus()>> windows = {
+        {"frmMDI", [] { return Forms::get<frmMDI>()->linkMenus; }},
+        {"frmKestruneSoftwareMain",
+         [] { return Forms::get<frmKestruneSoftwareMain>()->linkMenus; }},
+        {"frmKestrune", [] { return Forms::get<frmKestrune>()->linkMenus; }},
+        {"frmTarotFront", [] { return Forms::get<frmTarotFront>()->linkMenus; }},
+        {"frmTarot", [] { return Forms::get<frmTarot>()->linkMenus; }},
+        {"frmTarotManual", [] { return Forms::get<frmTarotManual>()->linkMenus; }},
+        {"frmAuto", [] { return Forms::get<frmAuto>()->linkMenus; }},
+        {"frmTarotNumerologyMain", [] { return Forms::get<frmTarotNumerologyMain>()->linkMenus; }},
+        {"frmTarotNumerologyDisplay",
+         [] { return Forms::get<frmTarotNumerologyDisplay>()->linkMenus; }},
+    };
+    const shell::LinkMenus m = windows.at(window)();
+    QCOMPARE(linkMenuEntries(m).join('|'), entries);
+    QVERIFY(!m.makeMoney->isEnabled());
   }
 
   // Each routine opens its one address, nothing added; twice means twice.

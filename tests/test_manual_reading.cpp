@@ -656,10 +656,12 @@ class TestManualReading : public QObject {
   // The links of the window and its switched-off menu.
   void links() {
     frmTarotManual* w = startManual(1);
-    QVERIFY(!w->mnuMakeMoney->isEnabled());
+    QVERIFY(!w->linkMenus.makeMoney->isEnabled());
     QCOMPARE(w->windowTitle(), QStringLiteral("Dravenna"));
     emit w->Label6->Click();
-    for (QAction* a : {w->mnuOnline, w->mnuVisit, w->mnuUpdate, w->mnuDona}) a->trigger();
+    for (QAction* a :
+         {w->linkMenus.online, w->linkMenus.visit, w->linkMenus.update, w->linkMenus.donate})
+      a->trigger();
     // The About box opens modally over the window; close it from inside.
     bool aboutShown = false;
     QTimer::singleShot(0, [&] {
@@ -668,7 +670,7 @@ class TestManualReading : public QObject {
         Forms::unload(about);
       }
     });
-    w->mnuAbout->trigger();
+    w->linkMenus.about->trigger();
     QVERIFY(aboutShown);
     QStringList pages;
     for (const QUrl& u : fakes().urls) pages << pageOf(u);

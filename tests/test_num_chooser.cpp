@@ -53,7 +53,7 @@ class TestNumChooser : public QObject {
     QCOMPARE(c->lblLEBridgeNumber->text(), QStringLiteral("L/E"));
     QCOMPARE(c->fraAllLabels->findChildren<QLabel*>().size(), 23);
     QCOMPARE(c->fraButtons->title(), shell::siteDomain() + "'s Free Kestrune Software");
-    QVERIFY(!c->mnuMakeMoney->isEnabled());
+    QVERIFY(!c->linkMenus.makeMoney->isEnabled());
   }
 
   // A single number: its section alone in the single-number window, bold
@@ -262,10 +262,10 @@ class TestNumChooser : public QObject {
     QTest::mouseClick(c->Label8, Qt::LeftButton);
     QTest::mouseClick(c->lblFullBrand, Qt::LeftButton);
     c->lblCobrand_Click();
-    c->mnuDonate->trigger();
-    c->mnuVisit->trigger();
-    c->mnuOnline->trigger();
-    c->mnuUpdate->trigger();
+    c->linkMenus.donate->trigger();
+    c->linkMenus.visit->trigger();
+    c->linkMenus.online->trigger();
+    c->linkMenus.update->trigger();
     QStringList keys;
     for (const QUrl& u : urls) keys << u.query().section('=', 1);
     QCOMPARE(keys, (QStringList{"donate", "home-page", "fully-branded", "co-brand", "donate",

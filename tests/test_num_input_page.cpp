@@ -32,7 +32,7 @@ class TestNumInputPage : public QObject {
     // The comprehensive report window is loaded with the page, and hidden.
     QVERIFY(Forms::isLoaded<frmKestruneSoftwareSave>());
     QVERIFY(!Forms::find<frmKestruneSoftwareSave>()->isVisible());
-    QVERIFY(!page->mnuMakeMoney->isEnabled());
+    QVERIFY(!page->linkMenus.makeMoney->isEnabled());
     // The page is a child window placed at the top of the frame.
     QCOMPARE(page->frame()->y(), 0);
   }
@@ -251,15 +251,15 @@ class TestNumInputPage : public QObject {
     QTest::mouseClick(page->Label61, Qt::LeftButton);
     QTest::mouseClick(page->lblFullBrand, Qt::LeftButton);
     page->lblCobrand_Click();
-    page->mnuVisit->trigger();
-    page->mnuDonate->trigger();
-    page->mnuOnline->trigger();
-    page->mnuUpdate->trigger();
+    page->linkMenus.visit->trigger();
+    page->linkMenus.donate->trigger();
+    page->linkMenus.online->trigger();
+    page->linkMenus.update->trigger();
     QStringList keys;
     for (const QUrl& u : urls) keys << u.query().section('=', 1);
     QCOMPARE(keys, (QStringList{"home-page", "fully-branded", "co-brand", "home-page", "donate",
                                 "help-web-page", "download-web-page"}));
-    QCOMPARE(page->mnuUpdate->text(), QStringLiteral("&Check for Software Update"));
+    QCOMPARE(page->linkMenus.update->text(), QStringLiteral("&Check for Software Update"));
   }
 };
 

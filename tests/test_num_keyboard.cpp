@@ -290,7 +290,7 @@ class TestNumKeyboard : public QObject {
     QWidget* at = nullptr;
     if (window == "page") {
       frmKestruneSoftwareMain* page = openInputPage();
-      QVERIFY(page->mnuMakeMoney->isVisible() && !page->mnuMakeMoney->isEnabled());
+      QVERIFY(page->linkMenus.makeMoney->isVisible() && !page->linkMenus.makeMoney->isEnabled());
       fill(page, "ANN", "", "LEE");
       at = page->txtFirstName;
     } else if (window == "form") {

@@ -163,7 +163,7 @@ class TestTarotNumerologyWindows : public QObject {
     QVERIFY(f->lblCobrand->text().startsWith("Co-brand this software for your site."));
     QCOMPARE(f->Label3->text(), "Click Here To Visit " + shell::siteHost() + " Now");
     QVERIFY(!f->mnuCalculate->isVisible());
-    QVERIFY(!f->mnuMakeMoney->isVisible());
+    QVERIFY(!f->linkMenus.makeMoney->isVisible());
     QVERIFY(mdi()->picMain->isHidden());
     QVERIFY(fakes().boxes.isEmpty());  // no update reminder here
     // Every control a person uses can be named by a screen reader.
@@ -550,7 +550,9 @@ class TestTarotNumerologyWindows : public QObject {
     emit f->Label3->Click();
     emit f->lblCobrand->Click();
     emit f->lblFullBrand->Click();
-    for (QAction* a : {f->mnuOnline, f->mnuVisit, f->mnuUpdate, f->mnuDonate, f->mnuMakeMoney}) a->trigger();
+    for (QAction* a : {f->linkMenus.online, f->linkMenus.visit, f->linkMenus.update,
+                       f->linkMenus.donate, f->linkMenus.makeMoney})
+      a->trigger();
     const QList<QUrl> expectedForm = {
         QUrl(page("home-page")),    QUrl(page("home-page")),         QUrl(page("co-brand")),
         QUrl(page("fully-branded")), QUrl(page("help-web-page")),    QUrl(page("home-page")),
@@ -562,11 +564,13 @@ class TestTarotNumerologyWindows : public QObject {
     emit d->Label14->Click();
     emit d->lblCobrand->Click();
     emit d->lblFullBrand->Click();
-    for (QAction* a : {d->mnuOnline, d->mnuVisit, d->mnuUpdate, d->mnuDonate, d->mnuMakeMoney}) a->trigger();
+    for (QAction* a : {d->linkMenus.online, d->linkMenus.visit, d->linkMenus.update,
+                       d->linkMenus.donate, d->linkMenus.makeMoney})
+      a->trigger();
     QCOMPARE(fakes().urls.size(), 8);
     QCOMPARE(fakes().urls[1], QUrl(page("co-brand")));
     QCOMPARE(fakes().urls[4], QUrl(page("home-page")));
-    QVERIFY(!d->mnuMakeMoney->isVisible());
+    QVERIFY(!d->linkMenus.makeMoney->isVisible());
     d->mnuBack->trigger();
     QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
     QVERIFY(Forms::find<frmTarotNumerologyMain>()->FormVisible());

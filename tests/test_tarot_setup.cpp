@@ -384,7 +384,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(tarotState().lngSpreadIndex, 0);
     QVERIFY(!page->picMessage->isVisible());
     QVERIFY(!page->mnuFile->isEnabled());
-    QVERIFY(!page->mnuMakeMoney->isEnabled());
+    QVERIFY(!page->linkMenus.makeMoney->isEnabled());
   }
 
   // Each spread, chosen in the list or through its File menu item, sets the
