@@ -291,31 +291,9 @@ void frmKestrune::cmdComprehensiveReading_Click() {
   save->showReport(report.pieces);
 }
 
-void frmKestrune::cmdLifePath_Click() { runNumber(NumberId::LifePath); }
-void frmKestrune::cmdBirthDay_Click() { runNumber(NumberId::BirthDay); }
-void frmKestrune::cmdMaturityNumber_Click() { runNumber(NumberId::Maturity); }
-void frmKestrune::cmdDestiny_Click() { runNumber(NumberId::Destiny); }
-void frmKestrune::cmdSoulUrge_Click() { runNumber(NumberId::SoulUrge); }
-void frmKestrune::cmdInnerDreams_Click() { runNumber(NumberId::InnerDreams); }
-void frmKestrune::cmdHiddenPassionNumber_Click() { runNumber(NumberId::HiddenPassion); }
-void frmKestrune::cmdKarmicLessonsNumber_Click() { runNumber(NumberId::KarmicLessons); }
-void frmKestrune::cmdSubconsciousSelfNumber_Click() { runNumber(NumberId::SubconsciousSelf); }
-void frmKestrune::cmdBalanceNumber_Click() { runNumber(NumberId::Balance); }
-void frmKestrune::cmdRationalThoughtNumber_Click() { runNumber(NumberId::RationalThought); }
-void frmKestrune::cmdLEBidgeNumber_Click() { runNumber(NumberId::LEBridge); }
-void frmKestrune::cmdHPBridgeNumber_Click() { runNumber(NumberId::HPBridge); }
-void frmKestrune::cmdKarmicDebtNumbers_Click() { runNumber(NumberId::KarmicDebt); }
-void frmKestrune::cmdMarriageVibrationNumber_Click() { runNumber(NumberId::MarriageVibration); }
 void frmKestrune::cmdChallenge_Click(int index) {
   if (index == 1) runNumber(NumberId::Challenge);
 }
-void frmKestrune::cmdPinnaclePhases_Click() { runNumber(NumberId::PinnaclePhases); }
-void frmKestrune::cmdLifePathPeriods_Click() { runNumber(NumberId::LifePathPeriods); }
-void frmKestrune::cmdPersonal_Click() { runNumber(NumberId::PersonalYear); }
-void frmKestrune::cmdPersonalMonth_Click() { runNumber(NumberId::PersonalMonth); }
-void frmKestrune::cmdPersonalDay_Click() { runNumber(NumberId::PersonalDay); }
-void frmKestrune::cmdEssence_Click() { runNumber(NumberId::Essence); }
-void frmKestrune::cmdPersonalAspects_Click() { runNumber(NumberId::PersonalAspects); }
 
 // Back from the button: the input page again, with its name boxes emptied
 // and the birth date kept; the welcome panel stays hidden.

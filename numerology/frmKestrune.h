@@ -90,30 +90,9 @@ class frmKestrune : public QMainWindow, public platform::Form {
   // Help (separators mnuFileSep1, mnuFileSep2), Donate and Make Money Online.
   shell::LinkMenus linkMenus;
 
-  // The number handlers.
-  void cmdLifePath_Click();
-  void cmdBirthDay_Click();
-  void cmdMaturityNumber_Click();
-  void cmdDestiny_Click();
-  void cmdSoulUrge_Click();
-  void cmdInnerDreams_Click();
-  void cmdHiddenPassionNumber_Click();
-  void cmdKarmicLessonsNumber_Click();
-  void cmdSubconsciousSelfNumber_Click();
-  void cmdBalanceNumber_Click();
-  void cmdRationalThoughtNumber_Click();
-  void cmdLEBidgeNumber_Click();
-  void cmdHPBridgeNumber_Click();
-  void cmdKarmicDebtNumbers_Click();
-  void cmdMarriageVibrationNumber_Click();
+  // A number button runs its number (runNumber); the Challenge button,
+  // element 1 of its control array, does so through its array's handler.
   void cmdChallenge_Click(int index);
-  void cmdPinnaclePhases_Click();
-  void cmdLifePathPeriods_Click();
-  void cmdPersonal_Click();
-  void cmdPersonalMonth_Click();
-  void cmdPersonalDay_Click();
-  void cmdEssence_Click();
-  void cmdPersonalAspects_Click();
   void cmdComprehensiveReading_Click();
 
   void cmdBack_Click();
