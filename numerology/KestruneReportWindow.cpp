@@ -1,8 +1,6 @@
 #include "numerology/KestruneReportWindow.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QShowEvent>
 
 #include "numerology/KestruneLook.h"
@@ -18,37 +16,6 @@
 
 using platform::named;
 using platform::setTwGeometry;
-
-namespace {
-
-// Reports the box's mouse events (they arrive at its viewport).
-class MouseWatch : public QObject {
- public:
-  explicit MouseWatch(KestruneReportWindow* w, QObject* parent) : QObject(parent), w_(w) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-        w_->RTB_MouseDown();
-        break;
-      case QEvent::MouseMove:
-        w_->RTB_MouseMove();
-        break;
-      case QEvent::MouseButtonRelease:
-        w_->RTB_MouseUp();
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) w_->RTB_Click();
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-
- private:
-  KestruneReportWindow* w_;
-};
-
-}  // namespace
 
 KestruneReportWindow::KestruneReportWindow(const QString& name, const Layout& l)
     : platform::Form(this) {
@@ -101,9 +68,9 @@ KestruneReportWindow::KestruneReportWindow(const QString& name, const Layout& l)
   connect(cmdPrint, &platform::VbButton::Click, this, &KestruneReportWindow::cmdPrint_Click);
   connect(cmdSave, &platform::VbButton::Click, this, &KestruneReportWindow::cmdSave_Click);
 
-  connect(RTB, &QTextEdit::textChanged, this, &KestruneReportWindow::RTB_Change);
-  RTB->viewport()->setMouseTracking(true);
-  RTB->viewport()->installEventFilter(new MouseWatch(this, RTB));
+  // Any change of the report and any mouse event over it empty the
+  // clipboard of what this program put there.
+  shell::guardReportBox(RTB);
 
   platform::tabOrder({RTB, cmdBack, cmdPrint, cmdSave});
 }
@@ -178,12 +145,6 @@ void KestruneReportWindow::cmdBack_Click() {
   if (platform::Form* chooser = platform::Forms::findByName(QStringLiteral("frmKestrune")))
     chooser->Show();
 }
-
-void KestruneReportWindow::RTB_Change() { shell::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_Click() { shell::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseDown() { shell::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseMove() { shell::clearOwnClipboard(); }
-void KestruneReportWindow::RTB_MouseUp() { shell::clearOwnClipboard(); }
 
 frmKestruneSoftwareDisplay::frmKestruneSoftwareDisplay()
     : KestruneReportWindow(QStringLiteral("frmKestruneSoftwareDisplay"),

@@ -37,12 +37,6 @@ class KestruneReportWindow : public QDialog, public platform::Form {
   void cmdSave_Click();
   void cmdPrint_Click();
   void cmdBack_Click();
-  // Each of these empties the clipboard of what this program put there.
-  void RTB_Change();
-  void RTB_Click();
-  void RTB_MouseDown();
-  void RTB_MouseMove();
-  void RTB_MouseUp();
 
  public slots:
   // Esc closes the window as "&Back" does.

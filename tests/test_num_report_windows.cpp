@@ -11,6 +11,7 @@
 #include "numerology/NumerologyReadingFile.h"
 #include "numfixtures.h"
 #include "platform/VbString.h"
+#include "shell/ClipboardRule.h"
 #include "shell/Site.h"
 
 using namespace numfixtures;
@@ -244,6 +245,27 @@ class TestNumReportWindows : public QObject {
     QVERIFY(afterCopy.startsWith("Your LifePath Number is"));
     QCOMPARE(afterMove, QString());
     QCOMPARE(foreignAfterMove, QStringLiteral("from another program"));
+  }
+
+  // Writing a report empties the clipboard of a copy this program put
+  // there, by the time its window is up; another program's text stays.
+  void writingClearsAnOwnCopy() {
+    frmKestrune* c = openChooser("ANN", "", "LEE");
+    QClipboard* cb = QGuiApplication::clipboard();
+    auto* own = new QMimeData;
+    own->setText(QStringLiteral("copied out of a report"));
+    shell::markOwnCopy(own);
+    cb->setMimeData(own);
+    inSingleWindow(c, [cb](frmKestruneSoftwareDisplay*) { QTRY_COMPARE(cb->text(), QString()); });
+
+    cb->setText(QStringLiteral("from another program"));
+    QString foreignWhileShown;
+    inComprehensiveWindow(c, [&](frmKestruneSoftwareSave*) {
+      QCoreApplication::processEvents();
+      foreignWhileShown = cb->text();
+    });
+    QCOMPARE(foreignWhileShown, QStringLiteral("from another program"));
+    cb->clear();
   }
 
   // Each window keeps its own clickable addresses while it is open: the
