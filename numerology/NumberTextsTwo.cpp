@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "shell/ReportWords.h"
+
 namespace NumberTextsTwo {
 namespace {
 
@@ -18,8 +20,6 @@ QString find(const Row (&rows)[N], int key) {
   }
   return QString();
 }
-
-const QLatin1String kCrLf("\r\n");
 
 // ---------------------------------------------------------------- Challenges
 
@@ -703,7 +703,7 @@ QString pinnacleParagraph(int pinnacle, int key) {
   if (pinnacle < 1 || pinnacle > 4) return QString();
   if (pinnacle == 3 && key == 3) return pinnacleThirdRowThree();
   QString text = pinnacleText(key);
-  if (pinnacle == 3 && key == 1) text += kCrLf;
+  if (pinnacle == 3 && key == 1) text += shell::kCrLf;
   return text;
 }
 

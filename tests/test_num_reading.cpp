@@ -4,6 +4,7 @@
 #include "numerology/NumberEntriesOne.h"
 #include "numerology/NumerologyReading.h"
 #include "numerology/NumerologyState.h"
+#include "shell/ReportWords.h"
 #include "testsupport_core.h"
 
 using numerology::InputRefusal;
@@ -17,7 +18,7 @@ Q_DECLARE_METATYPE(ReadingField)
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+using shell::kCrLf;
 const QDate kToday(2026, 12, 10);
 
 NumerologyReading reading(const QString& first, const QString& middle, const QString& last,
