@@ -1,9 +1,7 @@
 #include "board/frmAuto.h"
 
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>

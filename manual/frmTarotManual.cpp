@@ -2,13 +2,10 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <optional>
 #include <utility>
 

@@ -4,13 +4,12 @@
 #include <QShowEvent>
 
 #include "numerology/KestruneLook.h"
+#include "numerology/NumberReportWriter.h"
 #include "numerology/NumerologyReadingFile.h"
 #include "numerology/NumerologyState.h"
 #include "platform/Controls.h"
-#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/Look.h"
-#include "shell/Site.h"
 #include "shell/modRTBAutoUrlDetect.h"
 #include "shell/ReadingDialogs.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QDialog>
 
-#include "numerology/NumberReportWriter.h"
+#include "numerology/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "shell/ClipboardRule.h"

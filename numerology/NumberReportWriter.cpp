@@ -1,6 +1,5 @@
 #include "numerology/NumberReportWriter.h"
 
-
 #include "shell/ReportWriter.h"
 
 namespace numerology {

@@ -1,8 +1,10 @@
 #pragma once
-#include <QColor>
 
-#include "numerology/NumberCatalogue.h"
-#include "platform/RichTextBox.h"
+#include "numerology/NumberEntry.h"
+
+namespace platform {
+class RichTextBox;
+}
 
 namespace numerology {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QtGlobal>
 
 // The report texts of the numbers that rest on the birth date and on the
 // letters of the name: Life Path, Birthday, Maturity, Destiny, Soul Urge,

@@ -1,6 +1,6 @@
 #include "numerology/NumberTextsTwo.h"
 
-#include <iterator>
+#include <cstddef>
 
 #include "shell/ReportWords.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QVector>
 
 // The texts of the numerology sections that work with cycles and planes:
 // Challenges, Pinnacles, Life Path periods, Personal year, month and day,

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "numerology/NumerologyState.h"
+#include "numerology/NumerologyReading.h"
 #include "shell/EncodedLinesFile.h"
 
 // The saved numerology reading (".num"): six lines, each the EncodeText of

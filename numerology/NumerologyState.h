@@ -1,6 +1,4 @@
 #pragma once
-#include <QString>
-#include <QStringList>
 
 #include "numerology/NumerologyReading.h"
 

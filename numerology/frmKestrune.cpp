@@ -1,18 +1,15 @@
 #include "numerology/frmKestrune.h"
 
-#include <QAction>
 #include <QFontMetrics>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QComboBox>
 #include <QMenuBar>
 
 #include "numerology/KestruneLook.h"
 #include "numerology/KestruneReportWindow.h"
-#include "numerology/NumberReportWriter.h"
+#include "numerology/NumberCatalogue.h"
 #include "numerology/NumerologyState.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
@@ -21,11 +18,9 @@
 #include "shell/Menus.h"
 #include "shell/modHelp.h"
 #include "shell/MainFace.h"
-#include "shell/ReportWords.h"
 
 using numerology::NumberEntry;
 using numerology::NumberId;
-using numerology::NumberResult;
 using platform::named;
 using platform::setTwGeometry;
 

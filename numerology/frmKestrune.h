@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "numerology/NumberCatalogue.h"
+#include "numerology/NumberEntry.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "shell/Menus.h"

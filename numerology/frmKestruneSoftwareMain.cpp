@@ -1,6 +1,5 @@
 #include "numerology/frmKestruneSoftwareMain.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "platform/VbString.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
 #include "shell/modHelp.h"

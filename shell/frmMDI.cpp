@@ -1,6 +1,5 @@
 #include "shell/frmMDI.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,7 +28,6 @@
 #include "shell/ReportWriter.h"
 #include "shell/PromoFrame.h"
 #include "shell/ReadingDialogs.h"
-#include "shell/Site.h"
 #include "shell/ShellWindows.h"
 #include "shell/modHelp.h"
 

@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/RichTextBox.h"
 #include "platform/Twips.h"
+#include "shell/Look.h"
 
 namespace tarot {
 

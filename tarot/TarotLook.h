@@ -1,8 +1,6 @@
 #pragma once
 #include <QString>
 
-#include "shell/Look.h"
-
 class QLabel;
 class QWidget;
 

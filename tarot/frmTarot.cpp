@@ -1,6 +1,5 @@
 #include "tarot/frmTarot.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,7 +15,6 @@
 #include "platform/ValueBox.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
-#include "shell/ShellWindows.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"

@@ -1,8 +1,6 @@
 #include "tarot/frmTarotFront.h"
 
-#include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,13 +10,10 @@
 #include "platform/Twips.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
-#include "shell/ShellWindows.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
-#include "tarot/BoardLink.h"
 #include "tarot/TarotArtwork.h"
 #include "shell/Look.h"
-#include "tarot/TarotLook.h"
 #include "tarot/frmTarot.h"
 #include "shell/Calendar.h"
 

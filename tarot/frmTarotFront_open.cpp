@@ -1,12 +1,8 @@
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
-#include "platform/Services.h"
 #include "tarot/TarotReadingFile.h"
 #include "shell/MainFace.h"
 #include "shell/ReadingDialogs.h"
 #include "tarot/BoardLink.h"
-#include "tarot/TarotLook.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/frmTarotFront.h"
 

@@ -11,7 +11,6 @@
 #include "shell/modHelp.h"
 #include "tarot/TarotArtwork.h"
 #include "shell/Look.h"
-#include "tarot/TarotLook.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/modInfo.h"
 
