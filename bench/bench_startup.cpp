@@ -8,166 +8,148 @@
 // minimal program with one main window; runs alternate between the two,
 // each pair in turn order, after warm-up runs. A start counts from just
 // before the process is launched to the end of the last repaint once the
-// window has been painted and nothing more is painted for 300 ms.
+// window has been painted and nothing more is painted for 300 ms, by the
+// programs' own clock (see bench::PaintClock).
+//
+// The same starts are watched from the display's side too (see
+// bench::ScreenWatch), and both clocks are printed: they agree within a
+// millisecond or two. The watch's connection also keeps the display in
+// use between two starts, as a desktop's own programs do: an X server
+// that loses its last client starts afresh, and the next program would
+// wait for that.
 //
 //   bench_startup [--no-bus] [runs]   (default 20 of each; on the display,
 //                                      or on a private Xvfb when there is
 //                                      none)
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QThread>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <optional>
-#include <unistd.h>
 #include <vector>
 
 #include "benchsupport.h"
+#include "screenwatch.h"
+#include "startupsession.h"
 
 namespace {
 
+constexpr int kQuietMs = 300;
+
 struct Start {
-  double drawnMs;  // launch to fully drawn
-  std::map<QString, double> phaseMs;  // launch to each mark
+  // From launch, by the program's own clock.
+  double mainMs, appMs, shownMs, firstMs, drawnMs;
+  double cpuMs;  // processor time of the window thread when fully drawn
+  // From launch, seen by the display.
+  double onScreenMs, seenFirstMs, seenDrawnMs;
   long rssKb;
 };
 
-std::optional<Start> runOnce(const QString& program) {
+std::optional<Start> runOnce(bench::ScreenWatch& watch, const QString& program) {
   QProcess p;
   p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const qint64 launch = bench::nowNs();
   p.start(program, {});
+  // The program ends by itself once it is drawn and nothing more has been
+  // painted for a while; by then the watch has seen the same quiet.
+  const bench::ScreenWatch::Seen seen = watch.watchStart(kQuietMs, 30000);
   if (!p.waitForFinished(30000)) {
     p.kill();
     p.waitForFinished(1000);
     return std::nullopt;
   }
+  // The screen behind the window is drawn again as the window goes.
+  watch.settle(100, 2000);
   const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-  static const QRegularExpression line(
-      QStringLiteral(R"(drawn main=(\d+) app=(\d+) shown=(\d+) first=(\d+) last=(\d+) rss=(-?\d+))"));
+  static const QRegularExpression line(QStringLiteral(
+      R"(drawn main=(\d+) app=(\d+) shown=(\d+) first=(\d+) last=(\d+) cpu=(\d+) rss=(-?\d+))"));
   const QRegularExpressionMatch m = line.match(out);
-  if (!m.hasMatch()) return std::nullopt;
-  auto ms = [&](int i) { return double(m.captured(i).toLongLong() - launch) / 1e6; };
-  Start s;
-  s.drawnMs = ms(5);
-  s.phaseMs = {{QStringLiteral("main"), ms(1)},
-               {QStringLiteral("app"), ms(2)},
-               {QStringLiteral("shown"), ms(3)},
-               {QStringLiteral("first"), ms(4)},
-               {QStringLiteral("last"), ms(5)}};
-  s.rssKb = m.captured(6).toLong();
-  return s;
+  if (!m.hasMatch() || (watch.ok() && !seen.lastDrawNs)) return std::nullopt;
+  auto ms = [&](qint64 ns) { return double(ns - launch) / 1e6; };
+  auto at = [&](int i) { return ms(m.captured(i).toLongLong()); };
+  return Start{at(1),
+               at(2),
+               at(3),
+               at(4),
+               at(5),
+               m.captured(6).toLongLong() / 1e6,
+               ms(seen.mapNs),
+               seen.firstDrawNs ? ms(seen.firstDrawNs) : ms(seen.lastDrawNs),
+               ms(seen.lastDrawNs),
+               m.captured(7).toLong()};
 }
 
-// The accessibility bus launcher, where Debian and others install it.
-QString busLauncher() {
-  for (const char* path : {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
-                           "/usr/lib/at-spi2/at-spi-bus-launcher"})
-    if (QFileInfo(QString::fromLatin1(path)).isExecutable()) return QString::fromLatin1(path);
-  return QStandardPaths::findExecutable(QStringLiteral("at-spi-bus-launcher"));
-}
-
-// Starts the process again inside a session bus of its own (and never
-// returns), unless it already runs in one this benchmark made. Without
-// dbus-run-session or the accessibility bus launcher it says what is
-// missing and ends.
-void enterSession(int argc, char** argv) {
-  if (!qEnvironmentVariableIsEmpty("AURAVANE_BENCH_SESSION")) return;
-  const bool haveSession = !QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")).isEmpty();
-  const bool haveLauncher = !busLauncher().isEmpty();
-  if (!haveSession || !haveLauncher) {
-    std::fprintf(stderr,
-                 "bench_startup needs %s%s%s (Debian: apt-get install dbus-daemon at-spi2-core, or "
-                 "tools/install-deps.sh); bench_startup --no-bus runs without a session bus\n",
-                 haveSession ? "" : "dbus-run-session", !haveSession && !haveLauncher ? " and " : "",
-                 haveLauncher ? "" : "at-spi-bus-launcher");
-    std::exit(2);
-  }
-  ::setenv("AURAVANE_BENCH_SESSION", "1", 1);
-  static char self[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) self[n] = 0;
-  std::vector<char*> args;
-  args.push_back(const_cast<char*>("dbus-run-session"));
-  args.push_back(const_cast<char*>("--"));
-  args.push_back(n > 0 ? self : argv[0]);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  args.push_back(nullptr);
-  std::fflush(stdout);
-  ::execvp("dbus-run-session", args.data());
-  std::perror("dbus-run-session");
-  std::exit(2);
-}
-
-// Brings the accessibility bus up in the session, as a desktop has it
-// before any program starts; false when it does not come up.
-bool startAccessibilityBus(QProcess& launcher) {
-  launcher.setProcessChannelMode(QProcess::ForwardedChannels);
-  launcher.start(busLauncher(), {QStringLiteral("--launch-immediately")});
-  if (!launcher.waitForStarted(5000)) return false;
-  QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
-  for (int i = 0; i < 500; ++i) {
-    if (bus && bus->isServiceRegistered(QStringLiteral("org.a11y.Bus"))) return true;
-    QThread::msleep(10);
-  }
-  return false;
-}
-
-std::vector<double> column(const std::vector<Start>& runs, const QString& phase) {
+std::vector<double> column(const std::vector<Start>& runs, double Start::*field) {
   std::vector<double> v;
-  for (const Start& s : runs) v.push_back(s.phaseMs.at(phase));
+  for (const Start& s : runs) v.push_back(s.*field);
   return v;
+}
+
+double median(const std::vector<Start>& runs, double Start::*field) {
+  return bench::spreadOf(column(runs, field)).median;
+}
+
+// The same starts as the display saw them, and how far the two clocks lie
+// apart.
+void printSeen(const std::vector<Start>& full, const std::vector<Start>& minimal,
+               const std::vector<double>& seenRatios) {
+  bench::printHeading(QStringLiteral("the same starts seen by the display (X DAMAGE), ms"));
+  bench::printRow(QStringLiteral("program, fully drawn"),
+                  bench::spreadOf(column(full, &Start::seenDrawnMs)), QString(), true);
+  bench::printRow(QStringLiteral("bare, fully drawn"),
+                  bench::spreadOf(column(minimal, &Start::seenDrawnMs)), QString(), true);
+  bench::printRow(QStringLiteral("ratio, pair by pair"), bench::spreadOf(seenRatios), QString(),
+                  true);
+  std::vector<double> offFull, offBare;
+  for (const Start& s : full) offFull.push_back(s.drawnMs - s.seenDrawnMs);
+  for (const Start& s : minimal) offBare.push_back(s.drawnMs - s.seenDrawnMs);
+  bench::printRow(QStringLiteral("own clock minus display's, program"), bench::spreadOf(offFull),
+                  QString(), true);
+  bench::printRow(QStringLiteral("own clock minus display's, bare"), bench::spreadOf(offBare),
+                  QString(), true);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   bench::ensureDisplay(argc, argv);
-  const bool noBus = argc > 1 && QByteArray(argv[1]) == "--no-bus";
-  if (noBus) {
-    // Neither this process nor the two programs find a session bus.
-    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
-    ::unsetenv("AT_SPI_BUS_ADDRESS");
-  } else {
-    enterSession(argc, argv);
-  }
+  const int runsArg = bench::enterStartupSession(argc, argv);
   QCoreApplication app(argc, argv);
+  const int runs = argc > runsArg ? std::max(1, std::atoi(argv[runsArg])) : 20;
+  bench::ScreenWatch watch;
+  if (!watch.ok())
+    std::fprintf(stderr, "bench_startup: %s; the starts are timed by their own clock only\n",
+                 qPrintable(watch.error()));
   QProcess accessibilityBus;
-  if (!noBus && !startAccessibilityBus(accessibilityBus)) {
+  if (!bench::startAccessibilityBus(accessibilityBus)) {
     std::fprintf(stderr, "the accessibility bus did not come up in the session\n");
     return 2;
   }
-  const int runsArg = noBus ? 2 : 1;
-  const int runs = argc > runsArg ? std::max(1, std::atoi(argv[runsArg])) : 20;
   const QString dir = QCoreApplication::applicationDirPath();
   const QString program = dir + QStringLiteral("/bench_startup_program");
   const QString bare = dir + QStringLiteral("/bench_startup_bare");
 
+  watch.settle(200, 5000);
   // Warm-up: the file system's cache, the display's first clients.
   for (int i = 0; i < 2; ++i)
-    if (!runOnce(program) || !runOnce(bare)) {
+    if (!runOnce(watch, program) || !runOnce(watch, bare)) {
       std::fprintf(stderr, "a start did not report a drawn window\n");
       return 1;
     }
 
   std::vector<Start> full, minimal;
-  std::vector<double> ratios;
+  std::vector<double> ratios, seenRatios;
   for (int i = 0; i < runs; ++i) {
     // Alternate which goes first, so neither always finds a warmer cache.
     const bool programFirst = i % 2 == 0;
     std::optional<Start> a, b;
     if (programFirst) {
-      a = runOnce(program);
-      b = runOnce(bare);
+      a = runOnce(watch, program);
+      b = runOnce(watch, bare);
     } else {
-      b = runOnce(bare);
-      a = runOnce(program);
+      b = runOnce(watch, bare);
+      a = runOnce(watch, program);
     }
     if (!a || !b) {
       std::fprintf(stderr, "a start did not report a drawn window\n");
@@ -176,14 +158,14 @@ int main(int argc, char** argv) {
     full.push_back(*a);
     minimal.push_back(*b);
     ratios.push_back(a->drawnMs / b->drawnMs);
+    seenRatios.push_back(a->seenDrawnMs / b->seenDrawnMs);
   }
 
-  const bench::Spread3 f = bench::spreadOf(column(full, QStringLiteral("last")));
-  const bench::Spread3 m = bench::spreadOf(column(minimal, QStringLiteral("last")));
+  const bench::Spread3 f = bench::spreadOf(column(full, &Start::drawnMs));
+  const bench::Spread3 m = bench::spreadOf(column(minimal, &Start::drawnMs));
   const bench::Spread3 r = bench::spreadOf(ratios);
   std::printf("start-up, %d interleaved runs of each, separate processes, %s\n", runs,
-              noBus ? "no session bus"
-                    : "a session bus of their own with the accessibility bus up");
+              bench::startupSessionDescription());
   std::printf("launch to the window fully drawn, ms       %9s %9s %9s   goal\n", "min", "median",
               "max");
   bench::printRow(QStringLiteral("program, main window"), f, QString(), true);
@@ -195,35 +177,38 @@ int main(int argc, char** argv) {
   std::printf("  median ratio of the pairs: %.3f; ratio of the medians: %.3f\n", r.median,
               f.median / m.median);
 
+  if (watch.ok()) printSeen(full, minimal, seenRatios);
+
   // Where the program's start goes: the median time from launch to each
   // mark, and the step from the mark before.
   bench::printHeading(QStringLiteral("where the time goes (median ms from launch; step)"));
-  const char* marks[][2] = {{"main", "process loaded, main entered"},
-                            {"app", "application made (platform, fonts)"},
-                            {"shown", "main window built and shown"},
-                            {"first", "first repaint of the window done"},
-                            {"last", "fully drawn"}};
+  const std::pair<const char*, double Start::*> marks[] = {
+      {"process loaded, main entered", &Start::mainMs},
+      {"application made (platform, fonts)", &Start::appMs},
+      {"main window built and shown", &Start::shownMs},
+      {"window on the screen (display)", &Start::onScreenMs},
+      {"first repaint of the window done", &Start::firstMs},
+      {"fully drawn", &Start::drawnMs}};
   double before[2] = {0, 0};
   std::printf("  %-40s %12s %12s\n", "", "program", "bare");
-  for (const auto& mark : marks) {
-    const QString key = QLatin1String(mark[0]);
-    const double pf = bench::spreadOf(column(full, key)).median;
-    const double pb = bench::spreadOf(column(minimal, key)).median;
-    std::printf("  %-40s %6.1f (%4.1f) %6.1f (%4.1f)\n", mark[1], pf, pf - before[0], pb,
+  for (const auto& [label, field] : marks) {
+    if (field == &Start::onScreenMs && !watch.ok()) continue;
+    const double pf = median(full, field);
+    const double pb = median(minimal, field);
+    std::printf("  %-40s %6.1f (%4.1f) %6.1f (%4.1f)\n", label, pf, pf - before[0], pb,
                 pb - before[1]);
     before[0] = pf;
     before[1] = pb;
   }
+  std::printf("  %-40s %6.1f        %6.1f\n", "window thread's processor time, ms",
+              median(full, &Start::cpuMs), median(minimal, &Start::cpuMs));
   std::vector<double> rssFull, rssBare;
   for (const Start& s : full) rssFull.push_back(s.rssKb / 1024.0);
   for (const Start& s : minimal) rssBare.push_back(s.rssKb / 1024.0);
-  std::printf("  resident memory when drawn, MB              %6.1f        %6.1f\n",
+  std::printf("  %-40s %6.1f        %6.1f\n", "resident memory when drawn, MB",
               bench::spreadOf(rssFull).median, bench::spreadOf(rssBare).median);
-  std::printf("platform: %s\n", qPrintable(qEnvironmentVariable("DISPLAY").isEmpty()
-                                               ? QStringLiteral("offscreen")
-                                               : QStringLiteral("display ") +
-                                                     qEnvironmentVariable("DISPLAY")));
-  accessibilityBus.terminate();
-  accessibilityBus.waitForFinished(2000);
+  std::printf("platform: display %s%s\n", qPrintable(qEnvironmentVariable("DISPLAY")),
+              qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB") ? "" : " (a private Xvfb)");
+  bench::stopAccessibilityBus(accessibilityBus);
   return 0;
 }

@@ -2,8 +2,10 @@
 
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -90,8 +92,13 @@ PaintClock::PaintClock(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool PaintClock::notify(QObject* receiver, QEvent* event) {
   const QEvent::Type type = event->type();
+  const bool repaint =
+      type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose;
+  // The receiver may be gone once the event is handled (a deferred delete).
+  const QPointer<QWindow> window = repaint ? qobject_cast<QWindow*>(receiver) : nullptr;
   const bool result = QApplication::notify(receiver, event);
-  if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose) {
+  // A window not yet on the screen paints nothing when asked to.
+  if (repaint && (type == QEvent::Paint || (window && window->isExposed()))) {
     if (type != QEvent::Paint) QGuiApplication::sync();
     lastPaintEnd_ = nowNs();
     lastPaintEndCpu_ = threadCpuNs();
@@ -108,9 +115,10 @@ int reportWhenDrawn(PaintClock& app, qint64 mainNs, qint64 appNs, qint64 shownNs
   tick.setInterval(2);
   QObject::connect(&tick, &QTimer::timeout, &app, [&] {
     if (!app.lastPaintEndNs() || nowNs() - app.lastPaintEndNs() < kQuiet) return;
-    std::printf("drawn main=%lld app=%lld shown=%lld first=%lld last=%lld rss=%ld\n",
+    std::printf("drawn main=%lld app=%lld shown=%lld first=%lld last=%lld cpu=%lld rss=%ld\n",
                 (long long)mainNs, (long long)appNs, (long long)shownNs,
-                (long long)app.firstPaintEndNs(), (long long)app.lastPaintEndNs(), residentKb());
+                (long long)app.firstPaintEndNs(), (long long)app.lastPaintEndNs(),
+                (long long)app.lastPaintEndCpuNs(), residentKb());
     std::fflush(stdout);
     std::_Exit(0);
   });

@@ -31,7 +31,8 @@ long residentKb();
 // display answers once it has handled every earlier request), since the
 // picture a window sends is drawn by the display afterwards, in its own
 // time. A repaint ends at the end of that wait; the end of the last paint
-// of a widget is noted too.
+// of a widget is noted too. An update of a window that is not on the screen
+// yet (exposed) draws nothing and is not counted.
 class PaintClock : public QApplication {
  public:
   PaintClock(int& argc, char** argv);
@@ -49,10 +50,10 @@ class PaintClock : public QApplication {
 
 // For a start-up child: runs the event loop until the first window is fully
 // drawn (painted, then nothing more painted for a while), prints one line
-//   drawn main=NS app=NS shown=NS first=NS last=NS rss=KB
+//   drawn main=NS app=NS shown=NS first=NS last=NS cpu=NS rss=KB
 // (monotonic nanoseconds of entering main, the application made, the window
-// shown, the first and the last repaint's end; resident memory then) and
-// ends the process at once.
+// shown, the first and the last repaint's end; the window thread's
+// processor time and resident memory then) and ends the process at once.
 int reportWhenDrawn(PaintClock& app, qint64 mainNs, qint64 appNs, qint64 shownNs);
 
 // Runs the event loop until nothing has been painted for quietMs
