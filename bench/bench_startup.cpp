@@ -207,8 +207,7 @@ int main(int argc, char** argv) {
   for (const Start& s : minimal) rssBare.push_back(s.rssKb / 1024.0);
   std::printf("  %-40s %6.1f        %6.1f\n", "resident memory when drawn, MB",
               bench::spreadOf(rssFull).median, bench::spreadOf(rssBare).median);
-  std::printf("platform: display %s%s\n", qPrintable(qEnvironmentVariable("DISPLAY")),
-              qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB") ? "" : " (a private Xvfb)");
+  std::printf("platform: %s\n", qPrintable(bench::startupDisplayDescription()));
   bench::stopAccessibilityBus(accessibilityBus);
   return 0;
 }

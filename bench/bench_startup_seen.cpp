@@ -143,8 +143,7 @@ int main(int argc, char** argv) {
   bench::printRow(QStringLiteral("ratio fully drawn, pair by pair"), r,
                   QStringLiteral("median at most 1.25"), r.median <= 1.25);
   std::printf("  median ratio of the pairs: %.3f\n", r.median);
-  std::printf("platform: display %s%s\n", qPrintable(qEnvironmentVariable("DISPLAY")),
-              qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB") ? "" : " (a private Xvfb)");
+  std::printf("platform: %s\n", qPrintable(bench::startupDisplayDescription()));
   bench::stopAccessibilityBus(accessibilityBus);
   return 0;
 }

@@ -84,6 +84,15 @@ void stopAccessibilityBus(QProcess& launcher) {
   launcher.waitForFinished(2000);
 }
 
+QString startupDisplayDescription() {
+  const QString display = qEnvironmentVariable("DISPLAY");
+  if (display.isEmpty()) return QStringLiteral("offscreen");
+  return QStringLiteral("display ") + display +
+         (qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB")
+              ? QString()
+              : QStringLiteral(" (a private Xvfb, no window manager)"));
+}
+
 const char* startupSessionDescription() {
   return noBus ? "no session bus" : "a session bus of their own with the accessibility bus up";
 }

@@ -5,6 +5,7 @@
 // accessibility bridge as it does on a desktop; with --no-bus no session bus
 // at all.
 #include <QProcess>
+#include <QString>
 
 namespace bench {
 
@@ -27,5 +28,10 @@ void stopAccessibilityBus(QProcess& launcher);
 // "a session bus of their own with the accessibility bus up", or "no session
 // bus", for the heading.
 const char* startupSessionDescription();
+
+// The display the programs start on, for the last line: "display :N", and
+// whether it is the benchmark's private Xvfb (which has no window manager),
+// or "offscreen".
+QString startupDisplayDescription();
 
 }  // namespace bench
