@@ -96,14 +96,7 @@ void checkFocusOn(const QString& name, bool frameShown = true) {
 class TestFocusHandOver : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    testsupport::resetProgram();
-    // No update reminder on the way into the modes.
-    testsupport::setReminderDate(testsupport::fakes().today);
-    mdi()->show();
-    mdi()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mdi()));
-  }
+  void init() { QVERIFY(testsupport::startAtActiveMainWindow()); }
 
   // Open in each mode hands over to the window that shows the reading; the
   // main window is then active with the focus on that window's first stop

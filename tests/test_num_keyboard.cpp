@@ -64,14 +64,7 @@ QString focused() {
 class TestNumKeyboard : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    reset();
-    // No update reminder on the way into the modes.
-    testsupport::setReminderDate(testsupport::fakes().today);
-    mdi()->show();
-    mdi()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mdi()));
-  }
+  void init() { QVERIFY(testsupport::startAtActiveMainWindow()); }
 
   // Only the page in front takes the focus: Tab walks the shown page's
   // controls and the window's own, never a covered page's.

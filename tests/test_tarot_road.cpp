@@ -214,14 +214,7 @@ void wheel(Qt::Orientation orientation) {
 class TestTarotRoad : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    testsupport::resetProgram();
-    // No update reminder on the way to the tarot pages.
-    testsupport::setReminderDate(testsupport::fakes().today);
-    mdi()->show();
-    mdi()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(mdi()));
-  }
+  void init() { QVERIFY(testsupport::startAtActiveMainWindow()); }
 
   // While a child window with menus is active its menus stand in the main
   // window's menu bar, and its own bar stays hidden; with no such child the

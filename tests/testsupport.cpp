@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTest>
 
 #include "app/Wiring.h"
 #include "platform/Activation.h"
@@ -67,6 +68,15 @@ void setReminderDate(const QDate& d) {
   platform::SaveSetting(platform::exeName(), QStringLiteral("Settings"),
                         modTextEncoding::EncodeText(QStringLiteral("Duration")),
                         modTextEncoding::EncodeText(shell::formatReminderDate(d)));
+}
+
+bool startAtActiveMainWindow() {
+  resetProgram();
+  setReminderDate(fakes().today);
+  frmMDI* mdi = platform::Forms::get<frmMDI>();
+  mdi->show();
+  mdi->activateWindow();
+  return QTest::qWaitForWindowActive(mdi);
 }
 
 }  // namespace testsupport

@@ -19,6 +19,11 @@ void initTestApp(QApplication& app);
 // modes.
 void setReminderDate(const QDate& d);
 
+// A fresh program at its main window, shown and active, with the update
+// reminder kept away on the way into the modes (resetProgram and
+// setReminderDate first). False when the window did not become active.
+bool startAtActiveMainWindow();
+
 // How the stand-in dialogs behave towards the window system's activation.
 enum class HandBack {
   // As the offscreen platform does: once the modal window is hidden, no
