@@ -29,29 +29,29 @@ bool onPath(const char* program) {
 
 }  // namespace
 
+void execSelfUnder(const std::vector<const char*>& wrapper, int argc, char** argv) {
+  static char self[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) self[n] = 0;
+  std::vector<char*> args;
+  for (const char* w : wrapper) args.push_back(const_cast<char*>(w));
+  args.push_back(n > 0 ? self : argv[0]);
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  args.push_back(nullptr);
+  std::fflush(stdout);
+  ::execvp(args.front(), args.data());
+  std::perror(args.front());
+}
+
 void ensureDisplay(int argc, char** argv) {
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return;
   if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     return;
   if (qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB") && onPath("xvfb-run")) {
     ::setenv("AURAVANE_BENCH_UNDER_XVFB", "1", 1);
-    static char self[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) self[n] = 0;
-    std::vector<char*> args;
-    args.push_back(const_cast<char*>("xvfb-run"));
     // The first free display from 120 up, clear of the ones people use.
-    args.push_back(const_cast<char*>("-a"));
-    args.push_back(const_cast<char*>("-n"));
-    args.push_back(const_cast<char*>("120"));
-    args.push_back(const_cast<char*>("-s"));
-    args.push_back(const_cast<char*>("-screen 0 1280x1024x24 -nolisten tcp"));
-    args.push_back(n > 0 ? self : argv[0]);
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    args.push_back(nullptr);
-    std::fflush(stdout);
-    ::execvp("xvfb-run", args.data());
-    std::perror("xvfb-run");
+    execSelfUnder({"xvfb-run", "-a", "-n", "120", "-s", "-screen 0 1280x1024x24 -nolisten tcp"},
+                  argc, argv);
   }
   std::fprintf(stderr,
                "warning: no display and no Xvfb; the figures are taken offscreen, where nothing "

@@ -13,6 +13,10 @@ namespace bench {
 // a private Xvfb server of 1280 by 1024 (and never returns); without Xvfb it
 // says so and goes on offscreen.
 void ensureDisplay(int argc, char** argv);
+// Starts this process again under a wrapper program (its name and arguments
+// in wrapper), with this process's own arguments after them. Returns only
+// when the wrapper could not be started, having said so.
+void execSelfUnder(const std::vector<const char*>& wrapper, int argc, char** argv);
 // The platform the figures were taken on, for the heading.
 QString platformDescription();
 

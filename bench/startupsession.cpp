@@ -1,5 +1,7 @@
 #include "startupsession.h"
 
+#include "benchsupport.h"
+
 #include <unistd.h>
 #include <QByteArray>
 #include <QDBusConnection>
@@ -50,18 +52,7 @@ int enterStartupSession(int argc, char** argv) {
     std::exit(2);
   }
   ::setenv("AURAVANE_BENCH_SESSION", "1", 1);
-  static char self[4096];
-  const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) self[n] = 0;
-  std::vector<char*> args;
-  args.push_back(const_cast<char*>("dbus-run-session"));
-  args.push_back(const_cast<char*>("--"));
-  args.push_back(n > 0 ? self : argv[0]);
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-  args.push_back(nullptr);
-  std::fflush(stdout);
-  ::execvp("dbus-run-session", args.data());
-  std::perror("dbus-run-session");
+  execSelfUnder({"dbus-run-session", "--"}, argc, argv);
   std::exit(2);
 }
 
