@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -14,6 +13,7 @@
 #include "board/CardPictures.h"
 #include "board/SpreadSlotLayout.h"
 #include "platform/App.h"
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
@@ -169,8 +169,6 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
     lbl[std::size_t(k)] = number;
   }
 
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmAuto_menu"));
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
       {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
@@ -188,7 +186,7 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
   shell::setHandler(menus, links.donate, [this] { mnuDonate_Click(); });
   shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 
   resize(sizeHint());
 }
@@ -200,10 +198,8 @@ QPixmap frmAuto::designPicture(int k) const {
 }
 
 void frmAuto::Form_Load() {
-  // A board without a border or caption bar inside the main window. Its
-  // menus stand in the main window's bar and its own bar is hidden by now,
-  // so the board is as large as its card area, with no room for the bar.
-  resize(sizeHint());
+  // A board without a border or caption bar inside the main window, as
+  // large as its card area (its menus stand in the main window's bar).
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame())) {
     sub->setWindowFlags(Qt::FramelessWindowHint);
     sub->resize(size());

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "board/frmAuto.h"
 #include "manual/ManualReading.h"
 #include "platform/App.h"
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
@@ -185,8 +185,6 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   giveCardTabStop(0, false);
 
   // Menus.
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmTarotManual_menu"));
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
       {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
@@ -202,7 +200,7 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
   shell::setHandler(menus, links.donate, [this] { mnuDona_Click(); });
   shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 
   shell::fitLabels(this);
 }

@@ -5,12 +5,12 @@
 #include <QStylePainter>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 
 #include "numerology/KestruneLook.h"
 #include "numerology/KestruneReportWindow.h"
 #include "numerology/NumberCatalogue.h"
 #include "numerology/NumerologyState.h"
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -223,8 +223,6 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   platform::tabOrder(order);
 
   // Menus.
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmKestrune_menu"));
   using shell::MenuRow;
   shell::MenuTable menus = {
       {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
@@ -233,7 +231,7 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
       {MenuRow::EndMenu, QString(), QString()},
   };
   shell::addLinkMenus(menus, numerology::fileWindowLinks(), linkMenus);
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 }
 
 void frmKestrune::Form_Load() {

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <map>
 
 #include "numerology/KestruneReportWindow.h"
@@ -12,6 +11,7 @@
 #include "numerology/NumerologyReadingFile.h"
 #include "numerology/NumerologyState.h"
 #include "numerology/frmKestrune.h"
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -140,8 +140,6 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   platform::tabOrder({txtFirstName, txtMiddleName, txtLastName, cboMonth, cboDate, cboYear, cmdNext, cmdExit, cmdOpen, Label61, lblFullBrand});
 
   // Menus.
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmKestruneSoftwareMain_menu"));
   using shell::MenuRow;
   shell::MenuTable menus = {
       {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("nuFile"), &nuFile},
@@ -152,7 +150,7 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   shell::LinkMenuNames names = numerology::fileWindowLinks();
   names.updateCaption = QStringLiteral("&Check for Software Update");
   shell::addLinkMenus(menus, names, linkMenus);
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 }
 
 void frmKestruneSoftwareMain::Form_Load() {

@@ -1,10 +1,8 @@
 #include "platform/ChildMenus.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QChildEvent>
 #include <QEvent>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -12,7 +10,21 @@
 namespace platform {
 namespace {
 
-const char* const kDeclaredBar = "platformDeclaredMenuBar";
+// The menus a window declares, kept by the window itself so that they go
+// with it.
+class Declaration : public QObject {
+ public:
+  using QObject::QObject;
+  QList<QPointer<QAction>> menus;
+};
+
+const char* const kDeclaration = "platformDeclaredMenus";
+
+Declaration* declarationOf(const QWidget* window) {
+  if (!window) return nullptr;
+  return dynamic_cast<Declaration*>(
+      window->findChild<QObject*>(QLatin1String(kDeclaration), Qt::FindDirectChildrenOnly));
+}
 
 QList<QAction*> alive(const QList<QPointer<QAction>>& actions) {
   QList<QAction*> out;
@@ -21,37 +33,31 @@ QList<QAction*> alive(const QList<QPointer<QAction>>& actions) {
   return out;
 }
 
-// A screen reader's object for a menu-bar item is made once per action, in
-// the bar that first asks for it, and tells whether the item shows and
-// where from that bar (Qt does not promise this; the tarot road's
-// menuBarReadsRight test fails when it changes). One made in a bar that no
-// longer holds its action is dropped: the bar that holds it now makes it
-// afresh when asked.
-void dropAccessibleItemsOfOtherBars(const QList<QAction*>& actions) {
-  for (QAction* a : actions) {
-    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(a);
-    if (!item) continue;
-    QAccessibleInterface* owner = item->parent();
-    QObject* ownerObject = owner ? owner->object() : nullptr;
-    if (ownerObject && a->associatedObjects().contains(ownerObject)) continue;
-    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
-  }
+// Every frame bar that follows its child windows.
+QList<ChildMenus*>& installed() {
+  static QList<ChildMenus*> all;
+  return all;
 }
 
 }  // namespace
 
-void declareMenuBar(QWidget* window, QMenuBar* bar) {
-  window->setProperty(kDeclaredBar, QVariant::fromValue<QObject*>(bar));
+void declareMenus(QWidget* window, const QList<QAction*>& menus) {
+  if (!window) return;
+  Declaration* d = declarationOf(window);
+  if (!d) {
+    d = new Declaration(window);
+    d->setObjectName(QLatin1String(kDeclaration));
+  }
+  d->menus.clear();
+  for (QAction* a : menus)
+    if (a) d->menus << a;
+  // A window that is the active child already shows its new menus.
+  for (ChildMenus* m : installed()) m->refresh();
 }
 
-QMenuBar* declaredMenuBar(QWidget* window) {
-  if (!window) return nullptr;
-  if (auto* bar = qobject_cast<QMenuBar*>(window->property(kDeclaredBar).value<QObject*>()))
-    return bar;
-  // menuWidget(), unlike menuBar(), does not create a bar.
-  if (auto* main = qobject_cast<QMainWindow*>(window))
-    if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) return bar;
-  return nullptr;
+QList<QAction*> declaredMenus(const QWidget* window) {
+  const Declaration* d = declarationOf(window);
+  return d ? alive(d->menus) : QList<QAction*>();
 }
 
 ChildMenus::ChildMenus(QMenuBar* frameBar, QMdiArea* area)
@@ -60,7 +66,10 @@ ChildMenus::ChildMenus(QMenuBar* frameBar, QMdiArea* area)
   connect(area, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
   area->viewport()->installEventFilter(this);
   for (QMdiSubWindow* sub : area->subWindowList()) watch(sub);
+  installed() << this;
 }
+
+ChildMenus::~ChildMenus() { installed().removeAll(this); }
 
 ChildMenus* ChildMenus::install(QMenuBar* frameBar, QMdiArea* area) {
   auto* m = new ChildMenus(frameBar, area);
@@ -71,7 +80,6 @@ ChildMenus* ChildMenus::install(QMenuBar* frameBar, QMdiArea* area) {
 void ChildMenus::watch(QMdiSubWindow* sub) {
   sub->removeEventFilter(this);
   sub->installEventFilter(this);
-  if (QMenuBar* own = declaredMenuBar(sub->widget())) own->hide();
 }
 
 QMdiArea* ChildMenus::area() const {
@@ -112,7 +120,6 @@ bool ChildMenus::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::Show:
     case QEvent::ParentChange:
-      if (QMenuBar* own = declaredMenuBar(sub->widget())) own->hide();
       refresh();
       break;
     default:
@@ -136,31 +143,7 @@ void ChildMenus::refresh() {
   if (!bar_ || refreshing_) return;
   refreshing_ = true;
   QMdiSubWindow* sub = activeChild();
-  QMenuBar* childBar = sub ? declaredMenuBar(sub->widget()) : nullptr;
-  // The menus of a child that no longer shows them go back to its bar (a
-  // bar destroyed meanwhile took its menus with it).
-  QPointer<QMenuBar> returnTo;
-  QList<QAction*> returning;
-  if (!lentFrom_ || lentFrom_ != childBar) {
-    returnTo = lentFrom_;
-    returning = alive(lent_);
-    lent_.clear();
-    lentFrom_ = nullptr;
-  }
-  // The actions that change bars.
-  QList<QAction*> moved = returning;
-  if (childBar) {
-    childBar->hide();
-    // Taken in their order, after any the bar gave up before.
-    const QList<QAction*> taken = childBar->actions();
-    for (QAction* a : taken) {
-      childBar->removeAction(a);
-      lent_ << a;
-    }
-    moved += taken;
-    lentFrom_ = childBar;
-  }
-  QList<QAction*> wanted = alive(lent_);
+  QList<QAction*> wanted = sub ? declaredMenus(sub->widget()) : QList<QAction*>();
   if (!wanted.isEmpty()) {
     shownChild_ = sub->widget();
   } else {
@@ -173,11 +156,7 @@ void ChildMenus::refresh() {
     // actions.
     for (QAction* a : before) bar_->removeAction(a);
     bar_->addActions(wanted);
-    moved += before + wanted;
   }
-  if (returnTo && !returning.isEmpty())
-    returnTo->insertActions(returnTo->actions().value(0), returning);
-  dropAccessibleItemsOfOtherBars(moved);
   refreshing_ = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -12,20 +13,16 @@ namespace platform {
 
 // One menu bar for a frame window and its child windows: while a child
 // window that declares menus is the active child, its menus stand in the
-// frame's menu bar; otherwise the frame's own menus show. The child's own
-// bar stays hidden, so there is never a second bar on screen, and it gives
-// its menus up while they stand in the frame's bar (taking them back when
-// they leave), so that only the bar on screen holds them and a screen
-// reader finds them there.
-//
-// A child declares its menus by being a QMainWindow with a menu bar, or by
-// naming a bar with declareMenuBar.
+// frame's menu bar; otherwise the frame's own menus show. A child window
+// owns no menu bar: its menus are only ever in the frame's, so a screen
+// reader finds them there and nowhere else.
 class ChildMenus : public QObject {
   Q_OBJECT
  public:
   // Makes frameBar follow the active child window of area. The frame's
   // menus are the ones frameBar holds now.
   static ChildMenus* install(QMenuBar* frameBar, QMdiArea* area);
+  ~ChildMenus() override;
 
   // The child window whose menus show, or nullptr when the frame's show.
   QWidget* shownChild() const { return shownChild_; }
@@ -36,6 +33,7 @@ class ChildMenus : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend void declareMenus(QWidget* window, const QList<QAction*>& menus);
   ChildMenus(QMenuBar* frameBar, QMdiArea* area);
   void watch(QMdiSubWindow* sub);
   QMdiSubWindow* activeChild() const;
@@ -49,16 +47,16 @@ class ChildMenus : public QObject {
   QPointer<QObject> area_;
   QPointer<QObject> viewport_;
   QList<QPointer<QAction>> own_;
-  // The child's bar whose menus stand in the frame's bar, and those menus.
-  QPointer<QMenuBar> lentFrom_;
-  QList<QPointer<QAction>> lent_;
   QPointer<QWidget> shownChild_;
   bool refreshing_ = false;
 };
 
-// Names the menu bar of a child window that is not a QMainWindow.
-void declareMenuBar(QWidget* window, QMenuBar* bar);
-// The menus a window declares (nullptr when it has none).
-QMenuBar* declaredMenuBar(QWidget* window);
+// Declares the menus of a child window: the items of its menu bar, in
+// their order (a QMenu's menuAction(), or an action that stands in the bar
+// itself). They show in the frame's bar while the window is the active
+// child. An empty list takes the window's menus back.
+void declareMenus(QWidget* window, const QList<QAction*>& menus);
+// The menus a window declares that still exist (empty when it has none).
+QList<QAction*> declaredMenus(const QWidget* window);
 
 }  // namespace platform

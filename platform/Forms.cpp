@@ -6,13 +6,11 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/Activation.h"
-#include "platform/ChildMenus.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
 
@@ -167,10 +165,6 @@ void Forms::load(Form* f) {
       f->sub_->setObjectName(w->objectName() + QStringLiteral("_frame"));
       QObject::connect(w, &QWidget::windowTitleChanged, f->sub_.data(),
                        &QWidget::setWindowTitle);
-      // A child's menus show in the frame's menu bar, never in a bar of
-      // their own; hidden now, the bar takes no room when the window sizes
-      // itself in its load handler.
-      if (QMenuBar* own = declaredMenuBar(w)) own->hide();
     }
   }
   f->closeFilter_ = new CloseFilter(f, w);

@@ -2,14 +2,14 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QMenuBar>
 
 #include "shell/ShellWindows.h"
 #include "shell/modHelp.h"
 
 namespace shell {
 
-void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
+QList<QAction*> buildMenus(QWidget* window, const MenuTable& table) {
+  QList<QAction*> bar;
   std::vector<QMenu*> open;
   const auto name = [](QAction* a, const QString& objectName) {
     a->setObjectName(objectName);
@@ -19,7 +19,13 @@ void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
     QAction* a = nullptr;
     switch (row.kind) {
       case MenuRow::Menu: {
-        QMenu* m = open.empty() ? bar->addMenu(row.caption) : open.back()->addMenu(row.caption);
+        QMenu* m;
+        if (open.empty()) {
+          m = new QMenu(row.caption, window);
+          bar << m->menuAction();
+        } else {
+          m = open.back()->addMenu(row.caption);
+        }
         open.push_back(m);
         a = name(m->menuAction(), row.name);
         break;
@@ -36,13 +42,15 @@ void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table) {
         a = name(open.back()->addSeparator(), row.name);
         break;
       case MenuRow::BarItem:
-        a = name(bar->addAction(row.caption), row.name);
+        a = name(new QAction(row.caption, window), row.name);
+        bar << a;
         break;
     }
     if (row.keep) *row.keep = a;
-    if (row.onClick) QObject::connect(a, &QAction::triggered, context, row.onClick);
+    if (row.onClick) QObject::connect(a, &QAction::triggered, window, row.onClick);
     a->setEnabled(row.enabled);
   }
+  return bar;
 }
 
 void addLinkMenus(MenuTable& table, const LinkMenuNames& n, LinkMenus& keep) {

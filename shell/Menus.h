@@ -1,11 +1,11 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 #include <vector>
 
 class QAction;
-class QMenuBar;
-class QObject;
+class QWidget;
 
 // Menus built from a table: each window lists its menus as rows, in the
 // order they appear, each row naming the member that keeps its action.
@@ -28,10 +28,11 @@ struct MenuRow {
 };
 using MenuTable = std::vector<MenuRow>;
 
-// Adds the table's menus to bar and hands each row's action (a menu's own
-// action is its title) to the member the row names; handlers run in
-// context's lifetime.
-void buildMenus(QMenuBar* bar, QObject* context, const MenuTable& table);
+// Builds the table's menus for window, which owns them, and hands each
+// row's action (a menu's own action is its title) to the member the row
+// names; handlers run in the window's lifetime. Returns the items of the
+// menu bar in their order, for a bar to show or a child window to declare.
+QList<QAction*> buildMenus(QWidget* window, const MenuTable& table);
 
 // The names and captions a window gives to the shared Help menu and to the
 // Donate and Make Money Online items.

@@ -304,7 +304,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::addLinkMenus(menus, links, linkMenus);
-  shell::buildMenus(bar, this, menus);
+  bar->addActions(shell::buildMenus(this, menus));
 
   // Text that the stand-in fonts make too large for its box shows whole in
   // a smaller font.

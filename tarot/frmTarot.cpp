@@ -5,9 +5,9 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "platform/ChildMenus.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
@@ -224,8 +224,6 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
                       pctCard, cboCards, txtName, txtDOB, txtCountry, txtQ, Label6});
 
   // Menus.
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmTarot_menu"));
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile, {},
        false},  // switched off; nothing switches it on
@@ -248,7 +246,7 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   shell::LinkMenuNames links;
   links.about = QStringLiteral("mnuSoftware");
   shell::addLinkMenus(menus, links, linkMenus);
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 
   shell::fitLabels(this);
 }

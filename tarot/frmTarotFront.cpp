@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 
+#include "platform/ChildMenus.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/Menus.h"
@@ -153,8 +153,6 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
                       cmdCancel, cmdOpen, Label6, lblFullBrand});
 
   // Menus.
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("frmTarotFront_menu"));
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
       {shell::MenuRow::Item, QStringLiteral("&Reset"), QStringLiteral("mnuReset"), &mnuReset, [this] { mnuReset_Click(); }},
@@ -178,7 +176,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   links.aboutCaption = QStringLiteral("About &Software");
   links.donate = QStringLiteral("mnuDon");
   shell::addLinkMenus(menus, links, linkMenus);
-  shell::buildMenus(bar, this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
 
   shell::fitLabels(this);
 }

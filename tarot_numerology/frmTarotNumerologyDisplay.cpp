@@ -4,13 +4,13 @@
 #include <QFrame>
 #include <QFile>
 #include <QGroupBox>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <iterator>
 
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
 #include "platform/Services.h"
@@ -495,8 +495,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   links.donateCaption = QStringLiteral("&Donate");
   shell::MenuTable menus = fileRows;
   shell::addLinkMenus(menus, links, linkMenus);
-  menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyDisplay_menu"));
-  shell::buildMenus(menuBar(), this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
   linkMenus.makeMoney->setVisible(false);  // hidden: the business offer is made by its label
   linkMenus.makeMoney->setEnabled(true);
 }

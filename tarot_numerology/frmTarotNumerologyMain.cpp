@@ -4,9 +4,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QRadioButton>
 
+#include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
@@ -185,8 +185,7 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   links.donateCaption = QStringLiteral("&Donate");
   shell::MenuTable menus = fileRows;
   shell::addLinkMenus(menus, links, linkMenus);
-  menuBar()->setObjectName(QStringLiteral("frmTarotNumerologyMain_menu"));
-  shell::buildMenus(menuBar(), this, menus);
+  platform::declareMenus(this, shell::buildMenus(this, menus));
   // Hidden items: the reading is made by the button, and the business offer
   // is made by its label.
   mnuCalculate->setVisible(false);

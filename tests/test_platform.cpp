@@ -1,7 +1,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QFile>
 #include <QApplication>
@@ -316,10 +317,10 @@ class TestPlatform : public QObject {
     frame->setCentralWidget(area);
     platform::ChildMenus* menus = platform::ChildMenus::install(frameBar, area);
     QPointer<platform::ChildMenus> menusGuard(menus);
-    QList<QPointer<QMainWindow>> children;
+    QList<QPointer<QWidget>> children;
     for (const char* title : {"&One", "&Two"}) {
-      auto* child = new QMainWindow;
-      child->menuBar()->addMenu(QString::fromLatin1(title));
+      auto* child = new QWidget;
+      platform::declareMenus(child, {(new QMenu(QString::fromLatin1(title), child))->menuAction()});
       area->addSubWindow(child)->show();
       children << child;
     }
@@ -332,12 +333,13 @@ class TestPlatform : public QObject {
     for (const auto& child : children) QVERIFY(!child);
   }
 
-  // While a child's menus stand in the frame's bar, its own hidden bar
-  // holds none of them (a screen reader asks hidden bars too); they go back
-  // to it, in their order, when another child's menus take the bar. A child
-  // destroyed while its menus stand there takes them with it and leaves the
-  // bar to the next child's menus or the frame's own.
-  void childMenusLeaveTheirBarWhileLent() {
+  // The frame's bar shows the declared menus of the active child, in their
+  // order, and the frame's own otherwise; no child window owns a bar. A
+  // child that declares menus while active shows them at once, and one
+  // that takes them back leaves the bar to the frame's. A child destroyed
+  // while its menus stand there takes them with it and leaves the bar to
+  // the next child's menus or the frame's own.
+  void childMenusFollowTheActiveChild() {
     QMainWindow frame;
     QMenuBar* frameBar = frame.menuBar();
     frameBar->addMenu(QStringLiteral("&File"));
@@ -345,13 +347,15 @@ class TestPlatform : public QObject {
     auto* area = new QMdiArea;
     frame.setCentralWidget(area);
     platform::ChildMenus* menus = platform::ChildMenus::install(frameBar, area);
-    QList<QPointer<QMainWindow>> children;
+    QList<QPointer<QWidget>> children;
     QList<QList<QAction*>> childMenus;
     for (const char* title : {"&One", "&Two"}) {
-      auto* child = new QMainWindow;
-      child->menuBar()->addMenu(QString::fromLatin1(title));
-      child->menuBar()->addAction(QStringLiteral("&Donate"));
-      childMenus << child->menuBar()->actions();
+      auto* child = new QWidget;
+      const QList<QAction*> declared = {
+          (new QMenu(QString::fromLatin1(title), child))->menuAction(),
+          new QAction(QStringLiteral("&Donate"), child)};
+      platform::declareMenus(child, declared);
+      childMenus << declared;
       area->addSubWindow(child)->show();
       children << child;
     }
@@ -361,13 +365,15 @@ class TestPlatform : public QObject {
     };
     activate(0);
     QCOMPARE(frameBar->actions(), childMenus[0]);
-    QVERIFY(children[0]->menuBar()->actions().isEmpty());
-    QCOMPARE(children[1]->menuBar()->actions(), childMenus[1]);
+    QCOMPARE(menus->shownChild(), children[0].data());
     activate(1);
     QCOMPARE(frameBar->actions(), childMenus[1]);
-    QVERIFY(children[1]->menuBar()->actions().isEmpty());
-    QCOMPARE(children[0]->menuBar()->actions(), childMenus[0]);
-    QVERIFY(children[0]->menuBar()->isHidden() && children[1]->menuBar()->isHidden());
+    QCOMPARE(frame.findChildren<QMenuBar*>(), QList<QMenuBar*>{frameBar});
+    platform::declareMenus(children[1], {});
+    QCOMPARE(frameBar->actions(), frameMenus);
+    QCOMPARE(menus->shownChild(), nullptr);
+    platform::declareMenus(children[1], childMenus[1]);
+    QCOMPARE(frameBar->actions(), childMenus[1]);
     delete children[1]->parentWidget();
     menus->refresh();
     // The area may hand the activation to the child left or to none.

@@ -83,13 +83,8 @@ QStringList captions(const QList<QAction*>& actions) {
   return out;
 }
 
-// The menu bars on screen.
-QList<QMenuBar*> shownMenuBars() {
-  QList<QMenuBar*> out;
-  for (QMenuBar* bar : mdi()->findChildren<QMenuBar*>())
-    if (bar->isVisible()) out << bar;
-  return out;
-}
+// The menu bars in the main window, shown or not: child windows own none.
+QList<QMenuBar*> menuBars() { return mdi()->findChildren<QMenuBar*>(); }
 
 // The focus order of a window: Tab pressed from its first control until the
 // focus comes back to it (at most 40 stops).
@@ -119,7 +114,7 @@ void typeCharacter(QWidget* box, const QString& ch) {
 
 // Asks every object of the accessible tree under iface for its children,
 // as a screen reader does when it reads a window. Hidden widgets are in the
-// tree, so a child window's hidden menu bar is asked too.
+// tree, so a hidden child window is asked too.
 void walkAccessibleTree(QAccessibleInterface* iface, int depth = 0) {
   if (!iface || depth > 50) return;
   for (int i = 0; i < iface->childCount(); ++i) walkAccessibleTree(iface->child(i), depth + 1);
@@ -217,8 +212,8 @@ class TestTarotRoad : public QObject {
   void init() { QVERIFY(testsupport::startAtActiveMainWindow()); }
 
   // While a child window with menus is active its menus stand in the main
-  // window's menu bar, and its own bar stays hidden; with no such child the
-  // main window's menus show. There is never a second bar on screen.
+  // window's menu bar; with no such child the main window's menus show.
+  // There is never a second bar: child windows only declare their menus.
   void oneMenuBar_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("menus");
@@ -247,7 +242,7 @@ class TestTarotRoad : public QObject {
       mdi()->lblCaption_Click(0);  // closes every mode window
     }
     QCOMPARE(captions(mdi()->menuBar()->actions()), menus);
-    QCOMPARE(shownMenuBars(), QList<QMenuBar*>{mdi()->menuBar()});
+    QCOMPARE(menuBars(), QList<QMenuBar*>{mdi()->menuBar()});
     // The bar's items are the child's own: choosing one runs its handler.
     if (window == "frmTarotFront") {
       frmTarotFront* front = Forms::find<frmTarotFront>();
@@ -277,7 +272,7 @@ class TestTarotRoad : public QObject {
   // A screen reader finds the frame's menu bar as it shows: each item
   // showing, inside the bar, the bar's own, before a mode window opens,
   // while it is the active child and after it closes, though the reader
-  // read the child window (and its hidden bar) first. A child whose menus
+  // read the child window first. A child whose menus
   // leave the frame and come back reads right too.
   void menuBarReadsRight_data() {
     QTest::addColumn<QString>("window");
@@ -299,7 +294,7 @@ class TestTarotRoad : public QObject {
       frmTarotFront* front = openFront();
       walkAccessibleTree(QAccessible::queryAccessibleInterface(front));
       front->cmdNext->click();
-      // Hidden, the front page holds its menus again: the reader asks them there.
+      // Hidden, the front page's menus have left the bar: the reader asks the page again.
       walkAccessibleTree(QAccessible::queryAccessibleInterface(front));
       QCOMPARE(misreadBarItems(), QStringList());
       Forms::find<frmTarot>()->cmdBack->click();
