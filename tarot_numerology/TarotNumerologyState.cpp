@@ -4,7 +4,7 @@
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 
-void TarotNumerologyState::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
+void TarotNumerologyState::beginReading(const tarotnumerology::Reading& r) {
   reading = r.trimmed();
   TNLifePath = tarotnumerology::Life_Path_Number(reading.day, reading.month, reading.year);
   TNDestiny = tarotnumerology::Destiny_Number(reading.name);

@@ -13,7 +13,7 @@ struct TarotNumerologyState {
 
   // The reading last begun, each value trimmed of blanks: the name and date
   // that the report writes and Save keeps. Empty before the first reading.
-  tarotnumerology::TarotNumerologyReading reading;
+  tarotnumerology::Reading reading;
   // Its Life Path and Destiny numbers (0 before the first reading).
   qint16 TNLifePath = 0;
   qint16 TNDestiny = 0;
@@ -45,7 +45,7 @@ struct TarotNumerologyState {
   // and Destiny numbers and points each page at its number (pointPageAt); a
   // page whose number has no card set keeps its number and count, with no
   // first card pending.
-  void beginReading(const tarotnumerology::TarotNumerologyReading& r);
+  void beginReading(const tarotnumerology::Reading& r);
 
   // Points a page at number n: its number, card count and pending first
   // card. False, and nothing changes, for a number without a card set.

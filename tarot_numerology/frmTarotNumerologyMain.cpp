@@ -209,7 +209,7 @@ void frmTarotNumerologyMain::Form_Load() {
 
 bool frmTarotNumerologyMain::ValidateInput() { return accepts(readingOnForm()); }
 
-bool frmTarotNumerologyMain::accepts(const tarotnumerology::TarotNumerologyReading& r) {
+bool frmTarotNumerologyMain::accepts(const tarotnumerology::Reading& r) {
   const std::optional<QString> refusal = tarotnumerology::firstRefusal(r);
   if (!refusal) return true;
   platform::MsgBox(*refusal, platform::vbCritical);
@@ -217,11 +217,11 @@ bool frmTarotNumerologyMain::accepts(const tarotnumerology::TarotNumerologyReadi
   return false;
 }
 
-tarotnumerology::TarotNumerologyReading frmTarotNumerologyMain::readingOnForm() const {
+tarotnumerology::Reading frmTarotNumerologyMain::readingOnForm() const {
   return {txtName->text(), cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
 }
 
-void frmTarotNumerologyMain::showReading(const tarotnumerology::TarotNumerologyReading& r) {
+void frmTarotNumerologyMain::showReading(const tarotnumerology::Reading& r) {
   txtName->setText(r.name);
   cboDate->setCurrentIndex(cboDate->findText(r.day));
   cboMonth->setCurrentIndex(cboMonth->findText(r.month));
@@ -233,7 +233,7 @@ void frmTarotNumerologyMain::cmdProceed_Click() {
   beginReading(readingOnForm());
 }
 
-void frmTarotNumerologyMain::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
+void frmTarotNumerologyMain::beginReading(const tarotnumerology::Reading& r) {
   tnState().beginReading(r);
   frmTarotNumerologyDisplay* display = platform::Forms::get<frmTarotNumerologyDisplay>();
   connect(display, &frmTarotNumerologyDisplay::backToInputForm, this,
@@ -253,7 +253,7 @@ void frmTarotNumerologyMain::cmdOpen_Click() {
   if (!path) return;  // cancelled: nothing changes
 
   // A file that is not a whole, readable reading changes nothing on the form.
-  const std::optional<tarotnumerology::TarotNumerologyReading> reading =
+  const std::optional<tarotnumerology::Reading> reading =
       path->endsWith(QLatin1String("tnm")) ? TarotNumerologyReadingFile::load(*path) : std::nullopt;
   if (!reading) return shell::refuseReadingFile();
   // The form shows the reading, and its check applies as to a typed one.

@@ -93,7 +93,7 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
 // Writes the whole reading, built from the mode's state and tables.
 void frmTarotNumerologySave::Form_Load() {
   placeTopCentre();
-  tarotnumerology::WriteTarotNumerologyReport(RTB, tarotnumerology::readingOf(tnState()));
+  tarotnumerology::WriteTarotNumerologyReport(RTB, tarotnumerology::reportContentOf(tnState()));
   RTB->setSelStart(0);
   RTB->setFocus();
 }
@@ -114,7 +114,7 @@ void frmTarotNumerologySave::cmdSave_Click() {
       QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"), QStringLiteral("Sylvaric"), true);
   if (!path) return;
 
-  const tarotnumerology::TarotNumerologyReading reading = tnState().reading;
+  const tarotnumerology::Reading reading = tnState().reading;
   if (!shell::confirmUnkeptCharacters(
           EncodedLinesFile::unkeptCharacters(reading.name + reading.day + reading.month + reading.year)))
     return;

@@ -334,7 +334,7 @@ class TestRoundTrip : public QObject {
                                   back->month,     back->day,        back->year};
       QCOMPARE(values, (QStringList{"ANN", "MAE", "LEE", "August", "6", "1979"}));
     } else if (mode == QLatin1String("tnm")) {
-      const TarotNumerologyReadingFile::Reading r{"Ann" + v + " Lee", "2" + v + "9",
+      const tarotnumerology::Reading r{"Ann" + v + " Lee", "2" + v + "9",
                                                   "Sep" + v + "tember", "19" + v + "99"};
       QVERIFY(TarotNumerologyReadingFile::save(path, r));
       const auto back = TarotNumerologyReadingFile::load(path);
