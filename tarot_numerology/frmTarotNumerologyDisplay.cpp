@@ -35,6 +35,7 @@
 
 using platform::setTwGeometry;
 using shell::verdana;
+using tarotnumerology::linkLabel;
 
 namespace {
 
@@ -118,15 +119,6 @@ QLabel* label(const QString& caption, const QString& name, QWidget* parent, doub
   auto* l = platform::named(new QLabel(caption, parent), name);
   l->setFont(verdana(pt, bold));
   l->setTextFormat(Qt::PlainText);
-  shell::textColour(l, colour);
-  return l;
-}
-
-// A centred link label in the given colour.
-platform::VbLabel* linkLabel(const QString& caption, const QString& name, const QColor& colour,
-                             QWidget* parent) {
-  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, true, parent);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   shell::textColour(l, colour);
   return l;
 }

@@ -25,20 +25,12 @@
 
 using platform::setTwGeometry;
 using shell::verdana;
+using tarotnumerology::linkLabel;
 
 namespace {
 
 // RGB as the form's table gives it, as a Qt colour.
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-
-// A centred link label in the given colour.
-platform::VbLabel* linkLabel(const QString& caption, const QString& name, const QColor& colour,
-                             QWidget* parent) {
-  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, true, parent);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  shell::textColour(l, colour);
-  return l;
-}
 
 // The entry boxes' light green text on their dark grey ground.
 const QColor kEntryGround(64, 64, 64);
