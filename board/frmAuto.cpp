@@ -12,7 +12,6 @@
 
 #include "board/CardDeal.h"
 #include "board/CardPictures.h"
-#include "board/SpreadSlotLayout.h"
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
@@ -23,6 +22,7 @@
 #include "platform/RichTextBox.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/modInfo.h"

@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "board/CardDeal.h"
-#include "board/SpreadSlotLayout.h"
 #include "board/frmAuto.h"
 #include "manual/ManualReading.h"
 #include "platform/App.h"
@@ -27,6 +26,7 @@
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
 #include "shell/Look.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotSpreadTable.h"
 #include "tarot/frmTarot.h"

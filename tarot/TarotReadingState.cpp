@@ -1,7 +1,7 @@
 #include "tarot/TarotReadingState.h"
 
-#include "board/SpreadSlotLayout.h"
 #include "platform/ProgramState.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotReadingFile.h"
 
 namespace {

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 
 #include "board/CardDeal.h"
-#include "board/SpreadSlotLayout.h"
 #include "board/frmAuto.h"
 #include "manual/ManualReading.h"
 #include "manual/frmTarotManual.h"
@@ -17,6 +16,7 @@
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/frmMDI.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "board/SpreadSlotLayout.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
