@@ -4,6 +4,8 @@
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotReadingFile.h"
 
+namespace tarot {
+
 namespace {
 
 // The cards, then the spare element (0) that follows them.
@@ -137,3 +139,5 @@ TarotReadingState& tarotState() {
   (void)registered;
   return state;
 }
+
+}  // namespace tarot

@@ -497,7 +497,7 @@ void frmTarotNumerologyDisplay::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedNoMax);
   placeTopCentre();
   modRTBAutoUrlDetect::EnableUrlDetect(RTB, picNumerologySpread);
-  tnState().resetCardIndexes();
+  tarotnumerology::tnState().resetCardIndexes();
   TS->setCurrentIndex(0);
   picLifePath->raise();
 }
@@ -536,7 +536,7 @@ void frmTarotNumerologyDisplay::cmdSave_Click() { platform::Forms::get<frmTarotN
 void frmTarotNumerologyDisplay::mnuExit_Click() { platform::Forms::unload(this); }
 
 void frmTarotNumerologyDisplay::showReading() {
-  TarotNumerologyState& s = tnState();
+  tarotnumerology::TarotNumerologyState& s = tarotnumerology::tnState();
   for (Page page : {Page::LifePath, Page::Destiny}) {
     if (!s.takePendingFirstCard(page)) continue;
     const qint16 n = s.page(page).number;
@@ -574,19 +574,19 @@ void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
 }
 
 void frmTarotNumerologyDisplay::pageStep(Page page, bool forward) {
-  TarotNumerologyState& s = tnState();
-  const TarotNumerologyState::Step step = forward ? s.next(page) : s.back(page);
+  tarotnumerology::TarotNumerologyState& s = tarotnumerology::tnState();
+  const tarotnumerology::TarotNumerologyState::Step step = forward ? s.next(page) : s.back(page);
   switch (step.kind) {
-    case TarotNumerologyState::Step::ShowCard:
+    case tarotnumerology::TarotNumerologyState::Step::ShowCard:
       showCard(page, s.page(page).number, step.card);
       break;
-    case TarotNumerologyState::Step::LastRecord:
+    case tarotnumerology::TarotNumerologyState::Step::LastRecord:
       platform::MsgBox(QStringLiteral("You Have Reached The Last Record"), platform::vbCritical);
       break;
-    case TarotNumerologyState::Step::FirstRecord:
+    case tarotnumerology::TarotNumerologyState::Step::FirstRecord:
       platform::MsgBox(QStringLiteral("You Have Reached The First Record"), platform::vbCritical);
       break;
-    case TarotNumerologyState::Step::Nothing:
+    case tarotnumerology::TarotNumerologyState::Step::Nothing:
       break;
   }
 }
@@ -608,7 +608,7 @@ bool frmTarotNumerologyDisplay::drawSpread(int spread) {
   const std::optional<QList<int>> cards = modNumerologySpread::DrawNumerologySpread(
       spread, RTB, [this](int k, int n) { layCard(k, n); });
   if (!cards) return false;
-  tnState().recordSpread(*cards);
+  tarotnumerology::tnState().recordSpread(*cards);
   // The report is read from its start.
   RTB->setSelStart(0);
   RTB->ensureCursorVisible();

@@ -226,7 +226,7 @@ void frmTarotNumerologyMain::cmdProceed_Click() {
 }
 
 void frmTarotNumerologyMain::beginReading(const tarotnumerology::Reading& r) {
-  tnState().beginReading(r);
+  tarotnumerology::tnState().beginReading(r);
   frmTarotNumerologyDisplay* display = platform::Forms::get<frmTarotNumerologyDisplay>();
   connect(display, &frmTarotNumerologyDisplay::backToInputForm, this,
           &frmTarotNumerologyMain::backFromDisplay, Qt::UniqueConnection);

@@ -84,7 +84,8 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
 // Writes the whole reading, built from the mode's state and tables.
 void frmTarotNumerologySave::Form_Load() {
   placeTopCentre();
-  tarotnumerology::WriteTarotNumerologyReport(RTB, tarotnumerology::reportContentOf(tnState()));
+  tarotnumerology::WriteTarotNumerologyReport(
+      RTB, tarotnumerology::reportContentOf(tarotnumerology::tnState()));
   RTB->setSelStart(0);
   RTB->setFocus();
 }
@@ -105,7 +106,7 @@ void frmTarotNumerologySave::cmdSave_Click() {
       QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"), QStringLiteral("Sylvaric"), true);
   if (!path) return;
 
-  const tarotnumerology::Reading reading = tnState().reading;
+  const tarotnumerology::Reading reading = tarotnumerology::tnState().reading;
   if (!shell::confirmUnkeptCharacters(
           EncodedLinesFile::unkeptCharacters(reading.name + reading.day + reading.month + reading.year)))
     return;

@@ -272,12 +272,12 @@ class TestTarotNumerologyNumbers : public QObject {
   // the file's value is checked as a typed one, begins the reading, and the
   // report lists both numbers' sets whole.
   void openedReadingToReport() {
-    using Page = TarotNumerologyState::Page;
+    using Page = tarotnumerology::TarotNumerologyState::Page;
     const std::optional<Reading> opened =
         File::decode(fileOf({"Ann Lee", "29", "September", "1999"}));
     QVERIFY(opened);
     QVERIFY(!firstRefusal(*opened));
-    TarotNumerologyState s;
+    tarotnumerology::TarotNumerologyState s;
     s.beginReading(*opened);
     s.recordSpread({8, 11, 0, 22, 77, 39, 70, 2, 46});
     QCOMPARE(s.reading, *opened);
@@ -313,8 +313,8 @@ class TestTarotNumerologyNumbers : public QObject {
   // block lists every card of its page's number, and a page without a
   // number has empty values.
   void reportReadingOfState() {
-    using Page = TarotNumerologyState::Page;
-    TarotNumerologyState s;
+    using Page = tarotnumerology::TarotNumerologyState::Page;
+    tarotnumerology::TarotNumerologyState s;
     const tarotnumerology::ReportContent none = tarotnumerology::reportContentOf(s);
     QCOMPARE(none.lifePath.explanation, modTarotNumerology::lifePathParagraph());
     QCOMPARE(none.destiny.explanation, modTarotNumerology::destinyParagraph());
