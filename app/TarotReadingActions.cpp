@@ -12,6 +12,7 @@ void app::saveTarotReading() {
   const std::optional<QString> path = shell::chooseReadingToSave(
       QStringLiteral("Auravane | *.lqs"), QStringLiteral("lqs"), QStringLiteral("Auravane"), false);
   if (!path) return;
-  if (!TarotReadingFile::save(*path, tarotState().savedReading())) shell::reportSaveFailure(*path);
+  if (!TarotReadingFile::save(*path, tarot::tarotState().savedReading()))
+    shell::reportSaveFailure(*path);
 }
 

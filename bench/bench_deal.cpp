@@ -169,7 +169,7 @@ TarotReadingFile::Reading savedReading(int spread) {
 }
 
 int boardCards() {
-  const TarotReadingState& st = tarotState();
+  const tarot::TarotReadingState& st = tarot::tarotState();
   return st.lngChosenCards.hasBounds() ? st.lngChosenCards.ubound() : 0;
 }
 
@@ -263,7 +263,7 @@ std::vector<Action> tarotActions(QTemporaryDir& files) {
                          frmTarotManual* pick = Forms::find<frmTarotManual>();
                          for (int k = 0; k < n - 1; ++k) pick->p[std::size_t(k)]->click();
                          out.push_back(timeClick(app, pick->p[std::size_t(n - 1)]));
-                         if (tarotState().lngChosenCards.count() != n)
+                         if (tarot::tarotState().lngChosenCards.count() != n)
                            std::fprintf(stderr, "warning: the manual reading laid no reading\n");
                        },
                        {}});
@@ -493,8 +493,8 @@ double timeEach(int runs, const std::function<void()>& before, const std::functi
 }
 
 void chooseRomany() {
-  TarotReadingState& st = tarotState();
-  st = TarotReadingState();
+  tarot::TarotReadingState& st = tarot::tarotState();
+  st = tarot::TarotReadingState();
   st.blnAutoCast = true;
   st.blnReverseCards = true;
   st.strSpreadName = QStringLiteral("The Romany/ Gypsy Spread");
@@ -519,13 +519,13 @@ void attribution(int runs) {
   const double reading = timeEach(runs, dropBoard, [] { Forms::get<frmAuto>(); });
   const double readingPainted = timeEach(runs, dropBoard, [] { Forms::get<frmAuto>()->grab(); });
   const double boardOnly = timeEach(runs, dropBoard, [] {
-    tarotState().blnAutoCast = false;
+    tarot::tarotState().blnAutoCast = false;
     Forms::get<frmAuto>();
-    tarotState().blnAutoCast = true;
+    tarot::tarotState().blnAutoCast = true;
   });
   frmAuto* board = Forms::get<frmAuto>();
   const double draw = timeEach(runs, nullptr, [] { CardDeal::draw(CardDeal::rule(4), 21, -1); });
-  const TarotReadingState& st = tarotState();
+  const tarot::TarotReadingState& st = tarot::tarotState();
   const double layout = timeEach(runs, nullptr, [board, &st] {
     board->layOutSpread(kRomany);
     for (int k = 0; k < 21; ++k) {

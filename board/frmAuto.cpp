@@ -11,7 +11,6 @@
 
 #include "board/CardDeal.h"
 #include "board/CardPictures.h"
-#include "board/SpreadSlotLayout.h"
 #include "platform/App.h"
 #include "platform/ChildMenus.h"
 #include "platform/Controls.h"
@@ -23,6 +22,7 @@
 #include "platform/RichTextBox.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/modInfo.h"
@@ -208,7 +208,7 @@ void frmAuto::Form_Load() {
 
   platform::RichTextBox* report = shell::mainface::reportBox();
   shell::mainface::setQuerentStripVisible(true);
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   {
     // The header is one edit of the report box.
     platform::RichTextBox::Writing writing(report);
@@ -248,12 +248,12 @@ bool frmAuto::inPlace() const { return platform::Forms::find<frmAuto>() == this;
 
 void frmAuto::DONE1(int no) {
   // An opened saved reading is laid out from its own cards, never dealt.
-  if (tarotState().blnOpenedReading) return layOutOpened(no);
+  if (tarot::tarotState().blnOpenedReading) return layOutOpened(no);
   deal(1, no);
 }
 
 void frmAuto::layOutOpened(int no) {
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   const int index = st.beginLayingOutOpened(no);
   if (index < 0) return;
   layOutSpread(index);
@@ -291,7 +291,7 @@ void frmAuto::DONE6(int no) { deal(6, no); }
 void frmAuto::deal(int method, int no) {
   if (!inPlace()) return;
   const CardDeal::Rule& rule = CardDeal::rule(method);
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   // Each deal is made for its own reading options only.
   if (st.blnMinorArcana != rule.minorArcana || st.blnMajorArcana != rule.majorArcana ||
       st.blnReverseCards != rule.reverseCards)
@@ -373,8 +373,8 @@ void frmAuto::readFacesAhead(const std::vector<CardFace>& faces) {
     if (std::find(cards.begin(), cards.end(), f.card) == cards.end()) cards.push_back(f.card);
     if (f.turn == Turn::Reversed) reversed.push_back(f.card);
   }
-  facesAhead_ =
-      std::make_unique<CardPictures::FacesAhead>(tarotState().strDeckLetter, cards, reversed);
+  facesAhead_ = std::make_unique<CardPictures::FacesAhead>(tarot::tarotState().strDeckLetter, cards,
+                                                           reversed);
 }
 
 void frmAuto::showCards(const std::vector<CardFace>& faces) {
@@ -388,8 +388,9 @@ void frmAuto::showCards(const std::vector<CardFace>& faces) {
 void frmAuto::showCard(int k, int card, Turn turn) {
   if (k < 0 || k >= kSlotCount) return;
   QLabel* slot = p[std::size_t(k)];
-  const QPixmap face = facesAhead_ ? facesAhead_->face(card)
-                                   : CardPictures::cardFace(tarotState().strDeckLetter, card);
+  const QPixmap face = facesAhead_
+                           ? facesAhead_->face(card)
+                           : CardPictures::cardFace(tarot::tarotState().strDeckLetter, card);
   QString name = TarotCardTable::name(card);
   if (face.isNull()) {
     // No earlier card may show through: a plain back, crosswise for the

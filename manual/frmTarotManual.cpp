@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "board/CardDeal.h"
-#include "board/SpreadSlotLayout.h"
 #include "board/frmAuto.h"
 #include "manual/ManualReading.h"
 #include "platform/App.h"
@@ -27,6 +26,7 @@
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
 #include "shell/Look.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotSpreadTable.h"
 #include "tarot/frmTarot.h"
@@ -209,7 +209,7 @@ void frmTarotManual::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedNoMax);
   placeTopCentre();
 
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   st.enterManualPick();
   // The reading record names the spread: its name, its row and its cards.
   strSpread = st.strSpreadName;
@@ -322,7 +322,7 @@ void frmTarotManual::completeReading() {
   // reading is reported, saved or refused as a repeat, and the record names
   // the spread and deck this window was opened for. A board still up goes,
   // so that its fresh load empties the report and writes the header.
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   const int n = lngPicked.ubound() + 1;
   st.beginManualReading(strSpread, intSpreadNo, n, deckLetter_);
   platform::Forms::unload<frmAuto>();
@@ -365,7 +365,7 @@ void frmTarotManual::completeReading() {
 }
 
 bool frmTarotManual::DrawAndPlaceCard(int k) {
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   const ManualReading::DeckPart part = ManualReading::deckPart(blnMajor, blnMinor);
   const std::optional<int> card = CardDeal::drawOne(
       part.first, part.count, [&st](int c) { return modInfo::IsInArray(c, st.lngChosenCards); });
@@ -393,7 +393,7 @@ bool frmTarotManual::DrawAndPlaceCard(int k) {
 void frmTarotManual::abandonReading() {
   // Only a reading laid out to its end is kept: a half-drawn one would be
   // reported and saved as if whole.
-  tarotState().abandonReading();
+  tarot::tarotState().abandonReading();
   platform::Forms::unload<frmAuto>();
   completing_ = false;
   if (!isLoaded()) return;  // the window was closed meanwhile: nothing to tell

@@ -52,7 +52,7 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   bool blnMinor = false;    // Minor Arcana only
   bool blnMajor = false;    // Major Arcana only
   int intPicked = 0;        // picks counted so far
-  CardList lngPicked;       // one element per position of the spread
+  tarot::CardList lngPicked;  // one element per position of the spread
   int intSlot = 0;          // the slot being filled while the cards are laid
   int lngCard = 0;          // the card last drawn
   int intCardTotal = 0;     // the spread's number of positions, from the spread page

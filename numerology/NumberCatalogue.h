@@ -6,13 +6,13 @@
 
 #include "numerology/NumberEntry.h"
 
-class NumerologyState;
-
 // The numbers of the numerology mode as one catalogue: each number is an
 // entry with its button, result label, texts and computation; one section
 // writer serves them all, and the comprehensive reading is the ordered list
 // of entries.
 namespace numerology {
+
+class NumerologyState;
 
 // Every number, in the order of the chooser's buttons.
 const std::vector<NumberEntry>& catalogue();

@@ -9,13 +9,13 @@
 #include "numerology/NumerologyReading.h"
 #include "shell/ReportWords.h"
 
-class NumerologyState;
-
 // What a number of the numerology mode is made of: its entry (button,
 // result label, texts, computation and layout), what its computation gives,
 // and the pieces its report section is written in. The catalogue
 // (NumberCatalogue.h) holds one entry for each number.
 namespace numerology {
+
+class NumerologyState;
 
 // One run of report text with its look.
 struct ReportPiece {

@@ -2,7 +2,9 @@
 
 #include "platform/ProgramState.h"
 
-void NumerologyState::beginReading(const numerology::NumerologyReading& r) {
+namespace numerology {
+
+void NumerologyState::beginReading(const NumerologyReading& r) {
   reading_ = r;
   chooser_ = ChooserState();
 }
@@ -38,3 +40,5 @@ NumerologyState& numerologyState() {
   (void)registered;
   return s;
 }
+
+}  // namespace numerology

@@ -2,6 +2,8 @@
 
 #include "numerology/NumerologyReading.h"
 
+namespace numerology {
+
 // The numbers the chooser keeps between its handlers, because one number
 // feeds another (Maturity, the bridges, Karmic Debt). They outlive the
 // chooser window, which is destroyed when it unloads.
@@ -24,13 +26,13 @@ struct ChooserState {
 // numbers. Changes go through the operations.
 class NumerologyState {
  public:
-  const numerology::NumerologyReading& reading() const { return reading_; }
+  const NumerologyReading& reading() const { return reading_; }
   const ChooserState& chooser() const { return chooser_; }
 
   // A checked reading becomes the current one ("&Next", also after opening
   // a file). The chooser's numbers start afresh, so nothing computed for an
   // earlier person reaches this one's dependent numbers.
-  void beginReading(const numerology::NumerologyReading& r);
+  void beginReading(const NumerologyReading& r);
 
   // The comprehensive reading runs between these two.
   void beginComprehensive() { chooser_.ComprehensiveMode = true; }
@@ -46,9 +48,11 @@ class NumerologyState {
   void recordHiddenPassion(int number);
 
  private:
-  numerology::NumerologyReading reading_;
+  NumerologyReading reading_;
   ChooserState chooser_;
 };
 
 // The one numerology state of the program.
 NumerologyState& numerologyState();
+
+}  // namespace numerology

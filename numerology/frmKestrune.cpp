@@ -267,7 +267,7 @@ void frmKestrune::runNumber(NumberId id) {
   const NumberEntry& e = numerology::entry(id);
   if (!e.compute) return;  // a number without a computation does nothing
   const numerology::NumberSection s =
-      numerology::numberSection(id, numerologyState(), platform::Today());
+      numerology::numberSection(id, numerology::numerologyState(), platform::Today());
   showLabelCaption(id, s.labelCaption);
   auto* display = platform::Forms::get<frmKestruneSoftwareDisplay>();
   if (!s.refused) platform::setCaption(display, e.title);
@@ -278,7 +278,7 @@ void frmKestrune::runNumber(NumberId id) {
 // whole from its first paint.
 void frmKestrune::cmdComprehensiveReading_Click() {
   const numerology::ComprehensiveReport report =
-      numerology::comprehensiveReading(numerologyState(), platform::Today());
+      numerology::comprehensiveReading(numerology::numerologyState(), platform::Today());
   for (const auto& [id, caption] : report.labelCaptions) showLabelCaption(id, caption);
   frmKestruneSoftwareSave* save = platform::Forms::get<frmKestruneSoftwareSave>();
   save->showReport(report.pieces);

@@ -216,7 +216,7 @@ void frmKestruneSoftwareMain::showReading(const numerology::NumerologyReading& r
 
 // The reading becomes the mode's current one, and the chooser takes over.
 void frmKestruneSoftwareMain::beginReading(const numerology::NumerologyReading& r) {
-  numerologyState().beginReading(r);
+  numerology::numerologyState().beginReading(r);
   Hide();
   frmKestrune* chooser = platform::Forms::get<frmKestrune>();
   connect(chooser, &frmKestrune::backToInputPage, this, &frmKestruneSoftwareMain::backFromChooser,

@@ -215,9 +215,11 @@ QString stripAccel(const QString& caption) {
 }
 
 void setCaption(QWidget* window, const QString& caption) {
-  // As a one-line box keeps text: every control character left out.
-  // Qt names a window without an accessible name after its title (not documented; tested).
-  window->setWindowTitle(withoutControls(caption, false));
+  // As a one-line box keeps text: every control character left out. The
+  // accessible name is set outright, so a screen reader reads the caption.
+  const QString shown = withoutControls(caption, false);
+  window->setWindowTitle(shown);
+  window->setAccessibleName(shown);
 }
 
 }  // namespace platform

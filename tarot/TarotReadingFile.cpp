@@ -1,7 +1,7 @@
 #include "tarot/TarotReadingFile.h"
 
-#include "board/SpreadSlotLayout.h"
 #include "shell/EncodedLinesFile.h"
+#include "tarot/SpreadSlotLayout.h"
 
 namespace TarotReadingFile {
 namespace {

@@ -1,8 +1,10 @@
 #include "tarot/TarotReadingState.h"
 
-#include "board/SpreadSlotLayout.h"
 #include "platform/ProgramState.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotReadingFile.h"
+
+namespace tarot {
 
 namespace {
 
@@ -137,3 +139,5 @@ TarotReadingState& tarotState() {
   (void)registered;
   return state;
 }
+
+}  // namespace tarot

@@ -7,6 +7,8 @@ namespace TarotReadingFile {
 struct Reading;
 }
 
+namespace tarot {
+
 // A growable list of card numbers that can also be without bounds (never
 // dimensioned, or erased) - a state distinct from holding elements.
 class CardList {
@@ -156,3 +158,5 @@ struct TarotReadingState {
 };
 
 TarotReadingState& tarotState();
+
+}  // namespace tarot

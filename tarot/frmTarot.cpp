@@ -68,7 +68,7 @@ QString tarot::deckName(int index) {
 QString tarot::deckLetter(int index) { return index == 0 ? QStringLiteral("r") : QStringLiteral("m"); }
 
 void tarot::showQuerentInStrip() {
-  const TarotReadingState::Querent& q = tarotState().querent;
+  const tarot::TarotReadingState::Querent& q = tarot::tarotState().querent;
   shell::mainface::setQuerent({q.name, q.dateOfBirth, q.country, q.question});
 }
 
@@ -264,7 +264,7 @@ void frmTarot::Form_Load() {
 
   // A new visit starts a new reading record; a saved reading read back
   // earlier keeps its fields, and the querent handed on stays.
-  tarotState().beginVisit();
+  tarot::tarotState().beginVisit();
   showQuerent();
 
   for (int k = 0; k < TarotSpreadTable::kSpreadCount; ++k)
@@ -286,7 +286,7 @@ void frmTarot::showForQuerent() {
 }
 
 void frmTarot::showQuerent() {
-  const TarotReadingState::Querent& q = tarotState().querent;
+  const tarot::TarotReadingState::Querent& q = tarot::tarotState().querent;
   txtName->setText(q.name);
   txtDOB->setText(q.dateOfBirth);
   txtCountry->setText(q.country);
@@ -294,12 +294,12 @@ void frmTarot::showQuerent() {
 }
 
 void frmTarot::cboCards_Click() {
-  tarotState().chooseDeck(tarot::deckLetter(cboCards->currentIndex()));
+  tarot::tarotState().chooseDeck(tarot::deckLetter(cboCards->currentIndex()));
 }
 
 void frmTarot::lstOption_Click() {
   const int index = lstOption->currentRow();
-  tarotState().chooseSpread(index);
+  tarot::tarotState().chooseSpread(index);
   i = index;
   showSpreadPicture(i);
   SetSpreadInfo(i);
@@ -333,8 +333,8 @@ void frmTarot::chkLA_Click() {
 // The reversal box keeps whatever the click made of it.
 void frmTarot::chkRev_Click() {}
 
-TarotReadingState::Choice frmTarot::choice() const {
-  TarotReadingState::Choice c;
+tarot::TarotReadingState::Choice frmTarot::choice() const {
+  tarot::TarotReadingState::Choice c;
   const QListWidgetItem* selected = lstOption->currentItem();
   c.spreadName = selected ? selected->text() : QString();
   c.cardCount = no;
@@ -345,7 +345,7 @@ TarotReadingState::Choice frmTarot::choice() const {
   return c;
 }
 
-void frmTarot::startReading(TarotReadingState::Choice choice, bool manual) {
+void frmTarot::startReading(tarot::TarotReadingState::Choice choice, bool manual) {
   // Every reading starts clean: a board or pick window still up from the
   // last reading goes (so that its load runs afresh), the card lists are
   // emptied and the deck is the one this page shows.
@@ -355,13 +355,13 @@ void frmTarot::startReading(TarotReadingState::Choice choice, bool manual) {
   // A manual reading counts as cast by hand only when its button was
   // pressed, not when the File menu runs it.
   choice.castByHand = cmdManual->value();
-  tarotState().beginReading(choice);
+  tarot::tarotState().beginReading(choice);
 }
 
 void frmTarot::cmdAuto_Click() {
   // The choice is taken before the please-wait panel shows; the pause
   // holds the person's input, so it is still what the page shows after.
-  const TarotReadingState::Choice handedOver = choice();
+  const tarot::TarotReadingState::Choice handedOver = choice();
   picMessage->setVisible(true);
   repaint();
   if (!handedOver.reverseCards) tarot::pauseKeepingPaint(3000);
@@ -404,7 +404,7 @@ void frmTarot::mnuCast_Click() {
   cmdAuto->click();
   picMessage->setVisible(true);
   repaint();
-  tarotState().castAutomatically();
+  tarot::tarotState().castAutomatically();
   tarot::showBoardForAutoCast();
   platform::Forms::unload(this);
 }

@@ -85,7 +85,7 @@ class frmTarot : public QMainWindow, public platform::Form {
   // The choice the page shows, as AutoCast and Manual hand it over: the
   // selected spread's list text and number of positions, the deck, the
   // part of the deck and whether cards may lie reversed.
-  TarotReadingState::Choice choice() const;
+  tarot::TarotReadingState::Choice choice() const;
 
   // The question with CR LF line breaks.
   QString questionText() const;
@@ -97,7 +97,7 @@ class frmTarot : public QMainWindow, public platform::Form {
   void showQuerent();
   // Writes the reading record of an automatic or a manual reading of the
   // choice, from a clean state.
-  void startReading(TarotReadingState::Choice choice, bool manual);
+  void startReading(tarot::TarotReadingState::Choice choice, bool manual);
 
   int i = 0;             // index of the selected spread entry
   int no = 0;            // number of positions of the selected spread

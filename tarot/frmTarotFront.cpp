@@ -196,14 +196,14 @@ void frmTarotFront::Form_Load() {
 // The querent goes to the reading's state; the spread page (loaded the
 // first time, which starts a new record) shows them from there.
 void frmTarotFront::cmdNext_Click() {
-  tarotState().meetQuerent(querentOnPage());
+  tarot::tarotState().meetQuerent(querentOnPage());
   platform::Forms::get<frmTarot>()->showForQuerent();
   Hide();
   shell::mainface::setWelcomeVisible(false);
 }
 
-TarotReadingState::Querent frmTarotFront::querentOnPage() const {
-  TarotReadingState::Querent q;
+tarot::TarotReadingState::Querent frmTarotFront::querentOnPage() const {
+  tarot::TarotReadingState::Querent q;
   q.name = txtName->text();
   q.dateOfBirth = cmbDate->currentText() + QLatin1Char(' ') + cmbMonth->currentText() +
                   QLatin1Char(' ') + cmbYear->currentText();

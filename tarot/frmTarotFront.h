@@ -66,7 +66,7 @@ class frmTarotFront : public QMainWindow, public platform::Form {
 
  private:
   // The querent as the page's boxes and date lists hold them, as typed.
-  TarotReadingState::Querent querentOnPage() const;
+  tarot::TarotReadingState::Querent querentOnPage() const;
 };
 
 namespace tarot {

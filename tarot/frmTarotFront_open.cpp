@@ -22,7 +22,7 @@ void frmTarotFront::cmdOpen_Click() {
   const std::optional<TarotReadingFile::Reading> reading = TarotReadingFile::load(*path);
   if (!reading) return shell::refuseReadingFile();
 
-  tarotState().openSavedReading(*reading);
+  tarot::tarotState().openSavedReading(*reading);
   tarot::layOutOpenedReading(int(reading->cards.size()));
 
   // A saved reading holds no querent: the strip's boxes are emptied rather

@@ -12,9 +12,9 @@ namespace modInfo {
 using shell::kCrLf;
 using shell::ruleSpaces;
 
-bool IsArrayDimensioned(const CardList& arr) { return arr.hasBounds(); }
+bool IsArrayDimensioned(const tarot::CardList& arr) { return arr.hasBounds(); }
 
-bool IsInArray(int value, const CardList& arr) {
+bool IsInArray(int value, const tarot::CardList& arr) {
   if (!IsArrayDimensioned(arr)) return false;
   for (int i = 0; i <= arr.ubound(); ++i)
     if (arr.at(i) == value) return true;
@@ -59,8 +59,9 @@ void WriteSpreadHeader(platform::RichTextBox* box, const QString& name) {
   out.underlined(ruleSpaces() + kCrLf + kCrLf);
 }
 
-void WriteReadingCards(platform::RichTextBox* box, const CardList& cards, const CardList& reversed) {
-  TarotReadingState& st = tarotState();
+void WriteReadingCards(platform::RichTextBox* box, const tarot::CardList& cards,
+                       const tarot::CardList& reversed) {
+  tarot::TarotReadingState& st = tarot::tarotState();
   st.beginReport();
 
   // A list without bounds has no cards to write, and no closing line either.
@@ -93,7 +94,7 @@ void WriteReadingCards(platform::RichTextBox* box, const CardList& cards, const 
 }
 
 void WritePositionMeaning(platform::RichTextBox* box, int i) {
-  const int index = TarotSpreadTable::findByName(tarotState().strReportSpread);
+  const int index = TarotSpreadTable::findByName(tarot::tarotState().strReportSpread);
   if (index < 0) return;
   const TarotSpreadTable::Spread& spread = TarotSpreadTable::row(index);
   if (i < 0 || i >= spread.positions || i >= int(spread.positionTexts.size())) return;

@@ -1,5 +1,6 @@
 #include "tarot_numerology/TarotNumerologyLook.h"
 
+#include "shell/Look.h"
 #include "shell/MainFace.h"
 
 namespace tarotnumerology {
@@ -23,6 +24,14 @@ void setWelcomePanelVisible(bool visible) {
   // While the main window closes it unloads the mode's windows, whose unload
   // handlers still reach its panel.
   shell::mainface::setWelcomeVisibleWhilePresent(visible);
+}
+
+platform::VbLabel* linkLabel(const QString& caption, const QString& name, const QColor& colour,
+                             QWidget* parent, bool bold) {
+  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, bold, parent);
+  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  shell::textColour(l, colour);
+  return l;
 }
 
 }  // namespace tarotnumerology

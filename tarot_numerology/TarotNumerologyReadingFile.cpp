@@ -4,6 +4,9 @@
 #include "shell/Calendar.h"
 
 namespace TarotNumerologyReadingFile {
+
+using tarotnumerology::Reading;
+
 namespace {
 
 bool holdsControl(const QString& s) {

@@ -11,11 +11,9 @@
 // EncodeText of one value and ended by CR LF, in this order: the name, the
 // day of the month ("1" to "31"), the month's English name and the year
 // ("1900" to "2050"). No header, no numbers, no cards: opening a reading
-// computes everything again.
+// computes everything again. The file's value is the mode's reading
+// (tarotnumerology::Reading), its four values in file order.
 namespace TarotNumerologyReadingFile {
-
-// The file's value: the mode's reading, its four values in file order.
-using Reading = tarotnumerology::TarotNumerologyReading;
 
 // Files larger than this are refused unread. It is well above the largest
 // file Save writes: a name line of the longest name the box holds and the
@@ -24,7 +22,7 @@ constexpr qint64 kMaxFileSize = 64 * 1024;
 static_assert(kMaxFileSize > (EncodedLinesFile::kLongestName + 2) + (2 + 2) + (9 + 2) + (4 + 2),
               "every file Save writes opens again");
 
-QByteArray encode(const Reading& r);
+QByteArray encode(const tarotnumerology::Reading& r);
 
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line
 // counts as empty and anything after the fourth is ignored. Refused
@@ -33,15 +31,15 @@ QByteArray encode(const Reading& r);
 // so that the box could not show it whole, or the day, month or year is not
 // an entry of its list. An empty name passes: the
 // form's own check answers it.
-std::optional<Reading> decode(const QByteArray& bytes);
+std::optional<tarotnumerology::Reading> decode(const QByteArray& bytes);
 
 // Reads and decodes a file; nothing when it cannot be read, is too large or
 // is refused by decode.
-std::optional<Reading> load(const QString& path);
+std::optional<tarotnumerology::Reading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
 // whole. False when anything failed, and when decode would refuse what
 // encode gives (a name longer than the box holds, a date that is no list
 // entry): then nothing is written.
-bool save(const QString& path, const Reading& r);
+bool save(const QString& path, const tarotnumerology::Reading& r);
 
 }  // namespace TarotNumerologyReadingFile

@@ -59,7 +59,7 @@ void writeNumberBlock(Writer& w, const QString& title, const QString& numberLabe
 
 }  // namespace
 
-void WriteTarotNumerologyReport(platform::RichTextBox* box, const Reading& reading) {
+void WriteTarotNumerologyReport(platform::RichTextBox* box, const ReportContent& reading) {
   box->setText(QString());
   Writer w(box);
 

@@ -10,6 +10,6 @@ class RichTextBox;
 namespace tarotnumerology {
 
 // Empties box and writes the report of reading into it.
-void WriteTarotNumerologyReport(platform::RichTextBox* box, const Reading& reading);
+void WriteTarotNumerologyReport(platform::RichTextBox* box, const ReportContent& reading);
 
 }  // namespace tarotnumerology

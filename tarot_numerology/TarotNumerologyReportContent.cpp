@@ -24,8 +24,8 @@ NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n) {
   return b;
 }
 
-Reading readingOf(const TarotNumerologyState& s) {
-  Reading r;
+ReportContent reportContentOf(const TarotNumerologyState& s) {
+  ReportContent r;
   r.name = s.reading.name;
   r.birthDate = s.reading.birthDate();
   r.lifePath = numberBlock(TarotNumerologyState::Page::LifePath, s.lifePathPage.number);

@@ -28,7 +28,7 @@ struct NumberBlock {
   std::vector<modTarotNumerology::SetCard> cards;
 };
 
-struct Reading {
+struct ReportContent {
   QString name;
   QString birthDate;
   NumberBlock lifePath;
@@ -40,9 +40,9 @@ struct Reading {
 // and cards from the tables; only the paragraph for a number without a row.
 NumberBlock numberBlock(TarotNumerologyState::Page page, qint16 n);
 
-// The reading of the mode's state: the name and date, the number blocks of
+// The report content of the mode's state: the name and date, the number blocks of
 // the two pages' numbers from the tables (every card of each number's set;
 // empty values and no cards for a page without a number) and the spread.
-Reading readingOf(const TarotNumerologyState& state);
+ReportContent reportContentOf(const TarotNumerologyState& state);
 
 }  // namespace tarotnumerology

@@ -4,10 +4,12 @@
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 
-void TarotNumerologyState::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
+namespace tarotnumerology {
+
+void TarotNumerologyState::beginReading(const Reading& r) {
   reading = r.trimmed();
-  TNLifePath = tarotnumerology::Life_Path_Number(reading.day, reading.month, reading.year);
-  TNDestiny = tarotnumerology::Destiny_Number(reading.name);
+  TNLifePath = Life_Path_Number(reading.day, reading.month, reading.year);
+  TNDestiny = Destiny_Number(reading.name);
   // Only this reading's numbers wait to be shown: a page without a number
   // (a Destiny of 0) keeps what it showed, and no first card of an earlier
   // reading that was never shown takes its place.
@@ -83,3 +85,5 @@ TarotNumerologyState& tnState() {
   (void)registered;
   return s;
 }
+
+}  // namespace tarotnumerology

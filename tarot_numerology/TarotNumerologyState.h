@@ -4,6 +4,8 @@
 
 #include "tarot_numerology/TarotNumerologyReading.h"
 
+namespace tarotnumerology {
+
 // The tarot-numerology reading in progress: the last reading with its two
 // numbers, what each number page shows of its number's cards, and the
 // Numerology Spread. It outlives the result window, which is built afresh
@@ -13,7 +15,7 @@ struct TarotNumerologyState {
 
   // The reading last begun, each value trimmed of blanks: the name and date
   // that the report writes and Save keeps. Empty before the first reading.
-  tarotnumerology::TarotNumerologyReading reading;
+  Reading reading;
   // Its Life Path and Destiny numbers (0 before the first reading).
   qint16 TNLifePath = 0;
   qint16 TNDestiny = 0;
@@ -45,7 +47,7 @@ struct TarotNumerologyState {
   // and Destiny numbers and points each page at its number (pointPageAt); a
   // page whose number has no card set keeps its number and count, with no
   // first card pending.
-  void beginReading(const tarotnumerology::TarotNumerologyReading& r);
+  void beginReading(const Reading& r);
 
   // Points a page at number n: its number, card count and pending first
   // card. False, and nothing changes, for a number without a card set.
@@ -74,3 +76,5 @@ struct TarotNumerologyState {
 
 // The one state of the mode, for the whole run.
 TarotNumerologyState& tnState();
+
+}  // namespace tarotnumerology

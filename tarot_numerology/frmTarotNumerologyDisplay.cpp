@@ -35,6 +35,7 @@
 
 using platform::setTwGeometry;
 using shell::verdana;
+using tarotnumerology::linkLabel;
 
 namespace {
 
@@ -118,15 +119,6 @@ QLabel* label(const QString& caption, const QString& name, QWidget* parent, doub
   auto* l = platform::named(new QLabel(caption, parent), name);
   l->setFont(verdana(pt, bold));
   l->setTextFormat(Qt::PlainText);
-  shell::textColour(l, colour);
-  return l;
-}
-
-// A centred link label in the given colour.
-platform::VbLabel* linkLabel(const QString& caption, const QString& name, const QColor& colour,
-                             QWidget* parent) {
-  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, true, parent);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   shell::textColour(l, colour);
   return l;
 }
@@ -504,7 +496,7 @@ void frmTarotNumerologyDisplay::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedNoMax);
   placeTopCentre();
   modRTBAutoUrlDetect::EnableUrlDetect(RTB, picNumerologySpread);
-  tnState().resetCardIndexes();
+  tarotnumerology::tnState().resetCardIndexes();
   TS->setCurrentIndex(0);
   picLifePath->raise();
 }
@@ -543,7 +535,7 @@ void frmTarotNumerologyDisplay::cmdSave_Click() { platform::Forms::get<frmTarotN
 void frmTarotNumerologyDisplay::mnuExit_Click() { platform::Forms::unload(this); }
 
 void frmTarotNumerologyDisplay::showReading() {
-  TarotNumerologyState& s = tnState();
+  tarotnumerology::TarotNumerologyState& s = tarotnumerology::tnState();
   for (Page page : {Page::LifePath, Page::Destiny}) {
     if (!s.takePendingFirstCard(page)) continue;
     const qint16 n = s.page(page).number;
@@ -581,19 +573,19 @@ void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
 }
 
 void frmTarotNumerologyDisplay::pageStep(Page page, bool forward) {
-  TarotNumerologyState& s = tnState();
-  const TarotNumerologyState::Step step = forward ? s.next(page) : s.back(page);
+  tarotnumerology::TarotNumerologyState& s = tarotnumerology::tnState();
+  const tarotnumerology::TarotNumerologyState::Step step = forward ? s.next(page) : s.back(page);
   switch (step.kind) {
-    case TarotNumerologyState::Step::ShowCard:
+    case tarotnumerology::TarotNumerologyState::Step::ShowCard:
       showCard(page, s.page(page).number, step.card);
       break;
-    case TarotNumerologyState::Step::LastRecord:
+    case tarotnumerology::TarotNumerologyState::Step::LastRecord:
       platform::MsgBox(QStringLiteral("You Have Reached The Last Record"), platform::vbCritical);
       break;
-    case TarotNumerologyState::Step::FirstRecord:
+    case tarotnumerology::TarotNumerologyState::Step::FirstRecord:
       platform::MsgBox(QStringLiteral("You Have Reached The First Record"), platform::vbCritical);
       break;
-    case TarotNumerologyState::Step::Nothing:
+    case tarotnumerology::TarotNumerologyState::Step::Nothing:
       break;
   }
 }
@@ -615,7 +607,7 @@ bool frmTarotNumerologyDisplay::drawSpread(int spread) {
   const std::optional<QList<int>> cards = modNumerologySpread::DrawNumerologySpread(
       spread, RTB, [this](int k, int n) { layCard(k, n); });
   if (!cards) return false;
-  tnState().recordSpread(*cards);
+  tarotnumerology::tnState().recordSpread(*cards);
   // The report is read from its start.
   RTB->setSelStart(0);
   RTB->ensureCursorVisible();

@@ -21,7 +21,7 @@ class QTabBar;
 class frmTarotNumerologyDisplay : public QMainWindow, public platform::Form {
   Q_OBJECT
  public:
-  using Page = TarotNumerologyState::Page;
+  using Page = tarotnumerology::TarotNumerologyState::Page;
 
   frmTarotNumerologyDisplay();
 

@@ -25,20 +25,12 @@
 
 using platform::setTwGeometry;
 using shell::verdana;
+using tarotnumerology::linkLabel;
 
 namespace {
 
 // RGB as the form's table gives it, as a Qt colour.
 QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-
-// A centred link label in the given colour.
-platform::VbLabel* linkLabel(const QString& caption, const QString& name, const QColor& colour,
-                             QWidget* parent) {
-  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, true, parent);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  shell::textColour(l, colour);
-  return l;
-}
 
 // The entry boxes' light green text on their dark grey ground.
 const QColor kEntryGround(64, 64, 64);
@@ -208,7 +200,7 @@ void frmTarotNumerologyMain::Form_Load() {
 
 bool frmTarotNumerologyMain::ValidateInput() { return accepts(readingOnForm()); }
 
-bool frmTarotNumerologyMain::accepts(const tarotnumerology::TarotNumerologyReading& r) {
+bool frmTarotNumerologyMain::accepts(const tarotnumerology::Reading& r) {
   const std::optional<QString> refusal = tarotnumerology::firstRefusal(r);
   if (!refusal) return true;
   platform::MsgBox(*refusal, platform::vbCritical);
@@ -216,11 +208,11 @@ bool frmTarotNumerologyMain::accepts(const tarotnumerology::TarotNumerologyReadi
   return false;
 }
 
-tarotnumerology::TarotNumerologyReading frmTarotNumerologyMain::readingOnForm() const {
+tarotnumerology::Reading frmTarotNumerologyMain::readingOnForm() const {
   return {txtName->text(), cboDate->currentText(), cboMonth->currentText(), cboYear->currentText()};
 }
 
-void frmTarotNumerologyMain::showReading(const tarotnumerology::TarotNumerologyReading& r) {
+void frmTarotNumerologyMain::showReading(const tarotnumerology::Reading& r) {
   txtName->setText(r.name);
   cboDate->setCurrentIndex(cboDate->findText(r.day));
   cboMonth->setCurrentIndex(cboMonth->findText(r.month));
@@ -232,8 +224,8 @@ void frmTarotNumerologyMain::cmdProceed_Click() {
   beginReading(readingOnForm());
 }
 
-void frmTarotNumerologyMain::beginReading(const tarotnumerology::TarotNumerologyReading& r) {
-  tnState().beginReading(r);
+void frmTarotNumerologyMain::beginReading(const tarotnumerology::Reading& r) {
+  tarotnumerology::tnState().beginReading(r);
   frmTarotNumerologyDisplay* display = platform::Forms::get<frmTarotNumerologyDisplay>();
   connect(display, &frmTarotNumerologyDisplay::backToInputForm, this,
           &frmTarotNumerologyMain::backFromDisplay, Qt::UniqueConnection);
@@ -252,7 +244,7 @@ void frmTarotNumerologyMain::cmdOpen_Click() {
   if (!path) return;  // cancelled: nothing changes
 
   // A file that is not a whole, readable reading changes nothing on the form.
-  const std::optional<tarotnumerology::TarotNumerologyReading> reading =
+  const std::optional<tarotnumerology::Reading> reading =
       path->endsWith(QLatin1String("tnm")) ? TarotNumerologyReadingFile::load(*path) : std::nullopt;
   if (!reading) return shell::refuseReadingFile();
   // The form shows the reading, and its check applies as to a typed one.

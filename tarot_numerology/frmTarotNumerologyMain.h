@@ -63,13 +63,13 @@ class frmTarotNumerologyMain : public QMainWindow, public platform::Form {
  private:
   // The input check of a reading: false, after its message and with the
   // focus in the name box, when it refuses.
-  bool accepts(const tarotnumerology::TarotNumerologyReading& r);
+  bool accepts(const tarotnumerology::Reading& r);
   // The reading the form's box and lists hold, and the reverse.
-  tarotnumerology::TarotNumerologyReading readingOnForm() const;
-  void showReading(const tarotnumerology::TarotNumerologyReading& r);
+  tarotnumerology::Reading readingOnForm() const;
+  void showReading(const tarotnumerology::Reading& r);
   // The reading becomes the mode's current one and the result window shows
   // it.
-  void beginReading(const tarotnumerology::TarotNumerologyReading& r);
+  void beginReading(const tarotnumerology::Reading& r);
   // The result window's "&Back": the form again, as it was.
   void backFromDisplay();
 };

@@ -11,6 +11,7 @@
 #include "shell/Site.h"
 #include "shell/ReadingDialogs.h"
 #include "shell/modHelp.h"
+#include "tarot_numerology/TarotNumerologyLook.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyReport.h"
 #include "tarot_numerology/TarotNumerologyReportContent.h"
@@ -18,19 +19,7 @@
 
 using platform::setTwGeometry;
 using shell::verdana;
-
-namespace {
-
-// A centred link label in the given colour and weight.
-platform::VbLabel* link(const QString& caption, const QString& name, bool bold, const QColor& colour,
-                        QWidget* parent) {
-  platform::VbLabel* l = shell::linkLabel(caption, name, 8.25, bold, parent);
-  l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  shell::textColour(l, colour);
-  return l;
-}
-
-}  // namespace
+using tarotnumerology::linkLabel;
 
 frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setObjectName(QStringLiteral("frmTarotNumerologySave"));
@@ -43,11 +32,12 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setFixedSize(platform::toPx(7725), platform::toPx(7515));
 
   const QColor linkColour(0, 64, 64);
-  Label14 = link(QStringLiteral("The Most Popular Online Mystic Discussion Forum"), QStringLiteral("Label14"),
-                 false, linkColour, this);
+  Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
+                      QStringLiteral("Label14"), linkColour, this, false);
   setTwGeometry(Label14, 1747, 0, 4230, 195);
-  Label1 = link(QStringLiteral("Click Here To Visit ") + shell::siteHost() + QStringLiteral(" Now"),
-                QStringLiteral("Label1"), false, linkColour, this);
+  Label1 =
+      linkLabel(QStringLiteral("Click Here To Visit ") + shell::siteHost() + QStringLiteral(" Now"),
+                QStringLiteral("Label1"), linkColour, this, false);
   setTwGeometry(Label1, 1867, 180, 3990, 195);
 
   RTB1 = platform::named(new platform::RichTextBox(this), QStringLiteral("RTB1"));
@@ -73,10 +63,11 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   cmdPrint->setFont(verdana(8.25, true));
   setTwGeometry(cmdPrint, 6555, 6570, 1125, 345);
 
-  Label7 = link(QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                               "online. Get this software fully branded for your website. Click here for "
-                               "more details."),
-                QStringLiteral("Label7"), true, QColor(0, 0, 255), this);
+  Label7 = linkLabel(
+      QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                     "online. Get this software fully branded for your website. Click here for "
+                     "more details."),
+      QStringLiteral("Label7"), QColor(0, 0, 255), this);
   Label7->setWordWrap(true);
   setTwGeometry(Label7, 30, 6900, 7665, 675);
 
@@ -93,7 +84,8 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
 // Writes the whole reading, built from the mode's state and tables.
 void frmTarotNumerologySave::Form_Load() {
   placeTopCentre();
-  tarotnumerology::WriteTarotNumerologyReport(RTB, tarotnumerology::readingOf(tnState()));
+  tarotnumerology::WriteTarotNumerologyReport(
+      RTB, tarotnumerology::reportContentOf(tarotnumerology::tnState()));
   RTB->setSelStart(0);
   RTB->setFocus();
 }
@@ -114,7 +106,7 @@ void frmTarotNumerologySave::cmdSave_Click() {
       QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"), QStringLiteral("Sylvaric"), true);
   if (!path) return;
 
-  const tarotnumerology::TarotNumerologyReading reading = tnState().reading;
+  const tarotnumerology::Reading reading = tarotnumerology::tnState().reading;
   if (!shell::confirmUnkeptCharacters(
           EncodedLinesFile::unkeptCharacters(reading.name + reading.day + reading.month + reading.year)))
     return;

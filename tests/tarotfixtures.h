@@ -42,7 +42,7 @@ inline void scriptRnd(const QList<double>& values) {
   };
 }
 
-inline QList<int> toList(const CardList& l) {
+inline QList<int> toList(const tarot::CardList& l) {
   QList<int> out;
   for (int v : l.values()) out << v;
   return out;

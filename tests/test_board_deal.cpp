@@ -7,13 +7,13 @@
 
 #include "board/CardDeal.h"
 #include "board/CardPictures.h"
-#include "board/SpreadSlotLayout.h"
 #include "board/frmAuto.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -32,15 +32,15 @@ using namespace tarotfixtures;
 
 QImage face(int card) { return tarotfixtures::face(QStringLiteral("r"), card); }
 
-CardList listOf(const QList<int>& values) {
-  CardList l;
+tarot::CardList listOf(const QList<int>& values) {
+  tarot::CardList l;
   for (int v : values) l.append(v);
   return l;
 }
 
 // Sets the reading's options as the spread page hands them over.
 void chooseReading(int method, const QString& spread, int count) {
-  TarotReadingState& st = tarotState();
+  tarot::TarotReadingState& st = tarot::tarotState();
   const CardDeal::Rule& r = CardDeal::rule(method);
   st.blnAutoCast = true;
   st.blnManualCast = false;
@@ -71,7 +71,7 @@ class TestBoardDeal : public QObject {
 
   void init() {
     testsupport::resetProgram();
-    tarotState() = TarotReadingState();
+    tarot::tarotState() = tarot::TarotReadingState();
     Forms::get<frmMDI>();
   }
 
@@ -127,11 +127,11 @@ class TestBoardDeal : public QObject {
     QFETCH(QList<int>, reversed);
 
     chooseReading(method, spread, count);
-    tarotState().lngReversedCards = listOf({5});
+    tarot::tarotState().lngReversedCards = listOf({5});
     scriptRnd(values);
     frmAuto* board = Forms::get<frmAuto>();
 
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QCOMPARE(toList(st.lngChosenCards), cards + QList<int>{0});
     QCOMPARE(toList(st.lngReversedCards), reversed);
     QCOMPARE(st.lngReversedCards.hasBounds(), !reversed.isEmpty());
@@ -183,7 +183,7 @@ class TestBoardDeal : public QObject {
     QFETCH(bool, reverse);
     QFETCH(QList<int>, cards);
     QFETCH(bool, picturesCleared);
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.blnAutoCast = autoCast;
     st.blnManualCast = manualCast;
     st.blnMinorArcana = minor;
@@ -261,7 +261,7 @@ class TestBoardDeal : public QObject {
       testsupport::fakes().fallback = platform::Lcg24(seed * 104729u);
       chooseReading(method, romany, 21);
       frmAuto* board = Forms::get<frmAuto>();
-      const TarotReadingState& st = tarotState();
+      const tarot::TarotReadingState& st = tarot::tarotState();
       QCOMPARE(st.lngChosenCards.count(), 22);
       QCOMPARE(st.lngChosenCards.at(21), 0);
       QList<int> cards = toList(st.lngChosenCards).mid(0, 21);
@@ -297,7 +297,7 @@ class TestBoardDeal : public QObject {
     for (int c = 0; c < 10; ++c) values << 0.9;
     scriptRnd(values);
     frmAuto* board = Forms::get<frmAuto>();
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QCOMPARE(toList(st.lngReversedCards), (QList<int>{40, 42, 43, 44, 45, 46, 47, 48, 49}));
     QLabel* crossing = board->p[1];
     QVERIFY(crossing->width() > crossing->height());
@@ -337,7 +337,7 @@ class TestBoardDeal : public QObject {
       QCOMPARE(platform::twLeft(slot), placeOf(secondIndex, k).left);
       QCOMPARE(platform::twTop(slot), placeOf(secondIndex, k).top);
       QVERIFY(slot->height() > slot->width());
-      QCOMPARE(rgb(slot->pixmap()), face(tarotState().lngChosenCards.at(k)));
+      QCOMPARE(rgb(slot->pixmap()), face(tarot::tarotState().lngChosenCards.at(k)));
     }
   }
 
@@ -359,10 +359,10 @@ class TestBoardDeal : public QObject {
     chooseReading(4, QStringLiteral("Three Cards"), 3);
     frmAuto* board = Forms::get<frmAuto>();
     QVERIFY(rgb(board->p[0]->pixmap()) != rgb(CardPictures::cardBack()));
-    tarotState().strDeckLetter = QStringLiteral("x");
+    tarot::tarotState().strDeckLetter = QStringLiteral("x");
     scriptRnd({0.1, 0.2, 0.3, 0.9, 0.1, 0.9});
     board->DONE4(3);
-    QCOMPARE(toList(tarotState().lngReversedCards), (QList<int>{7, 23}));
+    QCOMPARE(toList(tarot::tarotState().lngReversedCards), (QList<int>{7, 23}));
     for (int k = 0; k < 3; ++k)
       QCOMPARE(rgb(board->p[std::size_t(k)]->pixmap()), rgb(CardPictures::cardBack()));
   }
@@ -371,7 +371,7 @@ class TestBoardDeal : public QObject {
   // itself) gives up and leaves the reading as it was.
   void dealThatCannotFinish() {
     chooseReading(4, QStringLiteral("Three Cards"), 3);
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.lngChosenCards = listOf({1, 2, 3, 0});
     st.lngReversedCards = listOf({2});
     int draws = 0;
@@ -395,7 +395,7 @@ class TestBoardDeal : public QObject {
     bool dealtBeforeClick = false;
     connect(&button, &QPushButton::clicked, &button, [&] {
       ++clicks;
-      dealtBeforeClick = tarotState().lngChosenCards.hasBounds();
+      dealtBeforeClick = tarot::tarotState().lngChosenCards.hasBounds();
     });
     chooseReading(1, QStringLiteral("Three Cards"), 3);
     const QList<double> values = {valueFor(5, 0, 78), valueFor(6, 0, 78), valueFor(7, 0, 78)};
@@ -417,7 +417,7 @@ class TestBoardDeal : public QObject {
     frmAuto* board = Forms::get<frmAuto>();  // its load deals
     QCOMPARE(draws, 3);
     QCOMPARE(clicksSeenByDraw, (QList<int>{0, 0, 0}));
-    QCOMPARE(toList(tarotState().lngChosenCards), (QList<int>{5, 6, 7, 0}));
+    QCOMPARE(toList(tarot::tarotState().lngChosenCards), (QList<int>{5, 6, 7, 0}));
     QCOMPARE(clicks, 0);
     QVERIFY(board->isLoaded());
     // Once the deal has ended, the click is handled.

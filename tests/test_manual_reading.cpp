@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 
 #include "board/CardDeal.h"
-#include "board/SpreadSlotLayout.h"
 #include "board/frmAuto.h"
 #include "manual/ManualReading.h"
 #include "manual/frmTarotManual.h"
@@ -17,6 +16,7 @@
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/frmMDI.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -215,7 +215,7 @@ class TestManualReading : public QObject {
     }
     QCOMPARE(shownText(w), text);
     QVERIFY(!w->isCompleting());
-    QVERIFY(!tarotState().lngChosenCards.hasBounds());  // nothing drawn while picking
+    QVERIFY(!tarot::tarotState().lngChosenCards.hasBounds());  // nothing drawn while picking
   }
 
   // A spread or position the table does not have leaves the text as it was.
@@ -300,7 +300,7 @@ class TestManualReading : public QObject {
     scriptRnd(values);
     pick(w, 3);
 
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QCOMPARE(toList(st.lngChosenCards), cards);  // one element per card, no spare
     QCOMPARE(toList(st.lngReversedCards), reversed);
     QCOMPARE(st.lngReversedCards.hasBounds(), !reversed.isEmpty());
@@ -405,7 +405,7 @@ class TestManualReading : public QObject {
 
     frmAuto* board = Forms::find<frmAuto>();
     QVERIFY(board);
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QCOMPARE(st.lngChosenCards.count(), n);
     QCOMPARE(st.lngReversedCards.count(), n);
     const auto& places = SpreadSlotLayout::positions(spread);
@@ -505,19 +505,19 @@ class TestManualReading : public QObject {
       frmTarot* page = openSpreadPage();
       page->lstOption->setCurrentRow(9);
       page->cmdAuto->click();
-      QCOMPARE(tarotState().lngChosenCards.count(), 22);
+      QCOMPARE(tarot::tarotState().lngChosenCards.count(), 22);
       w = startManual(3);  // through the mode button: a new tarot visit
     } else {
       w = startManual(3);
       pick(w, 1);
       openSaved(savedCelticCross());
-      QCOMPARE(tarotState().lngChosenCards.count(), 11);
+      QCOMPARE(tarot::tarotState().lngChosenCards.count(), 11);
     }
     fakes().randomizeCalls = 0;
     scriptRnd({whole(70), 0.1, whole(3), 0.0, whole(12), 0.0});
     pick(w, 3 - w->intPicked);
 
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QCOMPARE(toList(st.lngChosenCards), (QList<int>{70, 3, 12}));
     QCOMPARE(toList(st.lngReversedCards), QList<int>{70});
     QCOMPARE(fakes().randomizeCalls, 1);
@@ -579,7 +579,7 @@ class TestManualReading : public QObject {
     };
     pick(w, 3);
     QVERIFY(clicked);
-    QCOMPARE(tarotState().lngChosenCards.count(), 3);
+    QCOMPARE(tarot::tarotState().lngChosenCards.count(), 3);
     QCOMPARE(mdi()->RTB->Text().count(QStringLiteral("Thank You for using Auravane")), 1);
     QVERIFY(!faceDown(w, 77)->isHidden());
   }
@@ -606,7 +606,7 @@ class TestManualReading : public QObject {
       };
     pick(w, 3);
 
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QVERIFY(!st.lngChosenCards.hasBounds());
     QVERIFY(!st.lngReversedCards.hasBounds());
     QVERIFY(!Forms::isLoaded<frmAuto>());
@@ -650,7 +650,7 @@ class TestManualReading : public QObject {
     QVERIFY(Forms::isLoaded<frmTarot>());
     QVERIFY(!Forms::find<frmTarot>()->FormVisible());
     QVERIFY(!Forms::isLoaded<frmAuto>());
-    QVERIFY(!tarotState().lngChosenCards.hasBounds());
+    QVERIFY(!tarot::tarotState().lngChosenCards.hasBounds());
   }
 
   // The links of the window and its switched-off menu.

@@ -83,9 +83,7 @@ QString textOf(const QList<Piece>& pieces) {
   return t;
 }
 
-// A window's name as assistive tools read it. Without an accessible name of
-// its own a window is named after its title: Qt does so without promising
-// it, and the captions rely on it.
+// A window's name as assistive tools read it.
 QString windowName(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   return a ? a->text(QAccessible::Name) : QString();

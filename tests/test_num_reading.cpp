@@ -99,7 +99,7 @@ class TestNumReading : public QObject {
   // ends keep the box's look. The state leaves comprehensive mode, and the
   // dependent numbers rest on this reading's own.
   void comprehensiveReading() {
-    NumerologyState state;
+    numerology::NumerologyState state;
     state.recordLifePath(7, 25);  // left from an earlier reading
     state.beginReading(reading("ANN", "", "LEE"));
     const numerology::ComprehensiveReport report = numerology::comprehensiveReading(state, kToday);
@@ -131,7 +131,7 @@ class TestNumReading : public QObject {
   // A refused number: in the comprehensive reading a plain black line and
   // two line ends, the reading going on; alone, the refusal in the box's look.
   void refusals() {
-    NumerologyState state;
+    numerology::NumerologyState state;
     state.beginReading(reading("ann", "", "lee"));  // pasted lower case counts nothing
     const numerology::ComprehensiveReport report = numerology::comprehensiveReading(state, kToday);
     const QStringList openings = sectionOpenings(report.pieces);
@@ -145,7 +145,7 @@ class TestNumReading : public QObject {
     QVERIFY(!refusal->boxLook);
     for (const auto& [id, caption] : report.labelCaptions) QVERIFY(id != NumberId::Maturity);
 
-    NumerologyState single;
+    numerology::NumerologyState single;
     single.beginReading(reading("ANN", "", "LEE"));
     const numerology::NumberSection s = numerology::numberSection(NumberId::Maturity, single, kToday);
     QVERIFY(s.refused);

@@ -78,7 +78,7 @@ class TestOpenReading : public QObject {
     QCOMPARE(mdi->txtName->text(), QString());
     QVERIFY(Forms::find<frmTarotFront>());  // the front page stays
 
-    const TarotReadingState& st = tarotState();
+    const tarot::TarotReadingState& st = tarot::tarotState();
     QVERIFY(!st.blnOpenedReading);
     QCOMPARE(st.strSpreadName, QString("Celtic Cross"));
     QCOMPARE(st.strDeckLetter, QString("m"));
@@ -98,7 +98,7 @@ class TestOpenReading : public QObject {
   // Whatever options an earlier reading left, an opened reading deals
   // nothing, and a file opened twice gives the same board and report.
   void earlierOptionsPlayNoPart() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.blnAutoCast = true;
     st.blnReverseCards = true;
     st.blnMajorArcana = true;
@@ -133,14 +133,14 @@ class TestOpenReading : public QObject {
     QFETCH(QByteArray, bytes);
     openFile(writeFile("good.lqs", line("sTwo Cards") + line("dr") + line("c8") + line("c9")));
     const QString report = Forms::get<frmMDI>()->RTB->Text();
-    const TarotReadingState before = tarotState();
+    const tarot::TarotReadingState before = tarot::tarotState();
     openFile(writeFile(name, bytes));
     const auto& boxes = testsupport::fakes().boxes;
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QString("Please Check The File."));
     QCOMPARE(boxes[0].style, int(platform::vbCritical));
     QCOMPARE(Forms::get<frmMDI>()->RTB->Text(), report);
-    const TarotReadingState& after = tarotState();
+    const tarot::TarotReadingState& after = tarot::tarotState();
     QVERIFY(after.lngOpenedCards == before.lngOpenedCards);
     QVERIFY(after.lngChosenCards == before.lngChosenCards);
     QCOMPARE(after.strDeckLetter, before.strDeckLetter);
@@ -153,7 +153,7 @@ class TestOpenReading : public QObject {
     Forms::get<frmTarotFront>()->cmdOpen->click();
     QVERIFY(testsupport::fakes().boxes.isEmpty());
     QVERIFY(!Forms::find<frmAuto>());
-    QVERIFY(!tarotState().blnOpenedReading);
+    QVERIFY(!tarot::tarotState().blnOpenedReading);
   }
 
   // Only a regular file is opened: a named pipe (which would wait for a
@@ -199,7 +199,7 @@ class TestOpenReading : public QObject {
     QCOMPARE(testsupport::fakes().boxes[0].text, QString("Please Check The File."));
     QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
     QCOMPARE(Forms::get<frmMDI>()->RTB->Text(), report);
-    QCOMPARE(tarotState().strSpreadName, QString("Celtic Cross"));
+    QCOMPARE(tarot::tarotState().strSpreadName, QString("Celtic Cross"));
     if (sock >= 0) ::close(sock);
   }
 };

@@ -3,9 +3,9 @@
 #include <QTransform>
 #include <algorithm>
 
-#include "board/SpreadSlotLayout.h"
 #include "platform/Services.h"
 #include "shell/Artwork.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotArtwork.h"
 #include "tarot/TarotCardTable.h"
 #include "testsupport.h"

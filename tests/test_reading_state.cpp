@@ -4,7 +4,7 @@
 
 namespace {
 
-QList<int> toList(const CardList& l) {
+QList<int> toList(const tarot::CardList& l) {
   if (!l.hasBounds()) return {-100};  // stands for "without bounds"
   QList<int> out;
   for (int v : l.values()) out << v;
@@ -12,8 +12,9 @@ QList<int> toList(const CardList& l) {
 }
 const QList<int> kNoBounds = {-100};
 
-TarotReadingState::Choice choice(bool manual, const QString& spread = "Three Cards", int count = 3) {
-  TarotReadingState::Choice c;
+tarot::TarotReadingState::Choice choice(bool manual, const QString& spread = "Three Cards",
+                                        int count = 3) {
+  tarot::TarotReadingState::Choice c;
   c.spreadName = spread;
   c.cardCount = count;
   c.deckLetter = "m";
@@ -37,7 +38,7 @@ enum class Road { Deal, DealAfterReversedDeal, Manual, ManualAbandoned, Opened, 
                   OpenedAfterManual };
 
 // From a fresh record, or from the one given (a querent already met).
-TarotReadingState make(Road road, TarotReadingState st = TarotReadingState()) {
+tarot::TarotReadingState make(Road road, tarot::TarotReadingState st = tarot::TarotReadingState()) {
   st.beginVisit();
   switch (road) {
     case Road::Deal:
@@ -133,7 +134,7 @@ class TestReadingState : public QObject {
     QFETCH(bool, opened);
     QFETCH(QString, spread);
     QFETCH(QList<int>, savedCards);
-    const TarotReadingState st = make(road);
+    const tarot::TarotReadingState st = make(road);
     QCOMPARE(toList(st.lngChosenCards), chosen);
     QCOMPARE(toList(st.lngReversedCards), reversed);
     QCOMPARE(st.blnManualMode, manual);
@@ -161,17 +162,17 @@ class TestReadingState : public QObject {
     QFETCH(bool, opened);
     QFETCH(int, elements);
     QFETCH(int, listed);
-    TarotReadingState st;
+    tarot::TarotReadingState st;
     st.blnManualMode = manual;
     st.blnOpenedReading = opened;
-    CardList l;
+    tarot::CardList l;
     l.redim(elements - 1);
     QCOMPARE(st.listedCards(l), listed);
   }
 
   // A new visit clears the reading but keeps a saved reading that waits.
   void visitKeepsWaitingReading() {
-    TarotReadingState st = make(Road::OpenedAfterManual);
+    tarot::TarotReadingState st = make(Road::OpenedAfterManual);
     st.beginVisit();
     QCOMPARE(st.strSpreadName, QString("-1"));
     QCOMPARE(st.lngCardCount, -1);
@@ -199,18 +200,19 @@ class TestReadingState : public QObject {
   }
   void querentStaysForVisit() {
     QFETCH(Road, road);
-    const auto fields = [](const TarotReadingState::Querent& q) {
+    const auto fields = [](const tarot::TarotReadingState::Querent& q) {
       return QStringList{q.name, q.dateOfBirth, q.country, q.question};
     };
-    const TarotReadingState::Querent ann{"Ann  Lee ", "31 December 2050", "Peru", "Love?\nWork?"};
-    TarotReadingState met;
+    const tarot::TarotReadingState::Querent ann{"Ann  Lee ", "31 December 2050", "Peru",
+                                                "Love?\nWork?"};
+    tarot::TarotReadingState met;
     met.meetQuerent(ann);
-    TarotReadingState st = make(road, met);
+    tarot::TarotReadingState st = make(road, met);
     QCOMPARE(fields(st.querent), fields(ann));
     st.beginReading(choice(road == Road::Manual));
     QCOMPARE(fields(st.querent), fields(ann));
 
-    const TarotReadingState::Querent bo{"Bo", "9 July 1900", "Chad", "x"};
+    const tarot::TarotReadingState::Querent bo{"Bo", "9 July 1900", "Chad", "x"};
     st.meetQuerent(bo);
     st.beginVisit();
     QCOMPARE(fields(st.querent), fields(bo));
@@ -220,10 +222,10 @@ class TestReadingState : public QObject {
 
   // The hand-over's flags, and the report's spread name.
   void handOverAndReport() {
-    TarotReadingState st;
+    tarot::TarotReadingState st;
     st.beginReading(choice(true));
     QVERIFY(st.blnManualMode && !st.blnAutoCast && st.blnManualCast);
-    TarotReadingState::Choice fromMenu = choice(true);
+    tarot::TarotReadingState::Choice fromMenu = choice(true);
     fromMenu.castByHand = false;
     st.beginReading(fromMenu);
     QVERIFY(!st.blnManualCast);
@@ -241,7 +243,7 @@ class TestReadingState : public QObject {
 
   // What Save writes reads back as the same reading.
   void savedReadingRoundTrip() {
-    const TarotReadingState st = make(Road::Deal);
+    const tarot::TarotReadingState st = make(Road::Deal);
     const auto back = TarotReadingFile::decode(TarotReadingFile::encode(st.savedReading()));
     QVERIFY(back);
     QCOMPARE(back->spreadName, QString("Three Cards"));

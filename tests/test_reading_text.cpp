@@ -27,8 +27,8 @@ QString desc(int spread) { return TarotSpreadTable::row(spread).description; }
 QString up(int card) { return TarotCardTable::uprightMeaning(card); }
 QString rev(int card) { return TarotCardTable::reversedMeaning(card); }
 
-CardList list(std::initializer_list<int> values) {
-  CardList l;
+tarot::CardList list(std::initializer_list<int> values) {
+  tarot::CardList l;
   for (int v : values) l.append(v);
   return l;
 }
@@ -62,7 +62,7 @@ class TestReadingText : public QObject {
     QFETCH(int, value);
     QFETCH(bool, dimensioned);
     QFETCH(bool, found);
-    CardList l;
+    tarot::CardList l;
     if (shape == 1) {
       l.redim(3);
       l.erase();
@@ -93,7 +93,7 @@ class TestReadingText : public QObject {
     modInfo::WriteSpreadHeader(rtb(), name);
     compareReport(invitation() << "");
     rtb()->setText(QString());
-    tarotState().strReportSpread = name;
+    tarot::tarotState().strReportSpread = name;
     modInfo::WritePositionMeaning(rtb(), 0);
     QCOMPARE(rtb()->Text(), QString());
   }
@@ -132,13 +132,13 @@ class TestReadingText : public QObject {
   // A whole automatic One Card report: inline position text, spare element
   // skipped, no reversed list; in the box's own font and colour.
   void oneCardReport() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.strSpreadName = QStringLiteral("One Card");
     modInfo::WriteSpreadHeader(rtb(), st.strSpreadName);
-    CardList cards;
+    tarot::CardList cards;
     cards.redim(1);
     cards[0] = 14;
-    modInfo::WriteReadingCards(rtb(), cards, CardList());
+    modInfo::WriteReadingCards(rtb(), cards, tarot::CardList());
     compareReport(invitation() << QStringList{
                       "*Spread Type - One Card*", desc(1), "", "_{512}_", "",
                       "*Card 1:  *This represents the most important factor that affects the issue in hand.",
@@ -159,7 +159,7 @@ class TestReadingText : public QObject {
   // card; the reversed Death follows its position text without an empty
   // line; the reversed World shares the reversed Hanged Man's text.
   void manualReadingWithReversedCards() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.strSpreadName = QStringLiteral("Three Cards");
     st.blnManualMode = true;
     modInfo::WriteReadingCards(rtb(), list({0, 11, 20}), list({20, 0}));
@@ -176,9 +176,9 @@ class TestReadingText : public QObject {
   // The upright Death keeps its empty line; a card outside the deck gets
   // only its rule; an unknown spread name writes no position texts.
   void oddCardsAndNames() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.strSpreadName = QStringLiteral("-1");
-    CardList cards;
+    tarot::CardList cards;
     cards.redim(3);
     cards[0] = 0;
     cards[1] = 99;
@@ -207,14 +207,14 @@ class TestReadingText : public QObject {
     QFETCH(bool, opened);
     QFETCH(int, upper);
     QFETCH(int, entries);
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.blnManualMode = manual;
     st.blnOpenedReading = opened;
     st.strSpreadName = QStringLiteral("Celtic Cross");
-    CardList cards;
+    tarot::CardList cards;
     cards.redim(upper);
     for (int i = 0; i <= upper; ++i) cards[i] = 30 + i;
-    modInfo::WriteReadingCards(rtb(), cards, CardList());
+    modInfo::WriteReadingCards(rtb(), cards, tarot::CardList());
     const QString text = markup(rtb()->document());
     QCOMPARE(int(text.count(QStringLiteral("_{512}_"))), entries);
     for (int i = 0; i < 10; ++i)
@@ -227,19 +227,19 @@ class TestReadingText : public QObject {
   // A list without bounds writes nothing at all; the spread name in force
   // falls back to the opened reading's when the live one is empty.
   void cardsWithoutBounds() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.strSpreadName.clear();
     st.strOpenedSpreadName = QStringLiteral("Zodiac Spread");
-    modInfo::WriteReadingCards(rtb(), CardList(), list({1}));
+    modInfo::WriteReadingCards(rtb(), tarot::CardList(), list({1}));
     QCOMPARE(st.strReportSpread, QStringLiteral("Zodiac Spread"));
     QCOMPARE(rtb()->Text(), QString());
   }
 
   void openedReadingNameFallback() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.blnOpenedReading = true;
     st.strOpenedSpreadName = QStringLiteral("The Line Spread");
-    CardList cards;
+    tarot::CardList cards;
     cards.redim(1);
     cards[0] = 57;
     modInfo::WriteReadingCards(rtb(), cards, list({57}));
@@ -269,7 +269,7 @@ class TestReadingText : public QObject {
     QFETCH(QString, spread);
     QFETCH(int, position);
     QFETCH(QString, expected);
-    tarotState().strReportSpread = spread;
+    tarot::tarotState().strReportSpread = spread;
     modInfo::WritePositionMeaning(rtb(), position);
     QCOMPARE(markup(rtb()->document()), expected);
     QVERIFY(!rtb()->SelBold());

@@ -186,7 +186,7 @@ class TestRoundTrip : public QObject {
  private slots:
   void init() {
     reset();
-    tarotState() = TarotReadingState();
+    tarot::tarotState() = tarot::TarotReadingState();
   }
 
   // The largest reading each mode's Save can write opens again: names of
@@ -206,7 +206,7 @@ class TestRoundTrip : public QObject {
       frmKestrune* c = openChooser(QString(longest, 'A'), QString(longest, 'B'), QString(longest, 'C'),
                                    "September", "31", "2050");
       QVERIFY(c);
-      const numerology::NumerologyReading saved = numerologyState().reading();
+      const numerology::NumerologyReading saved = numerology::numerologyState().reading();
       saveNumerology(c, path);
       QCOMPARE(QFileInfo(path).size(), qint64(3 * (longest + 2) + 11 + 4 + 6));
       QVERIFY(QFileInfo(path).size() > 64 * 1024);
@@ -215,17 +215,17 @@ class TestRoundTrip : public QObject {
       QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
       QVERIFY(Forms::isLoaded<frmKestrune>());
       QCOMPARE(page->txtLastName->text().size(), longest);
-      QVERIFY(numerologyState().reading() == saved);
+      QVERIFY(numerology::numerologyState().reading() == saved);
     } else if (mode == QLatin1String("tnm")) {
       const QString name = QString(longest, 'Z');
       saveTarotNumerology(name, path);
       QCOMPARE(QFileInfo(path).size(), qint64(longest + 2 + 4 + 11 + 6));
       openTarotNumerology(path);
       QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
-      QCOMPARE(tnState().reading.name, name);
-      QCOMPARE(tnState().reading.birthDate(), QStringLiteral("31 September 2050"));
+      QCOMPARE(tarotnumerology::tnState().reading.name, name);
+      QCOMPARE(tarotnumerology::tnState().reading.birthDate(), QStringLiteral("31 September 2050"));
     } else {
-      TarotReadingState& s = tarotState();
+      tarot::TarotReadingState& s = tarot::tarotState();
       s.strSpreadName = QStringLiteral("The Romany/ Gypsy Spread");
       s.strDeckLetter = QStringLiteral("m");
       s.blnManualMode = true;
@@ -334,7 +334,7 @@ class TestRoundTrip : public QObject {
                                   back->month,     back->day,        back->year};
       QCOMPARE(values, (QStringList{"ANN", "MAE", "LEE", "August", "6", "1979"}));
     } else if (mode == QLatin1String("tnm")) {
-      const TarotNumerologyReadingFile::Reading r{"Ann" + v + " Lee", "2" + v + "9",
+      const tarotnumerology::Reading r{"Ann" + v + " Lee", "2" + v + "9",
                                                   "Sep" + v + "tember", "19" + v + "99"};
       QVERIFY(TarotNumerologyReadingFile::save(path, r));
       const auto back = TarotNumerologyReadingFile::load(path);
@@ -577,10 +577,10 @@ class TestRoundTrip : public QObject {
     fakes().boxes.clear();
     if (mode == QLatin1String("tnm")) {
       openTarotNumerology(path);
-      QCOMPARE(tnState().reading.name, reopened);
+      QCOMPARE(tarotnumerology::tnState().reading.name, reopened);
     } else {
       openNumerology(path);
-      QCOMPARE(numerologyState().reading().ReadingFirstName(), reopened);
+      QCOMPARE(numerology::numerologyState().reading().ReadingFirstName(), reopened);
     }
     QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
   }

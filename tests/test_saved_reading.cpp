@@ -28,7 +28,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 void setAutomatic(const QString& spread, const QString& deck, std::vector<int> cards,
                   std::vector<int> reversed) {
-  TarotReadingState& s = tarotState();
+  tarot::TarotReadingState& s = tarot::tarotState();
   s.strSpreadName = spread;
   s.strDeckLetter = deck;
   s.blnManualMode = false;
@@ -59,7 +59,7 @@ class TestSavedReading : public QObject {
  private slots:
   void init() {
     testsupport::resetProgram();
-    tarotState() = TarotReadingState();
+    tarot::tarotState() = tarot::TarotReadingState();
   }
 
   void goldenFiles_data() {
@@ -91,7 +91,7 @@ class TestSavedReading : public QObject {
     QFETCH(QList<int>, cards);
     QFETCH(QList<int>, reversed);
     QFETCH(QByteArray, expected);
-    TarotReadingState& s = tarotState();
+    tarot::TarotReadingState& s = tarot::tarotState();
     if (manual) {
       s.strSpreadName = spread;
       s.strDeckLetter = deck;

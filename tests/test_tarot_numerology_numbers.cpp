@@ -150,7 +150,7 @@ class TestTarotNumerologyNumbers : public QObject {
   void inputCheck() {
     QFETCH(QString, name);
     QFETCH(QString, refusal);
-    const TarotNumerologyReading r{name, QStringLiteral("1"), QStringLiteral("January"),
+    const Reading r{name, QStringLiteral("1"), QStringLiteral("January"),
                                    QStringLiteral("1970")};
     QCOMPARE(firstRefusal(r).value_or(QString()), refusal);
   }
@@ -192,7 +192,7 @@ class TestTarotNumerologyNumbers : public QObject {
   }
 
   void fileRoundTrip() {
-    const File::Reading r{QStringLiteral("Mary-Ann O'Neil"), QStringLiteral("29"),
+    const Reading r{QStringLiteral("Mary-Ann O'Neil"), QStringLiteral("29"),
                           QStringLiteral("September"), QStringLiteral("1999")};
     const QString path = testsupport::tempDir() + QStringLiteral("/round.tnm");
     QVERIFY(File::save(path, r));
@@ -272,17 +272,17 @@ class TestTarotNumerologyNumbers : public QObject {
   // the file's value is checked as a typed one, begins the reading, and the
   // report lists both numbers' sets whole.
   void openedReadingToReport() {
-    using Page = TarotNumerologyState::Page;
-    const std::optional<TarotNumerologyReading> opened =
+    using Page = tarotnumerology::TarotNumerologyState::Page;
+    const std::optional<Reading> opened =
         File::decode(fileOf({"Ann Lee", "29", "September", "1999"}));
     QVERIFY(opened);
     QVERIFY(!firstRefusal(*opened));
-    TarotNumerologyState s;
+    tarotnumerology::TarotNumerologyState s;
     s.beginReading(*opened);
     s.recordSpread({8, 11, 0, 22, 77, 39, 70, 2, 46});
     QCOMPARE(s.reading, *opened);
     QVERIFY(s.page(Page::LifePath).firstCardPending && s.page(Page::Destiny).firstCardPending);
-    const tarotnumerology::Reading report = readingOf(s);
+    const tarotnumerology::ReportContent report = reportContentOf(s);
     QCOMPARE(report.name, QStringLiteral("Ann Lee"));
     QCOMPARE(report.birthDate, QStringLiteral("29 September 1999"));
     QCOMPARE(report.lifePath.number, QStringLiteral("3"));
@@ -294,7 +294,7 @@ class TestTarotNumerologyNumbers : public QObject {
     QCOMPARE(report.spreadCards, s.NSSpreadCards);
 
     // A whole file whose name has no letter is refused by the same check.
-    const std::optional<TarotNumerologyReading> digits =
+    const std::optional<Reading> digits =
         File::decode(fileOf({"123", "6", "August", "1979"}));
     QVERIFY(digits);
     QCOMPARE(firstRefusal(*digits).value_or(QString()),
@@ -313,9 +313,9 @@ class TestTarotNumerologyNumbers : public QObject {
   // block lists every card of its page's number, and a page without a
   // number has empty values.
   void reportReadingOfState() {
-    using Page = TarotNumerologyState::Page;
-    TarotNumerologyState s;
-    const tarotnumerology::Reading none = tarotnumerology::readingOf(s);
+    using Page = tarotnumerology::TarotNumerologyState::Page;
+    tarotnumerology::TarotNumerologyState s;
+    const tarotnumerology::ReportContent none = tarotnumerology::reportContentOf(s);
     QCOMPARE(none.lifePath.explanation, modTarotNumerology::lifePathParagraph());
     QCOMPARE(none.destiny.explanation, modTarotNumerology::destinyParagraph());
     QVERIFY(none.lifePath.number.isEmpty() && none.lifePath.planetText.isEmpty());
@@ -326,7 +326,7 @@ class TestTarotNumerologyNumbers : public QObject {
     QVERIFY(s.pointPageAt(Page::LifePath, 5));
     QVERIFY(s.pointPageAt(Page::Destiny, 2));
     s.recordSpread({3, 1, 4, 15, 9, 26, 53, 58, 77});
-    const tarotnumerology::Reading r = tarotnumerology::readingOf(s);
+    const tarotnumerology::ReportContent r = tarotnumerology::reportContentOf(s);
     QCOMPARE(r.name, QStringLiteral("Ann"));
     QCOMPARE(r.birthDate, QStringLiteral("5 May 1970"));
     QCOMPARE(r.lifePath.number, QStringLiteral("5"));

@@ -28,7 +28,7 @@
 
 using platform::Forms;
 using testsupport::fakes;
-using Page = TarotNumerologyState::Page;
+using Page = tarotnumerology::TarotNumerologyState::Page;
 
 namespace {
 
@@ -251,8 +251,8 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
     QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtName));
     QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
-    QVERIFY(tnState().reading.name.isEmpty());
-    QCOMPARE(int(tnState().TNLifePath), 0);
+    QVERIFY(tarotnumerology::tnState().reading.name.isEmpty());
+    QCOMPARE(int(tarotnumerology::tnState().TNLifePath), 0);
     QVERIFY(f->FormVisible());
   }
 
@@ -326,7 +326,7 @@ class TestTarotNumerologyWindows : public QObject {
     QVERIFY(!d->imgLifePathCards->pixmap().isNull());  // a picture, or the placeholder
     QVERIFY(!d->imgDestinyCards->pixmap().isNull());
 
-    const TarotNumerologyState& s = tnState();
+    const tarotnumerology::TarotNumerologyState& s = tarotnumerology::tnState();
     QCOMPARE(s.reading.name, name.trimmed());
     QCOMPARE(s.reading.birthDate(), day + ' ' + month + ' ' + year);
     QCOMPARE(s.lifePathPage.index, qint16(1));
@@ -483,7 +483,7 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(values(d, Page::Destiny).first(), QString("11"));
     QCOMPARE(f->txtName->text(), QString("Ann"));
     QCOMPARE(f->cboMonth->currentText(), QString("August"));
-    QCOMPARE(tnState().reading.birthDate(), QString("6 August 1979"));
+    QCOMPARE(tarotnumerology::tnState().reading.birthDate(), QString("6 August 1979"));
   }
 
   // A file that is not a whole reading changes nothing: the form keeps what
@@ -519,7 +519,7 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(messages(), QStringList{message});
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
     QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
-    QVERIFY(tnState().reading.name.isEmpty());
+    QVERIFY(tarotnumerology::tnState().reading.name.isEmpty());
     if (message == "Please Check The File.") {
       QCOMPARE(f->txtName->text(), QString("Typed"));
       QCOMPARE(f->cboDate->currentText(), QString("3"));

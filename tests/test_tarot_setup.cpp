@@ -32,7 +32,7 @@ namespace {
 // loaded.
 struct Arrival {
   QString window;
-  TarotReadingState state;
+  tarot::TarotReadingState state;
 };
 QList<Arrival>& arrivals() {
   static QList<Arrival> a;
@@ -52,8 +52,8 @@ class StandInBoard : public QMainWindow, public platform::Form {
  protected:
   void Form_Load() override {
     ++loads;
-    arrivals() << Arrival{QStringLiteral("board"), tarotState()};
-    TarotReadingState& st = tarotState();
+    arrivals() << Arrival{QStringLiteral("board"), tarot::tarotState()};
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.lngChosenCards.redim(st.lngCardCount);
     for (int k = 0; k < st.lngCardCount; ++k) st.lngChosenCards[k] = 40 + k;
     if (st.blnReverseCards) st.lngReversedCards.append(41);
@@ -68,9 +68,9 @@ class StandInPick : public QWidget, public platform::Form {
 
  protected:
   void Form_Load() override {
-    arrivals() << Arrival{QStringLiteral("manual"), tarotState()};
-    tarotState().lngChosenCards.append(7);
-    tarotState().lngReversedCards.append(7);
+    arrivals() << Arrival{QStringLiteral("manual"), tarot::tarotState()};
+    tarot::tarotState().lngChosenCards.append(7);
+    tarot::tarotState().lngReversedCards.append(7);
   }
 };
 
@@ -145,7 +145,7 @@ class TestTarotSetup : public QObject {
     testsupport::resetProgram();
     arrivals().clear();
     StandInBoard::loads = 0;
-    tarotState() = TarotReadingState();
+    tarot::tarotState() = tarot::TarotReadingState();
     const QString folder = pictureFolder();
     platform::services().programFolder = [folder] { return folder; };
     tarot::handOverRoute().showBoard = [] { Forms::get<StandInBoard>()->Show(); };
@@ -345,7 +345,7 @@ class TestTarotSetup : public QObject {
   // Loading the spread page resets the reading record but leaves a saved
   // reading that was read back; the page starts on the first spread and deck.
   void spreadPageLoadResets() {
-    TarotReadingState& st = tarotState();
+    tarot::TarotReadingState& st = tarot::tarotState();
     st.blnOpenedReading = true;
     st.strOpenedSpreadName = "Tree of Life";
     st.lngOpenedCards.redim(2);
@@ -381,7 +381,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(page->cboCards->itemText(1), QStringLiteral("Marseilles Tarot Deck"));
     QVERIFY(!page->chkHA->isChecked() && !page->chkLA->isChecked() && page->chkRev->isChecked());
     QCOMPARE(page->choice().cardCount, 10);
-    QCOMPARE(tarotState().lngSpreadIndex, 0);
+    QCOMPARE(tarot::tarotState().lngSpreadIndex, 0);
     QVERIFY(!page->picMessage->isVisible());
     QVERIFY(!page->mnuFile->isEnabled());
     QVERIFY(!page->linkMenus.makeMoney->isEnabled());
@@ -407,12 +407,13 @@ class TestTarotSetup : public QObject {
     else page->lstOption->setCurrentRow(index);
     const TarotSpreadTable::Spread& row = TarotSpreadTable::row(index);
     QCOMPARE(page->lstOption->currentRow(), index);
-    QCOMPARE(tarotState().lngSpreadIndex, index);
+    QCOMPARE(tarot::tarotState().lngSpreadIndex, index);
     QCOMPARE(page->choice().spreadName, row.listText);
     QCOMPARE(page->choice().cardCount, row.positions);
     QCOMPARE(page->txtDisp->toPlainText(), row.description);
     QCOMPARE(greyShown(page->pctCard), 10 + 18 * index);
-    QCOMPARE(tarotState().strSpreadName, QStringLiteral("-1"));  // only the hand-over sets it
+    QCOMPARE(tarot::tarotState().strSpreadName,
+             QStringLiteral("-1"));  // only the hand-over sets it
   }
 
   void missingSpreadPictureKeepsPrevious() {
@@ -429,9 +430,9 @@ class TestTarotSetup : public QObject {
   void deckChoice() {
     frmTarot* page = openSpreadPage();
     page->cboCards->setCurrentIndex(1);
-    QCOMPARE(tarotState().strDeckLetter, QStringLiteral("m"));
+    QCOMPARE(tarot::tarotState().strDeckLetter, QStringLiteral("m"));
     page->cboCards->setCurrentIndex(0);
-    QCOMPARE(tarotState().strDeckLetter, QStringLiteral("r"));
+    QCOMPARE(tarot::tarotState().strDeckLetter, QStringLiteral("r"));
   }
 
   // The front page's date lists and the deck list are named by what they
@@ -519,7 +520,8 @@ class TestTarotSetup : public QObject {
     auto fakeSleep = platform::services().sleep;
     platform::services().sleep = [&, fakeSleep](int ms) {
       panelDuringPause = panelDuringPause && page->picMessage->isVisible();
-      handedOverDuringPause = handedOverDuringPause || tarotState().blnAutoCast || !arrivals().isEmpty();
+      handedOverDuringPause =
+          handedOverDuringPause || tarot::tarotState().blnAutoCast || !arrivals().isEmpty();
       fakeSleep(ms);
     };
     (autoCast ? page->cmdAuto : page->cmdManual)->click();
@@ -527,7 +529,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(arrivals().size(), 1);
     const Arrival& a = arrivals().first();
     QCOMPARE(a.window, QString(autoCast ? "board" : "manual"));
-    const TarotReadingState& st = a.state;
+    const tarot::TarotReadingState& st = a.state;
     QCOMPARE(st.blnAutoCast, autoCast);
     QCOMPARE(st.blnManualCast, !autoCast);
     QCOMPARE(st.blnManualMode, !autoCast);
@@ -540,7 +542,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(st.blnReverseCards, reverse);
     QVERIFY(!st.lngChosenCards.hasBounds());
     QVERIFY(!st.lngReversedCards.hasBounds());
-    QCOMPARE(tarotState().strSpreadName, QStringLiteral("The Romany/ Gypsy Spread"));
+    QCOMPARE(tarot::tarotState().strSpreadName, QStringLiteral("The Romany/ Gypsy Spread"));
 
     int slept = 0;
     for (int ms : fakes().sleeps) slept += ms;
@@ -575,19 +577,19 @@ class TestTarotSetup : public QObject {
     frmTarot* page = openSpreadPage();
     page->cmdManual->click();
     Forms::get<StandInBoard>();  // the manual pick lays its cards on the board
-    QVERIFY(tarotState().lngChosenCards.hasBounds());
+    QVERIFY(tarot::tarotState().lngChosenCards.hasBounds());
     // The pick window's Back: the front page again, the pick window gone.
     Forms::get<frmTarotFront>()->Show();
     Forms::unloadByName("frmTarotManual");
     Forms::find<frmTarotFront>()->cmdNext->click();
     QCOMPARE(Forms::find<frmTarot>(), page);  // the same page, not reset
     page->cboCards->setCurrentIndex(1);
-    tarotState().strDeckLetter = "r";  // as a saved reading read back since would leave it
+    tarot::tarotState().strDeckLetter = "r";  // as a saved reading read back since would leave it
     page->lstOption->setCurrentRow(2);
     page->cmdAuto->click();
 
     QCOMPARE(StandInBoard::loads, 2);
-    const TarotReadingState& st = arrivals().last().state;
+    const tarot::TarotReadingState& st = arrivals().last().state;
     QCOMPARE(arrivals().last().window, QStringLiteral("board"));
     QVERIFY(!st.lngChosenCards.hasBounds());
     QVERIFY(!st.lngReversedCards.hasBounds());
@@ -630,7 +632,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(page->txtCountry->text(), QString());
     QCOMPARE(page->questionText(), QStringLiteral("Why\r\nnot?"));
     page->cmdAuto->click();
-    const TarotReadingState::Querent& found = arrivals().last().state.querent;
+    const tarot::TarotReadingState::Querent& found = arrivals().last().state.querent;
     QCOMPARE((QStringList{found.name, found.dateOfBirth, found.country, found.question}),
              (QStringList{"Bo", "1 January 1900", "", "Why\nnot?"}));
     QCOMPARE(mdi()->txtName->text(), QStringLiteral("Bo"));

@@ -1,7 +1,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "board/SpreadSlotLayout.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -301,7 +301,7 @@ class TestTarotTables : public QObject {
 
   // A card list is without bounds, or holds at least one element.
   void cardListBounds() {
-    CardList list;
+    tarot::CardList list;
     QVERIFY(!list.hasBounds());
     QCOMPARE(list.ubound(), -1);
     list.redim(0);

@@ -151,7 +151,7 @@ class TestTarotNumerologyReportWindow : public QObject {
   void spreadPage() {
     frmTarotNumerologyDisplay* d = reading(QStringLiteral("Ann Lee"));
     QVERIFY(d);
-    QCOMPARE(tnState().NSSpreadCards, kSpread);
+    QCOMPARE(tarotnumerology::tnState().NSSpreadCards, kSpread);
     for (int k = 0; k < 9; ++k) {
       const QLabel* pic = d->picNumerologyGrid[std::size_t(k)];
       QCOMPARE(pic->objectName(), QStringLiteral("picNumerologyGrid(%1)").arg(k));
@@ -205,7 +205,7 @@ class TestTarotNumerologyReportWindow : public QObject {
     const QList<int> second = {77, 76, 75, 74, 73, 72, 71, 70, 69};
     d = reading(QStringLiteral("Ann Lee"), second);
     QVERIFY(d);
-    QCOMPARE(tnState().NSSpreadCards, second);
+    QCOMPARE(tarotnumerology::tnState().NSSpreadCards, second);
     QCOMPARE(shown(d->picNumerologyGrid[0]), tarotnumerology::spreadCard(77).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(d->RTB->Text().count(QStringLiteral("Position ")), 9);
     QVERIFY(!d->RTB->Text().contains(NSCardTable::name(8) + QStringLiteral("\r\n")));
@@ -336,10 +336,10 @@ class TestTarotNumerologyReportWindow : public QObject {
     fakes().openChoices.push_back(tempPath(written));
     QTest::mouseClick(f->cmdOpen, Qt::LeftButton);
     QVERIFY(messages().isEmpty());
-    QCOMPARE(tnState().reading.name, QString("Ann Lee"));
-    QCOMPARE(tnState().reading.birthDate(), QString("29 September 1999"));
-    QCOMPARE(tnState().TNLifePath, qint16(3));
-    QCOMPARE(tnState().NSSpreadCards, again);
+    QCOMPARE(tarotnumerology::tnState().reading.name, QString("Ann Lee"));
+    QCOMPARE(tarotnumerology::tnState().reading.birthDate(), QString("29 September 1999"));
+    QCOMPARE(tarotnumerology::tnState().TNLifePath, qint16(3));
+    QCOMPARE(tarotnumerology::tnState().NSSpreadCards, again);
     d = Forms::find<frmTarotNumerologyDisplay>();
     QVERIFY(d && d->FormVisible());
     QCOMPARE(shown(d->picNumerologyGrid[8]), tarotnumerology::spreadCard(10).convertToFormat(QImage::Format_RGB32));

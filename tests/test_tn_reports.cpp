@@ -159,7 +159,7 @@ class TestTarotNumerologyReports : public QObject {
   // The whole reading's report for one fixed reading, whole.
   void readingReportWhole() {
     using namespace tarotnumerology;
-    Reading r;
+    ReportContent r;
     r.name = QStringLiteral("Sylvaric");
     r.birthDate = QStringLiteral("January 1, 1970");
     r.lifePath = {QStringLiteral("Life path explanation."), QStringLiteral("8"),
@@ -245,7 +245,7 @@ class TestTarotNumerologyReports : public QObject {
   // A block without cards lists none; a spread of fewer cards lists those.
   void readingReportWithFewerCards() {
     using namespace tarotnumerology;
-    Reading r;
+    ReportContent r;
     r.spreadCards = {4, 5};
     platform::RichTextBox box;
     WriteTarotNumerologyReport(&box, r);

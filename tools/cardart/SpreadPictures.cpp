@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "board/SpreadSlotLayout.h"
+#include "tarot/SpreadSlotLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board/SpreadSlotLayout.h"
+#include "tarot/SpreadSlotLayout.h"
 
 #include <array>
 
