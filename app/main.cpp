@@ -7,6 +7,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
+  // The desktop entry the windows belong to, so that a desktop shows them
+  // under the installed entry's name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(AURAVANE_APP_ID));
   platform::initApplication(app);
   shell::installMdiHost();
   app::wireProgram();

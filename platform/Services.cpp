@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -158,6 +159,22 @@ void ClearClipboard() {
 QString programTitle() { return QCoreApplication::applicationName(); }
 
 QString programFolder() { return current().programFolder(); }
+
+QString pictureFolder() {
+  const QString beside = programFolder();
+  if (pictureFoldersPresent(beside)) return beside;
+  // The installed layout: <prefix>/bin/auravane with its pictures in
+  // <prefix>/share/auravane (see the install rules in packaging/).
+  const QString installed = QDir::cleanPath(beside + QStringLiteral("/../share/auravane"));
+  if (pictureFoldersPresent(installed)) return installed;
+  return beside;
+}
+
+bool pictureFoldersPresent(const QString& folder) {
+  const QDir dir(folder);
+  return QFileInfo(dir.filePath(QStringLiteral("cards"))).isDir() &&
+         QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir();
+}
 
 QString exeName() {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();

@@ -87,8 +87,15 @@ void ClearClipboard();
 // The program's title, shown on message boxes that have none of their own:
 // the application's name.
 QString programTitle();
-// The folder that holds the program (cards/ and pic/ lie beside it).
+// The folder that holds the program.
 QString programFolder();
+// The folder that holds the picture folders "cards" and "pic": the
+// program's own folder when both lie there (a build tree), else the installed
+// data folder "../share/auravane" from it when both lie there, else the
+// program's own folder (where the pictures would be looked for in vain).
+QString pictureFolder();
+// True when both picture folders, "cards" and "pic", lie in the given folder.
+bool pictureFoldersPresent(const QString& folder);
 // The program's executable name without extension.
 QString exeName();
 

@@ -83,7 +83,7 @@ QString reversedMeaning(int number) {
 
 QString picturePath(const QString& deckLetter, int number) {
   if (!isCard(number)) return QString();
-  return platform::programFolder() + QStringLiteral("/cards/") + deckLetter +
+  return platform::pictureFolder() + QStringLiteral("/cards/") + deckLetter +
          QString::number(number) + QStringLiteral(".jpg");
 }
 

@@ -152,7 +152,7 @@ int findByName(const QString& name) {
 }
 
 QString picturePath(int index) {
-  return platform::programFolder() + QStringLiteral("/pic/c") + QString::number(index) +
+  return platform::pictureFolder() + QStringLiteral("/pic/c") + QString::number(index) +
          QStringLiteral(".jpg");
 }
 

@@ -1,7 +1,5 @@
 #include "tarot/frmTarotOpen.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -15,12 +13,6 @@
 #include "tarot/modInfo.h"
 
 using platform::setTwGeometry;
-
-bool tarot::pictureFoldersPresent(const QString& programFolder) {
-  const QDir dir(programFolder);
-  return QFileInfo(dir.filePath(QStringLiteral("cards"))).isDir() &&
-         QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir();
-}
 
 frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotOpen"));
@@ -57,7 +49,7 @@ void frmTarotOpen::Form_Load() {
   modHelp::UpdateReminder();
   cmdContd->setVisible(false);
   cmdContd->setEnabled(false);
-  if (!tarot::pictureFoldersPresent(platform::programFolder())) {
+  if (!platform::pictureFoldersPresent(platform::pictureFolder())) {
     platform::MsgBox(QStringLiteral("Cards or Spread Pictures are missing.\rPlease Reinstall Software."),
                      platform::vbInformation);
     modInfo::UnloadAllForms();

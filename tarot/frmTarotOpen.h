@@ -26,8 +26,3 @@ class frmTarotOpen : public QWidget, public platform::Form {
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
 };
-
-namespace tarot {
-// True when both picture folders, "cards" and "pic", lie in the given folder.
-bool pictureFoldersPresent(const QString& programFolder);
-}  // namespace tarot

@@ -13,12 +13,12 @@
 namespace {
 
 QImage cardPicture(const QString& deck, int number) {
-  return QImage(platform::programFolder() + QStringLiteral("/cards/") + deck +
+  return QImage(platform::pictureFolder() + QStringLiteral("/cards/") + deck +
                 QString::number(number) + QStringLiteral(".jpg"));
 }
 
 QImage spreadPicture(int index) {
-  return QImage(platform::programFolder() + QStringLiteral("/pic/c") + QString::number(index) +
+  return QImage(platform::pictureFolder() + QStringLiteral("/pic/c") + QString::number(index) +
                 QStringLiteral(".jpg"));
 }
 

@@ -15,6 +15,7 @@
 #include "shell/Site.h"
 #include "shell/frmMDI.h"
 #include "tarot/BoardLink.h"
+#include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
 #include "tarot/frmTarot.h"
@@ -154,30 +155,40 @@ class TestTarotSetup : public QObject {
     mdi()->show();
   }
 
-  // The splash checks both picture folders beside the program; one missing
-  // ends the program after its message, and the update reminder's question
-  // comes first.
+  // The splash checks for both picture folders, beside the program or in
+  // the installed data folder; with neither complete it ends the program
+  // after its message, and the update reminder's question comes first.
   void splashFolderCheck_data() {
     QTest::addColumn<bool>("cards");
     QTest::addColumn<bool>("pic");
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("reminderDue");
-    QTest::newRow("both present") << true << true << false;
-    QTest::newRow("pic missing") << true << false << false;
-    QTest::newRow("cards missing") << false << true << false;
-    QTest::newRow("both missing") << false << false << false;
-    QTest::newRow("reminder due, pic missing") << true << false << true;
+    QTest::newRow("both present") << true << true << false << false;
+    QTest::newRow("pic missing") << true << false << false << false;
+    QTest::newRow("cards missing") << false << true << false << false;
+    QTest::newRow("both missing") << false << false << false << false;
+    QTest::newRow("reminder due, pic missing") << true << false << false << true;
+    QTest::newRow("installed, both present") << true << true << true << false;
+    QTest::newRow("installed, pic missing") << true << false << true << false;
   }
   void splashFolderCheck() {
     QFETCH(bool, cards);
     QFETCH(bool, pic);
+    QFETCH(bool, installed);
     QFETCH(bool, reminderDue);
     QDir root(testsupport::tempDir() + QStringLiteral("/folders-") + QTest::currentDataTag());
     root.removeRecursively();
     QDir().mkpath(root.path());
-    if (cards) root.mkdir(QStringLiteral("cards"));
-    else QFile(root.filePath(QStringLiteral("cards"))).open(QIODevice::WriteOnly);  // a file is no folder
-    if (pic) root.mkdir(QStringLiteral("pic"));
-    platform::services().programFolder = [path = root.path()] { return path; };
+    // An installed program lies in <prefix>/bin, its pictures in
+    // <prefix>/share/auravane.
+    const QString program = installed ? root.filePath(QStringLiteral("bin")) : root.path();
+    QDir data(installed ? root.filePath(QStringLiteral("share/auravane")) : root.path());
+    QDir().mkpath(program);
+    QDir().mkpath(data.path());
+    if (cards) data.mkdir(QStringLiteral("cards"));
+    else QFile(data.filePath(QStringLiteral("cards"))).open(QIODevice::WriteOnly);  // a file is no folder
+    if (pic) data.mkdir(QStringLiteral("pic"));
+    platform::services().programFolder = [program] { return program; };
     if (reminderDue) setReminderDate(fakes().today.addDays(-30));
 
     frmTarotOpen* splash = openSplash();
@@ -194,6 +205,45 @@ class TestTarotSetup : public QObject {
       QCOMPARE(fakes().endCalls, 1);
       QVERIFY(Forms::loadedForms().empty());
     }
+  }
+
+  // Card and spread pictures are looked for beside the program first, then
+  // in ../share/auravane from it; a folder counts only with both picture
+  // folders in it. With neither, the paths stay beside the program.
+  void pictureFolderLookup_data() {
+    QTest::addColumn<QStringList>("folders");  // made under a fresh root
+    QTest::addColumn<QString>("expected");     // the picture folder, from the root
+    const QString beside = QStringLiteral("bin");
+    const QString shared = QStringLiteral("share/auravane");
+    QTest::newRow("beside only") << QStringList{QStringLiteral("bin/cards"), QStringLiteral("bin/pic")} << beside;
+    QTest::newRow("installed only")
+        << QStringList{QStringLiteral("share/auravane/cards"), QStringLiteral("share/auravane/pic")} << shared;
+    QTest::newRow("both: beside wins")
+        << QStringList{QStringLiteral("bin/cards"), QStringLiteral("bin/pic"),
+                       QStringLiteral("share/auravane/cards"), QStringLiteral("share/auravane/pic")}
+        << beside;
+    QTest::newRow("beside half, installed whole")
+        << QStringList{QStringLiteral("bin/cards"), QStringLiteral("share/auravane/cards"),
+                       QStringLiteral("share/auravane/pic")}
+        << shared;
+    QTest::newRow("both half") << QStringList{QStringLiteral("bin/pic"), QStringLiteral("share/auravane/cards")}
+                               << beside;
+    QTest::newRow("neither") << QStringList{} << beside;
+  }
+  void pictureFolderLookup() {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, expected);
+    QDir root(testsupport::tempDir() + QStringLiteral("/lookup-") + QTest::currentDataTag());
+    root.removeRecursively();
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("bin"))));
+    for (const QString& f : folders) QVERIFY(QDir().mkpath(root.filePath(f)));
+    const QString program = root.filePath(QStringLiteral("bin"));
+    platform::services().programFolder = [program] { return program; };
+
+    const QString folder = root.filePath(expected);
+    QCOMPARE(platform::pictureFolder(), folder);
+    QCOMPARE(TarotCardTable::picturePath(QStringLiteral("m"), 12), folder + QStringLiteral("/cards/m12.jpg"));
+    QCOMPARE(TarotSpreadTable::picturePath(7), folder + QStringLiteral("/pic/c7.jpg"));
   }
 
   // Continue stays hidden and disabled until the timer's first tick; it then
