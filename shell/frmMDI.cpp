@@ -63,6 +63,21 @@ class ClientArea : public QMdiArea {
   std::function<void()> resized_;
 };
 
+// The welcome panel: it takes its design height while the window has room
+// for it, and gives up height when the window has not (on a small screen),
+// so that the docked strips below it stay whole.
+class WelcomePanel : public QWidget {
+ public:
+  WelcomePanel(int height, QWidget* parent) : QWidget(parent), height_(height) {
+    setMaximumHeight(height);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+  }
+  QSize sizeHint() const override { return QSize(0, height_); }
+
+ private:
+  int height_;
+};
+
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
   auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
   t->setFont(verdana(8.25));
@@ -136,8 +151,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   column->addWidget(picTop);
 
   // Welcome panel.
-  picMain = platform::named(new QWidget(central), QStringLiteral("picMain"));
-  picMain->setFixedHeight(toPx(8605));
+  picMain = platform::named(new WelcomePanel(toPx(8605), central), QStringLiteral("picMain"));
   fillColour(picMain, Qt::black);
   platform::onMouseMove(picMain, [this] { picMain_MouseMove(); });
   struct CaptionDef {
@@ -178,6 +192,10 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   // Client area with the report panel on its right.
   auto* middle = new QWidget(central);
   middle->setObjectName(QStringLiteral("frmMDI_middle"));
+  // The client area takes the height the strips and the welcome panel leave
+  // it, whatever size it would like: on a small screen it gives up height
+  // with the welcome panel, and the window never grows past the screen.
+  middle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   auto* row = new QHBoxLayout(middle);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
