@@ -32,9 +32,12 @@ using platform::toPx;
 
 namespace {
 
-// The board's client area, in twips.
+// The board's client area, in twips, before any card is laid on it.
 constexpr double kBoardWidth = 16110;
 constexpr double kBoardHeight = 27225;
+// The room left past the lowest and rightmost cards: as much as the spreads
+// leave above and left of their first row and column.
+constexpr double kCardMargin = 120;
 
 // Where each slot lies and how wide its picture is before any layout.
 struct DesignSlot {
@@ -352,6 +355,7 @@ void frmAuto::layOutSpread(int spreadIndex) {
       number->hide();
     }
   }
+  fitToCards();
 }
 
 void frmAuto::placeSlot(int spreadIndex, int k) {
@@ -365,6 +369,32 @@ void frmAuto::placeSlot(int spreadIndex, int k) {
   lbl[std::size_t(k)]->setEnabled(true);
   lbl[std::size_t(k)]->show();
   slot->show();
+  fitToCards();
+}
+
+// The board ends a margin past the lowest and the rightmost of the cards
+// laid on it, their position numbers included, so that scrolling stops
+// where the spread ends; with no card laid it keeps its design size. The
+// frame around it takes the same size and stays in sight.
+void frmAuto::fitToCards() {
+  QRect cards;
+  for (int k = 0; k < kSlotCount; ++k) {
+    QLabel* slot = p[std::size_t(k)];
+    if (slot->isHidden()) continue;
+    cards |= slot->geometry();
+    QLabel* number = lbl[std::size_t(k)];
+    if (!number->isHidden()) cards |= QRect(number->mapTo(client_, QPoint(0, 0)), number->size());
+  }
+  const int margin = toPx(kCardMargin);
+  const QSize size = cards.isEmpty()
+                         ? QSize(toPx(kBoardWidth), toPx(kBoardHeight))
+                         : QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin);
+  if (size == client_->size()) return;
+  client_->setFixedSize(size);
+  const QSize outer = sizeHint();
+  resize(outer);
+  setWidth(platform::toTwips(outer.width()));
+  setHeight(platform::toTwips(outer.height()));
 }
 
 void frmAuto::readFacesAhead(const std::vector<CardFace>& faces) {
@@ -415,6 +445,8 @@ void frmAuto::showCard(int k, int card, Turn turn) {
     if (turn == Turn::Crossing) modRotate90::RotatePicture90(slot);
   }
   slot->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(name));
+  // A card turned across another takes other room than the card back.
+  fitToCards();
 }
 
 void frmAuto::mnuStart_Click() {}

@@ -106,6 +106,8 @@ class frmAuto : public QMainWindow, public platform::Form {
   // The board is loaded: a deal is made on a loaded board only.
   bool inPlace() const;
   QPixmap designPicture(int k) const;
+  // Sizes the board to the cards laid on it (see the .cpp).
+  void fitToCards();
   // Starts reading the faces' pictures on worker threads, for showCards.
   void readFacesAhead(const std::vector<CardFace>& faces);
 

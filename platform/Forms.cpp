@@ -33,6 +33,11 @@ std::function<QMdiArea*()>& hostProvider() {
   return p;
 }
 
+std::function<void(QMdiSubWindow*)>& childPlacedHandler() {
+  static std::function<void(QMdiSubWindow*)> h;
+  return h;
+}
+
 // Routes a close request (close box, Alt+F4) through the unload path, so the
 // window's handlers run and may refuse.
 class CloseFilter : public QObject {
@@ -74,6 +79,7 @@ void Form::Show() {
   if (!isLoaded() && state_ != State::Loading) return;
   if (sub_) sub_->show();
   window_->show();
+  placed();
   frame()->raise();
   activateInFront(frame());
   if (sub_ && sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
@@ -131,10 +137,26 @@ double Form::Left() const { return twLeft(frame()); }
 double Form::Top() const { return twTop(frame()); }
 double Form::Width() const { return twWidth(frame()); }
 double Form::Height() const { return twHeight(frame()); }
-void Form::setLeft(double tw) { setTwLeft(frame(), tw); }
-void Form::setTop(double tw) { setTwTop(frame(), tw); }
-void Form::setWidth(double tw) { setTwWidth(frame(), tw); }
-void Form::setHeight(double tw) { setTwHeight(frame(), tw); }
+void Form::setLeft(double tw) {
+  setTwLeft(frame(), tw);
+  placed();
+}
+void Form::setTop(double tw) {
+  setTwTop(frame(), tw);
+  placed();
+}
+void Form::setWidth(double tw) {
+  setTwWidth(frame(), tw);
+  placed();
+}
+void Form::setHeight(double tw) {
+  setTwHeight(frame(), tw);
+  placed();
+}
+
+void Form::placed() {
+  if (sub_ && sub_->isVisible() && childPlacedHandler()) childPlacedHandler()(sub_);
+}
 
 void Form::placeTopCentre() {
   setLeft((screenWidthTwips() - Width()) / 2);
@@ -254,6 +276,10 @@ std::vector<Form*> Forms::loadedForms() {
 
 void Forms::setMdiHostProvider(std::function<QMdiArea*()> provider) {
   hostProvider() = std::move(provider);
+}
+
+void Forms::setChildPlacedHandler(std::function<void(QMdiSubWindow*)> placed) {
+  childPlacedHandler() = std::move(placed);
 }
 
 void Forms::destroyAll() {

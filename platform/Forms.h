@@ -53,7 +53,9 @@ class Form {
   bool FormVisible() const;
 
   // Outer geometry in twips (15 twips to the pixel). For a child window the
-  // position is within the frame's client area.
+  // position is within the frame's client area, and a shown child window
+  // placed by Show or by these setters is kept inside that area (see
+  // Forms::setChildPlacedHandler).
   double Left() const;
   double Top() const;
   double Width() const;
@@ -82,6 +84,8 @@ class Form {
   QObject* closeFilter_ = nullptr;
   // Hide was called while the load handler ran.
   bool hiddenWhileLoading_ = false;
+  // Tells the frame that this child window, shown, has just been placed.
+  void placed();
 };
 
 // The first control of a window in tab order that can take the focus now
@@ -127,6 +131,10 @@ class Forms {
   static std::vector<Form*> loadedForms();
   // Where child windows go; set by the main window's module.
   static void setMdiHostProvider(std::function<QMdiArea*()> provider);
+  // What the frame does each time the program shows, moves or resizes a
+  // shown child window (its outer frame is passed); set by the main
+  // window's module, which keeps the window in sight.
+  static void setChildPlacedHandler(std::function<void(QMdiSubWindow*)> placed);
   // Drop every window at once (tests, between cases).
   static void destroyAll();
 

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QChildEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
@@ -47,61 +46,36 @@ QLabel* stripLabel(const QString& caption, const QString& name, QWidget* parent)
   return l;
 }
 
-// The client area. It scrolls by moving its child windows, one at a time
-// after the scroll bars' values have changed; while it does, it says so, so
-// that those moves are not taken for placements.
-// Qt does not promise that QMdiArea scrolls so; test_tarot_road's scroll tests fail if it changes.
+// The client area; it tells the main window when its size changes, so that
+// the child windows stay inside it.
 class ClientArea : public QMdiArea {
  public:
-  using QMdiArea::QMdiArea;
-  bool scrolling() const { return scrolling_; }
+  ClientArea(QWidget* parent, std::function<void()> resized)
+      : QMdiArea(parent), resized_(std::move(resized)) {}
 
  protected:
-  void scrollContentsBy(int dx, int dy) override {
-    QScopedValueRollback<bool> during(scrolling_, true);
-    QMdiArea::scrollContentsBy(dx, dy);
+  void resizeEvent(QResizeEvent* e) override {
+    QMdiArea::resizeEvent(e);
+    resized_();
   }
 
  private:
-  bool scrolling_ = false;
+  std::function<void()> resized_;
 };
 
-// Reports the client area's child windows as they are shown, moved or
-// resized (the child at hand), and the client area as its size changes (no
-// child). Each child window is watched from the moment it is put into the
-// area; the area's own scrolling is not reported.
-class ChildWatch : public QObject {
+// The welcome panel: it takes its design height while the window has room
+// for it, and gives up height when the window has not (on a small screen),
+// so that the docked strips below it stay whole.
+class WelcomePanel : public QWidget {
  public:
-  ChildWatch(ClientArea* area, std::function<void(QMdiSubWindow*)> changed)
-      : QObject(area), area_(area), viewport_(area->viewport()), changed_(std::move(changed)) {
-    viewport_->installEventFilter(this);
+  WelcomePanel(int height, QWidget* parent) : QWidget(parent), height_(height) {
+    setMaximumHeight(height);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   }
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (o == viewport_) {
-      if (e->type() == QEvent::ChildAdded) {
-        QObject* child = static_cast<QChildEvent*>(e)->child();
-        if (child->isWidgetType()) child->installEventFilter(this);
-      } else if (e->type() == QEvent::Resize && !area_->scrolling()) {
-        changed_(nullptr);
-      }
-      return false;
-    }
-    switch (e->type()) {
-      case QEvent::Show:
-      case QEvent::Move:
-      case QEvent::Resize:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(o); sub && !area_->scrolling()) changed_(sub);
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
+  QSize sizeHint() const override { return QSize(0, height_); }
 
  private:
-  ClientArea* area_;
-  QWidget* viewport_;
-  std::function<void(QMdiSubWindow*)> changed_;
+  int height_;
 };
 
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
@@ -177,8 +151,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   column->addWidget(picTop);
 
   // Welcome panel.
-  picMain = platform::named(new QWidget(central), QStringLiteral("picMain"));
-  picMain->setFixedHeight(toPx(8605));
+  picMain = platform::named(new WelcomePanel(toPx(8605), central), QStringLiteral("picMain"));
   fillColour(picMain, Qt::black);
   platform::onMouseMove(picMain, [this] { picMain_MouseMove(); });
   struct CaptionDef {
@@ -219,17 +192,19 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   // Client area with the report panel on its right.
   auto* middle = new QWidget(central);
   middle->setObjectName(QStringLiteral("frmMDI_middle"));
+  // The client area takes the height the strips and the welcome panel leave
+  // it, whatever size it would like: on a small screen it gives up height
+  // with the welcome panel, and the window never grows past the screen.
+  middle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
   auto* row = new QHBoxLayout(middle);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  auto* clientArea = new ClientArea(middle);
-  mdiArea_ = clientArea;
+  mdiArea_ = new ClientArea(middle, [this] { keepChildrenInSight(nullptr); });
   mdiArea_->setObjectName(QStringLiteral("frmMDI_clientArea"));
   mdiArea_->setBackground(QBrush(Qt::black));
   mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row->addWidget(mdiArea_, 1);
-  new ChildWatch(clientArea, [this](QMdiSubWindow* placed) { keepChildrenInSight(placed); });
   picRight = platform::named(new QWidget(middle), QStringLiteral("picRight"));
   picRight->setFixedWidth(toPx(4250));
   fillColour(picRight, palette().color(QPalette::Button));
@@ -538,16 +513,17 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
 }
 
 // A mode's window always stands wholly inside the client area, by whichever
-// route it was shown (a mode button, a menu, Back, Open): the welcome panel
-// gives way to a window it leaves too little height for, and a window that
-// would reach past the area's right or bottom edge is moved in, as far as
-// it fits (one larger than the area keeps its top-left corner at the
-// area's). The area is measured as scrolled: a window's place in it is its
-// position plus the scroll bars' values, which scrolling leaves as they
-// are, so the windows scroll together and a board larger than the area can
-// be scrolled to its every part. A window just shown, moved or resized
-// (placed) comes into sight: the area scrolls back as far as the window's
-// top-left corner, which shows the whole of a window that fits.
+// route it was shown (a mode button, a menu, Back, Open): each time the
+// program places a child window and each time the area's size changes, the
+// welcome panel gives way to a window it leaves too little height for, and
+// a window that would reach past the area's right or bottom edge is moved
+// in, as far as it fits (one larger than the area keeps its top-left corner
+// at the area's). The area is measured as scrolled: a window's place in it
+// is its position plus the scroll bars' values, so the windows scroll
+// together and a board larger than the area can be scrolled to its every
+// part. A window just shown, moved or resized by the program (placed) comes
+// into sight: the area scrolls back as far as the window's top-left corner,
+// which shows the whole of a window that fits.
 void frmMDI::keepChildrenInSight(QMdiSubWindow* placed) {
   if (keepingInSight_) return;
   QScopedValueRollback<bool> busy(keepingInSight_, true);
@@ -631,6 +607,11 @@ void frmMDI::Form_Unload(bool&) {
 
 void shell::installMdiHost() {
   platform::Forms::setMdiHostProvider([] { return platform::Forms::get<frmMDI>()->mdiArea(); });
+  platform::Forms::setChildPlacedHandler([](QMdiSubWindow* sub) {
+    QMdiArea* area = sub->mdiArea();
+    if (auto* host = area ? qobject_cast<frmMDI*>(area->window()) : nullptr)
+      host->keepChildrenInSight(sub);
+  });
 }
 
 bool shell::startProgram() {

@@ -75,6 +75,10 @@ class frmMDI : public QMainWindow, public platform::Form {
   void cmdPrint_Click();
   void MDIForm_Resize();
 
+  // Keeps every shown child window wholly inside the client area, and
+  // brings the child just placed, if any, into sight (see the .cpp).
+  void keepChildrenInSight(QMdiSubWindow* placed);
+
   // Shows the report panel with the report box fitted between the strips
   // (the banner, mode and querent strips above, the bottom strip below).
   void showReportPanel();
@@ -98,9 +102,6 @@ class frmMDI : public QMainWindow, public platform::Form {
  private:
   void chooseMode(int mode, bool fromButton, int labelIndex);
   void applyTabOrder();
-  // Keeps every shown child window wholly inside the client area, and
-  // brings the child just placed into sight (see the .cpp).
-  void keepChildrenInSight(QMdiSubWindow* placed);
   QMdiArea* mdiArea_;
   // The frame's tab stops in order; the client area stands for the active
   // child window.

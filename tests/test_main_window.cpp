@@ -5,8 +5,10 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -378,6 +380,76 @@ class TestMainWindow : public QObject {
     for (const char* n : {"frmKestrune", "frmAuto", "frmTarot", "frmTarotNumerologyDisplay"})
       QVERIFY(!Forms::findByName(n));
     QCOMPARE(shell::modeSwitchUnloads().size(), 17);
+  }
+
+  // A child window stays wholly inside the client area where the program
+  // places it (shown, moved, resized) and when the area's size changes: one
+  // that would reach past the right or bottom edge is moved in, one larger
+  // than the area keeps its top-left corner at the area's, and the welcome
+  // panel gives way to a window taller than the room it leaves. Placed
+  // while the area is scrolled, a window comes into sight.
+  void childWindowsKeptInSight_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("asked");  // where it is placed, in pixels
+    QTest::newRow("past the right") << "place" << QSize(300, 200) << QPoint(700, 10);
+    QTest::newRow("past the bottom") << "place" << QSize(300, 200) << QPoint(10, 2000);
+    QTest::newRow("past both") << "place" << QSize(300, 200) << QPoint(5000, 5000);
+    QTest::newRow("left of and above") << "place" << QSize(300, 200) << QPoint(-50, -40);
+    QTest::newRow("larger than the area") << "place" << QSize(1500, 1500) << QPoint(100, 100);
+    QTest::newRow("grown past the edge") << "grow" << QSize(300, 200) << QPoint(300, 100);
+    QTest::newRow("area made smaller") << "shrink" << QSize(300, 200) << QPoint(400, 300);
+  }
+  void childWindowsKeptInSight() {
+    QFETCH(QString, how);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, asked);
+    QVERIFY(testsupport::startAtActiveMainWindow());
+    frmMDI* m = Forms::get<frmMDI>();
+    QWidget* area = m->mdiArea()->viewport();
+    auto* w = Forms::get<ModeWindowN<0>>();
+    w->frame()->resize(size);
+    w->setLeft(platform::toTwips(asked.x()));
+    w->setTop(platform::toTwips(asked.y()));
+    if (how == "grow") {
+      w->setWidth(platform::toTwips(area->width()));
+    } else if (how == "shrink") {
+      QVERIFY(area->rect().contains(w->frame()->geometry()));
+      m->resize(m->size() - QSize(300, 300));
+      QApplication::processEvents();
+    }
+    QApplication::processEvents();
+    const QRect at = w->frame()->geometry();
+    if (at.width() <= area->width() && at.height() <= area->height()) {
+      QVERIFY2(area->rect().contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                         .arg(at.x()).arg(at.y()).arg(at.width())
+                                                         .arg(at.height()).arg(area->width())
+                                                         .arg(area->height())));
+      // Moved no further than it takes.
+      if (asked.x() >= 0 && asked.x() + at.width() <= area->width()) QCOMPARE(at.x(), asked.x());
+      if (asked.y() >= 0 && asked.y() + at.height() <= area->height()) QCOMPARE(at.y(), asked.y());
+    } else {
+      QCOMPARE(at.topLeft(), QPoint(0, 0));
+      QVERIFY(m->picMain->isHidden());
+    }
+
+    // Scrolled to the far end of a window larger than the area, the area
+    // shows the next window placed.
+    auto* big = Forms::get<ModeWindowN<1>>();
+    big->frame()->resize(area->size() * 2);
+    big->setLeft(0);
+    QScrollBar* down = m->mdiArea()->verticalScrollBar();
+    QScrollBar* across = m->mdiArea()->horizontalScrollBar();
+    down->setValue(down->maximum());
+    across->setValue(across->maximum());
+    QVERIFY(down->value() > 0 && across->value() > 0);
+    w->setTop(0);
+    QVERIFY(area->rect().contains(w->frame()->geometry().topLeft()));
+    // Scrolling by the bars leaves the windows where they are in the area.
+    const QPoint apart = w->frame()->pos() - big->frame()->pos();
+    down->setValue(down->maximum());
+    QCOMPARE(w->frame()->pos() - big->frame()->pos(), apart);
+    QCOMPARE(big->frame()->pos(), QPoint(-across->value(), -down->value()));
   }
 
   void captionsUnderlineOnHover() {

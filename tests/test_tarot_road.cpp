@@ -494,6 +494,43 @@ class TestTarotRoad : public QObject {
     }
   }
 
+  // The board's scrolling ends where the spread ends: scrolled to its far
+  // end, the lowest and the rightmost cards (numbers and all) are wholly in
+  // sight, with no more than a narrow margin of empty board past them.
+  void boardScrollEndsAtItsCards_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < 13; ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
+  }
+  void boardScrollEndsAtItsCards() {
+    QFETCH(int, row);
+    frmTarot* page = openSpreadPage();
+    QVERIFY(row < page->lstOption->count());
+    page->lstOption->setCurrentRow(row);
+    page->cmdAuto->click();
+    frmAuto* board = Forms::find<frmAuto>();
+    QVERIFY(board && board->isVisible());
+    QMdiArea* area = mdi()->mdiArea();
+    area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    QRect cards;
+    for (int k = 0; k < frmAuto::kSlotCount; ++k) {
+      if (!board->p[k]->isVisible()) continue;
+      cards |= seenAt(board->p[k]) | seenAt(board->lbl[k]);
+    }
+    QVERIFY(!cards.isEmpty());
+    const QRect inSight = area->viewport()->rect();
+    const QRect ground = seenAt(board->slotArea());
+    // Scrolled to the end, the cards reach the edges of what is in sight
+    // (or the board fits whole); either way the board ends close past them.
+    QVERIFY(inSight.contains(cards.bottomRight()));
+    QVERIFY2(ground.bottom() - cards.bottom() <= 10 && ground.right() - cards.right() <= 10,
+             qPrintable(QStringLiteral("board to %1,%2, cards to %3,%4")
+                            .arg(ground.right()).arg(ground.bottom())
+                            .arg(cards.right()).arg(cards.bottom())));
+    QVERIFY(ground.bottom() >= cards.bottom() && ground.right() >= cards.right());
+    QCOMPARE(board->frame()->size(), board->slotArea()->size());
+  }
+
   // Made smaller and larger again, the main window keeps the board where it
   // was scrolled to, and the scroll bars still reach its every part.
   void boardKeepsItsPlaceAsTheWindowResizes() {
