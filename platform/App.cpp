@@ -8,7 +8,6 @@
 #include <QPixmapCache>
 #include <algorithm>
 
-#include "platform/Activation.h"
 #include "platform/Keyboard.h"
 #include "platform/ProgramStyle.h"
 #include "platform/Services.h"
@@ -30,7 +29,6 @@ void initApplication(QApplication& app) {
   QPixmapCache::setCacheLimit(1024);
   installProgramStyle(app);
   installKeyboardRules(app);
-  keepActivationAfterModals(app);
   guardTextBoxes(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends through its own quit path
 }

@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "platform/Activation.h"
+#include "platform/Focus.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
 
@@ -81,7 +81,7 @@ void Form::Show() {
   window_->show();
   placed();
   frame()->raise();
-  activateInFront(frame());
+  showInFront(frame());
   if (sub_ && sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
   // A window handed over to starts on its first control.
   focusFirstControl(window_);
@@ -90,8 +90,12 @@ void Form::Show() {
 void Form::ShowModal() {
   if (!isLoaded()) return;
   frame()->setWindowModality(Qt::ApplicationModal);
+  // Once the window has closed and the handler has returned, the window in
+  // front is made active again (platform/Focus.h).
+  ModalHandOver handOver;
+  handOver.watch(frame());
   // A top-level modal window stays above the window that asked for it.
-  QWidget* owner = dialogOwner();
+  QWidget* owner = handOver.owner();
   if (frame()->isWindow() && owner && owner != frame()) {
     frame()->winId();
     if (QWindow* handle = frame()->windowHandle())
@@ -107,22 +111,6 @@ void Form::ShowModal() {
   // The window may be gone by now: only the opener is looked at.
   if (opener && opener->isVisible() && opener->isEnabled())
     opener->setFocus(Qt::OtherFocusReason);
-}
-
-QWidget* firstTabStop(QWidget* window) {
-  if (!window) return nullptr;
-  for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-    if (!window->isAncestorOf(w) || w->focusProxy()) continue;
-    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) return w;
-  }
-  return nullptr;
-}
-
-bool focusFirstControl(QWidget* window) {
-  QWidget* w = firstTabStop(window);
-  if (!w) return false;
-  w->setFocus(Qt::TabFocusReason);
-  return true;
 }
 
 void Form::Hide() {
@@ -232,22 +220,10 @@ bool Forms::unload(Form* f) {
   QMdiArea* area = f->sub_ ? f->sub_->mdiArea() : nullptr;
   outer->hide();
   if (area) area->removeSubWindow(f->sub_);
-  // A child window that held the focus hands it to the frame around it:
-  // the frame's first control, outside the client area. (Left to itself,
-  // the focus would stay on the hidden window and no control would have it.)
-  if (heldFocus && area) {
-    QWidget* host = area->window();
-    QWidget* now = QApplication::focusWidget();
-    if (!now || !now->isVisible() || outer->isAncestorOf(now) || now == outer) {
-      for (QWidget* w = host->nextInFocusChain(); w && w != host; w = w->nextInFocusChain()) {
-        if (!host->isAncestorOf(w) || area->isAncestorOf(w) || w->focusProxy()) continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(host)) {
-          w->setFocus(Qt::OtherFocusReason);
-          break;
-        }
-      }
-    }
-  }
+  // A child window that held the focus hands it on (platform/Focus.h). (Left
+  // to itself, the focus would stay on the hidden window and no control
+  // would have it.)
+  if (heldFocus && area) childWindowLeft(area);
   emit f->notifier()->unloaded();
   outer->deleteLater();
   if (outer != f->formWidget()) f->formWidget()->deleteLater();

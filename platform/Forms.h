@@ -44,8 +44,7 @@ class Form {
   FormNotifier* notifier() { return &notifier_; }
 
   // Show modeless (raise it and ask for it to be the active window, see
-  // platform/Activation.h); the focus goes to its first control in tab
-  // order.
+  // platform/Focus.h); the focus goes to its first control in tab order.
   void Show();
   // Show modally: returns when the window has been unloaded.
   void ShowModal();
@@ -87,12 +86,6 @@ class Form {
   // Tells the frame that this child window, shown, has just been placed.
   void placed();
 };
-
-// The first control of a window in tab order that can take the focus now
-// (shown, enabled, reached by Tab), or nullptr.
-QWidget* firstTabStop(QWidget* window);
-// Puts the focus on that control; false when the window has none.
-bool focusFirstControl(QWidget* window);
 
 // The registry of loaded windows.
 class Forms {

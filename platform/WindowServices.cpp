@@ -12,7 +12,7 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "platform/Activation.h"
+#include "platform/Focus.h"
 #include "platform/Services.h"
 #include "platform/WindowServices.h"
 
@@ -29,7 +29,9 @@ QString& lastDialogFolder() {
 }
 
 std::optional<QString> runDialog(const FileDialogRequest& r, bool save) {
-  QFileDialog dlg(dialogOwner(), r.title);
+  ModalHandOver handOver;
+  QFileDialog dlg(handOver.owner(), r.title);
+  handOver.watch(&dlg);
   dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = dialogNameFilters(r.filter);
@@ -50,7 +52,9 @@ int realMsgBox(const QString& text, int style, const QString& title) {
   QString shown = text;
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(dialogOwner());
+  ModalHandOver handOver;
+  QMessageBox box(handOver.owner());
+  handOver.watch(&box);
   box.setWindowTitle(title.isEmpty() ? programTitle() : title);
   box.setText(shown);
   switch (style & 0x70) {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ChildMenus.h"
+#include "platform/Focus.h"
 #include "platform/Services.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
@@ -399,11 +400,6 @@ QMdiSubWindow* childOf(QWidget* w, QMdiArea* area) {
   return nullptr;
 }
 
-bool takesTab(QWidget* w, QWidget* within) {
-  return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(within) &&
-         !w->focusProxy();
-}
-
 }  // namespace
 
 bool frmMDI::focusNextPrevChild(bool next) {
@@ -415,7 +411,7 @@ bool frmMDI::focusNextPrevChild(bool next) {
     QMdiSubWindow* sub = childOf(from, mdiArea_);
     if (!sub) return QMainWindow::focusNextPrevChild(next);
     for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
-      if (sub->widget()->isAncestorOf(w) && takesTab(w, sub->widget()))
+      if (sub->widget()->isAncestorOf(w) && platform::takesTab(w, sub->widget()))
         return QMainWindow::focusNextPrevChild(next);
     at = tabStops_.indexOf(QPointer<QWidget>(mdiArea_));
   } else if (from) {
@@ -428,15 +424,15 @@ bool frmMDI::focusNextPrevChild(bool next) {
     if (!w) continue;
     if (w == mdiArea_) {
       // The active child window, at its first control.
-      QMdiSubWindow* sub = mdiArea_->currentSubWindow();
-      if (!sub || !sub->isVisible()) continue;
+      QMdiSubWindow* sub = platform::childInFront(mdiArea_);
+      if (!sub) continue;
       if (QWidget* first = platform::firstTabStop(sub->widget())) {
         first->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
       }
       continue;
     }
-    if (takesTab(w, this)) {
+    if (platform::takesTab(w, this)) {
       w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -125,6 +125,8 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   setTwGeometry(cmdReset, 3060, 3270, 1215, 375);
   cmdNext = shell::faceButton(QStringLiteral("&Next"), QStringLiteral("cmdNext"), 0xC0E0FF, client);
   setTwGeometry(cmdNext, 4290, 3270, 1215, 375);
+  // Enter in the name or country box or a list goes on to the spread page.
+  cmdNext->setDefault(true);
   cmdOpen = platform::named(new platform::VbButton(QStringLiteral("&Open Previous Record"), client),
                             QStringLiteral("cmdOpen"));
   cmdOpen->setFont(shell::verdana(8.25, true));
@@ -236,6 +238,9 @@ void frmTarotFront::mnuReset_Click() {
 
 namespace {
 void refuseKey(int& keyAscii, QWidget* box, const QString& message) {
+  // Enter is no character of the box: it goes on to the default button,
+  // "&Next", as on the other modes' input pages.
+  if (keyAscii == 13) return;
   if (tarot::isNameKey(keyAscii)) return;
   keyAscii = 0;
   platform::MsgBox(message, platform::vbInformation);

@@ -1,12 +1,16 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTimer>
+#include <optional>
 
 #include "numfixtures.h"
 #include "platform/Services.h"
+#include "platform/WindowServices.h"
+#include "tarot/frmTarot.h"
 #include "shell/frmAbout.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
@@ -72,6 +76,18 @@ void pressOpen(QAbstractButton* open, const QString& path, HandBack handBack) {
   testsupport::handlePendingEvents();
 }
 
+// A key or click on a button of a top-level window, delivered through its
+// window as the window system delivers input (the modal window learns from
+// that how it was answered).
+void pressThroughWindow(QWidget* button) {
+  button->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button->window()->windowHandle(), Qt::Key_Space);
+}
+void clickThroughWindow(QWidget* button) {
+  QTest::mouseClick(button->window()->windowHandle(), Qt::LeftButton, {},
+                    button->mapTo(button->window(), button->rect().center()));
+}
+
 QString focusName() {
   QWidget* f = QApplication::focusWidget();
   return f ? f->objectName() : QStringLiteral("(none)");
@@ -91,13 +107,74 @@ void checkFocusOn(const QString& name, bool frameShown = true) {
   QCOMPARE(mdi()->testAttribute(Qt::WA_KeyboardFocusChange), frameShown);
 }
 
+// The names of the controls the focus went to, in order, while it lives.
+class FocusTrail {
+ public:
+  FocusTrail() {
+    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+      names << (now ? now->objectName() : QStringLiteral("(none)"));
+    });
+  }
+  ~FocusTrail() { QObject::disconnect(connection_); }
+  QStringList names;
+
+ private:
+  QMetaObject::Connection connection_;
+};
+
+// What an accessibility client hears of the focus: the names of the
+// controls that accessibility focus events were sent for, while it lives.
+class AccessibleFocusListener {
+ public:
+  AccessibleFocusListener() {
+    QAccessible::setActive(true);
+    previous_ = QAccessible::installUpdateHandler(&AccessibleFocusListener::heard);
+  }
+  ~AccessibleFocusListener() {
+    QAccessible::installUpdateHandler(previous_);
+    QAccessible::setActive(false);
+    heardNames().clear();
+  }
+  QStringList names() const { return heardNames(); }
+
+ private:
+  static QStringList& heardNames() {
+    static QStringList n;
+    return n;
+  }
+  static void heard(QAccessibleEvent* e) {
+    if (e->type() != QAccessible::Focus) return;
+    if (QObject* o = e->object()) heardNames() << o->objectName();
+  }
+  QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Answers the real open dialog as a person does by keyboard: types the
+// path into its file name box, waits for the name completer's list to come
+// up, and presses Enter with the list still open. Keys go through the
+// dialog's window, as the window system delivers them. False (through
+// ok) when the dialog or the completer's list did not come.
+void answerRealOpenDialog(const QString& path, bool* ok) {
+  QTimer::singleShot(0, [path, ok] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    *ok = dialog && QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; });
+    if (!*ok) {
+      if (dialog) dialog->close();
+      return;
+    }
+    for (QChar c : path) QTest::keyClick(dialog->windowHandle(), c.toLatin1());
+    *ok = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 10000);
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    if (dialog->isVisible()) dialog->close();
+  });
+}
+
 }  // namespace
 
 class TestFocusHandOver : public QObject {
   Q_OBJECT
  private slots:
   void init() { QVERIFY(testsupport::startAtActiveMainWindow()); }
-
   // Open in each mode hands over to the window that shows the reading; the
   // main window is then active with the focus on that window's first stop
   // (the chooser's first number, the board's Save, the result window's tab
@@ -128,6 +205,140 @@ class TestFocusHandOver : public QObject {
     pressOpen(openPage(Mode(mode)), savedReading(Mode(mode)), HandBack(handBack));
     checkFocusOn(focus);
     if (mode == TarotNumerology) QVERIFY(qobject_cast<QTabBar*>(QApplication::focusWidget()));
+  }
+
+  // Open answered in the real file dialog, by keyboard, with the name
+  // completer's list open when Enter closes it (the dialog hides while the
+  // list is still up, and no window is active until one is made so): the
+  // main window is active with the focus on the window that shows the
+  // reading, and Tab moves it on. With accessibility asked to be on (an
+  // update handler stands for the client), the accessible objects say the
+  // same: the main window active, the control focused; where the platform
+  // turns accessibility on (the offscreen one has none to turn on), the
+  // client also hears the focus land on that control, never on the first
+  // mode button.
+  void openInTheRealDialog_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("accessible");
+    const struct {
+      const char* name;
+      Mode mode;
+      const char* focus;
+    } modes[] = {{"numerology", Numerology, "cmdLifePath"},
+                 {"tarot", Tarot, "cmdSave"},
+                 {"tarot numerology", TarotNumerology, "TS"}};
+    for (const auto& m : modes)
+      for (bool accessible : {false, true})
+        QTest::addRow("%s%s", m.name, accessible ? ", accessibility on" : "")
+            << int(m.mode) << m.focus << accessible;
+  }
+  void openInTheRealDialog() {
+    QFETCH(int, mode);
+    QFETCH(QString, focus);
+    QFETCH(bool, accessible);
+    QAbstractButton* open = openPage(Mode(mode));
+    const QString path = savedReading(Mode(mode));
+    testsupport::handlePendingEvents();
+    platform::services().openDialog = platform::realServices().openDialog;
+    std::optional<AccessibleFocusListener> listener;
+    if (accessible) listener.emplace();
+    FocusTrail trail;
+    bool answered = false;
+    answerRealOpenDialog(path, &answered);
+    open->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(open, Qt::Key_Space);
+    QVERIFY(answered);
+    testsupport::handlePendingEvents();
+    checkFocusOn(focus);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(!trail.names.contains(QStringLiteral("cmdSelectOption(0)")));
+    if (accessible) {
+      // What a client reads when it asks where the focus is.
+      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+      QVERIFY(control && control->state().focused);
+      QAccessibleInterface* window = QAccessible::queryAccessibleInterface(mdi());
+      QVERIFY(window && window->state().active);
+      // Where the platform has accessibility to turn on, what it was told.
+      if (QAccessible::isActive()) {
+        QCOMPARE(listener->names().value(listener->names().size() - 1), focus);
+        QVERIFY(!listener->names().contains(QStringLiteral("cmdSelectOption(0)")));
+      }
+    }
+    QWidget* before = QApplication::focusWidget();
+    QTest::keyClick(mdi()->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != before);
+    QVERIFY(QApplication::focusWidget()->isVisible());
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(mdi()));
+  }
+
+  // As a window shows, the focus goes straight to its place: it passes
+  // through no unrelated control (the first mode button) on the way, when
+  // a mode button opens the mode's first window, and after Open, whether
+  // the window system gives the activation back before the handler goes on
+  // (the page that opened the dialog then unloads while it holds the focus)
+  // or waits to be asked.
+  void focusPassesThroughNoOtherControl_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("route");
+    for (int m : {Numerology, Tarot, TarotNumerology}) {
+      const char* name = m == Numerology ? "numerology" : m == Tarot ? "tarot" : "tarot numerology";
+      QTest::addRow("%s, mode button", name) << m << "button";
+      QTest::addRow("%s, Open, activation asked for", name) << m << "asked";
+      QTest::addRow("%s, Open, activation back at once", name) << m << "back";
+    }
+  }
+  void focusPassesThroughNoOtherControl() {
+    QFETCH(int, mode);
+    QFETCH(QString, route);
+    std::optional<FocusTrail> trail;
+    if (route == "button") {
+      QAbstractButton* button = mdi()->cmdSelectOption[mode == Numerology ? 0 : mode == Tarot ? 1 : 2];
+      button->setFocus(Qt::TabFocusReason);
+      trail.emplace();
+      QTest::keyClick(button, Qt::Key_Space);
+      testsupport::handlePendingEvents();
+    } else {
+      QAbstractButton* open = openPage(Mode(mode));
+      const QString path = savedReading(Mode(mode));
+      testsupport::handlePendingEvents();
+      trail.emplace();
+      pressOpen(open, path, route == "back" ? HandBack::ToOwner : HandBack::None);
+    }
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY(now && now->isVisible());
+    if (!trail->names.isEmpty()) QCOMPARE(trail->names.constLast(), now->objectName());
+    QVERIFY2(!trail->names.contains(QStringLiteral("cmdSelectOption(0)")),
+             qPrintable(trail->names.join(QLatin1String(", "))));
+  }
+
+  // Enter in the tarot front page's name or country box goes on to the
+  // spread page, as "&Next" does, as on the other modes' input pages: it is
+  // no character the box refuses, and no message comes.
+  void enterInNameOrCountryPressesNext_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("name, Return") << "txtName" << int(Qt::Key_Return);
+    QTest::newRow("country, Return") << "txtCountry" << int(Qt::Key_Return);
+    QTest::newRow("country, keypad Enter") << "txtCountry" << int(Qt::Key_Enter);
+  }
+  void enterInNameOrCountryPressesNext() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    openPage(Tarot);
+    frmTarotFront* front = Forms::find<frmTarotFront>();
+    front->txtName->setText(QStringLiteral("Ann Lee"));
+    front->txtCountry->setText(QStringLiteral("Peru"));
+    auto* edit = front->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(edit, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    testsupport::handlePendingEvents();
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    QCOMPARE(edit->text(), box == "txtName" ? QStringLiteral("Ann Lee") : QStringLiteral("Peru"));
+    QVERIFY(!front->isVisible());
+    frmTarot* spread = Forms::find<frmTarot>();
+    QVERIFY(spread && spread->isVisible());
   }
 
   // A message box after the open dialog (a file refused, a reading that
@@ -183,7 +394,7 @@ class TestFocusHandOver : public QObject {
       QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<KestruneReportWindow*>(QApplication::activeModalWidget());
         seen = w != nullptr;
-        if (w) QTest::keyClick(w->cmdBack, Qt::Key_Space);
+        if (w) pressThroughWindow(w->cmdBack);
       });
     } else {
       opener = mdi()->cmdSelectOption[1];
@@ -191,9 +402,9 @@ class TestFocusHandOver : public QObject {
         auto* w = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         seen = w != nullptr;
         if (w && byMouse)
-          QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+          clickThroughWindow(w->cmdOK);
         else if (w)
-          QTest::keyClick(w->cmdOK, Qt::Key_Space);
+          pressThroughWindow(w->cmdOK);
       });
     }
     opener->setFocus(Qt::TabFocusReason);

@@ -213,6 +213,7 @@ class TestNumKeyboard : public QObject {
       d->mnuExit->trigger();
     }
     QVERIFY(mdi()->picMain->isVisible());
+    testsupport::handlePendingEvents();  // the focus moves on once the handler has returned
     QCOMPARE(focused(), QString("cmdSelectOption(0)"));
   }
 

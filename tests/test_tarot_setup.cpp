@@ -304,7 +304,7 @@ class TestTarotSetup : public QObject {
   }
 
   // The name and country boxes take letters, space and backspace; anything
-  // else is dropped with the box's own message.
+  // else is dropped with the box's own message (Enter goes on to "&Next").
   void nameAndCountryKeys_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("keys");
@@ -314,7 +314,8 @@ class TestTarotSetup : public QObject {
     QTest::newRow("digit") << "txtName" << "Ann2" << "Ann" << 1;
     QTest::newRow("hyphen") << "txtName" << "Ann-Lee" << "AnnLee" << 1;
     QTest::newRow("apostrophe") << "txtName" << "O'Hara" << "OHara" << 1;
-    QTest::newRow("enter") << "txtName" << "Ann\n" << "Ann" << 1;
+    // Enter is no character of the box: it goes on to "&Next", with no message.
+    QTest::newRow("enter") << "txtName" << "Ann\n" << "Ann" << 0;
     QTest::newRow("backspace") << "txtName" << "Anx\bn" << "Ann" << 0;
     QTest::newRow("ctrl+v") << "txtName" << QString("Ann") + QChar(22) << "Ann" << 1;
     QTest::newRow("accented letter") << "txtName" << QString("Ren") + QChar(0xE9) << "Ren" << 1;

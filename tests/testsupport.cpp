@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "app/Wiring.h"
-#include "platform/Activation.h"
+#include "platform/Focus.h"
 #include "platform/App.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
@@ -25,8 +25,11 @@ QStringList& owners() {
 
 template <class Answer>
 auto throughModalWindow(HandBack handBack, Answer answer) -> decltype(answer()) {
-  QDialog window(platform::dialogOwner());
+  // It passes the same hand-over as the program's own modal windows.
+  platform::ModalHandOver handOver;
+  QDialog window(handOver.owner());
   window.setObjectName(QStringLiteral("modalStandIn"));
+  handOver.watch(&window);
   auto* ok = new QPushButton(QStringLiteral("OK"), &window);
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &window, &QDialog::accept);
@@ -36,7 +39,9 @@ auto throughModalWindow(HandBack handBack, Answer answer) -> decltype(answer()) 
   QTimer::singleShot(0, &window, [&] {
     if (!QTest::qWaitForWindowActive(&window)) qWarning("the stand-in dialog never became active");
     result = answer();
-    QTest::keyClick(&window, Qt::Key_Return);  // answered from the keyboard
+    // Answered from the keyboard, through its window as the window system
+    // delivers a key.
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
   });
   window.exec();
   if (handBack == HandBack::ToOwner && owner) {

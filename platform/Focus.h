@@ -1,0 +1,81 @@
+#pragma once
+#include <QPointer>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QObject;
+class QWidget;
+
+// Where the focus is and which window is active: the one place that decides
+// who is active or focused next, after a window shows, after a child window
+// unloads and after a modal window closes.
+namespace platform {
+
+// A control Tab reaches in `within` now: it takes the focus by Tab, is
+// enabled and shown (as far as `within` goes), and passes no focus on to
+// another control.
+bool takesTab(const QWidget* w, const QWidget* within);
+// The first control of a window in tab order that Tab reaches now, or
+// nullptr.
+QWidget* firstTabStop(QWidget* window);
+// Puts the focus on that control; false when the window has none.
+bool focusFirstControl(QWidget* window);
+
+// The child window the focus goes on in within a frame's client area: the
+// area's current child window while it is shown, else none.
+QMdiSubWindow* childInFront(QMdiArea* area);
+
+// Form::Show: the top-level window of `shown` is to be the active window.
+// While a modal window's handler is still handing over, it is only noted:
+// the hand-over makes it active once the handler has returned. Otherwise its
+// activation is asked for, unless none of the program's windows is active
+// (the person is in another application, or the program is only starting).
+void showInFront(QWidget* shown);
+
+// A child window of `area` that held the focus has been hidden. Once the
+// handler that unloaded it has returned, a focus that is still on no shown
+// control goes to the first control of the child window in front, else to
+// the first control of the frame outside the client area. (A handler that
+// shows the next window right away puts the focus there itself, and the
+// focus passes through no control on the way.)
+void childWindowLeft(QMdiArea* area);
+
+// The window a dialog or a modal window opened now belongs to: the active
+// window; after a modal window has closed and before its hand-over is done,
+// the window that is to be active; else the modal window still up, if any.
+QWidget* dialogOwner();
+
+// One modal window (a file dialog, a message box, a window shown modally),
+// from just before it opens until it has closed. Made on the stack around
+// the modal window's loop.
+//
+// When it closes, the handler that opened it goes on at once: it hides and
+// shows windows and puts the focus where the person goes on, while the
+// window system hands its focus back in its own time (or already has).
+// So once that handler has returned to the event loop, the window in front
+// (a modal window still up, else the last window the handler showed, else
+// the window the modal window belonged to) is made the active window with
+// its focus on the control the handler chose (or, when that control is
+// gone, on the first control of its child window in front). A modal window
+// answered from the keyboard leaves the focus frame showing there.
+class ModalHandOver {
+ public:
+  ModalHandOver();
+  ~ModalHandOver();
+  ModalHandOver(const ModalHandOver&) = delete;
+  ModalHandOver& operator=(const ModalHandOver&) = delete;
+
+  // The window the modal window belongs to (see dialogOwner).
+  QWidget* owner() const { return owner_; }
+  // The modal window itself, before it opens: the last input it takes, a
+  // key or a click, tells how it was answered.
+  void watch(QWidget* modal);
+
+ private:
+  QPointer<QWidget> owner_;
+  QPointer<QObject> inputWatch_;
+  bool byKeyboard_ = false;
+  friend class ModalInputWatch;
+};
+
+}  // namespace platform
