@@ -9,31 +9,29 @@
 
 namespace CardPictures {
 
-QPixmap cardBack(int width, int height) {
-  static QHash<quint64, QPixmap> backs;
-  const quint64 key = (quint64(quint32(width)) << 32) | quint32(height);
+QPixmap cardBack(int width, int height, qreal dpr) {
+  static QHash<QString, QPixmap> backs;
+  const QString key = QStringLiteral("%1x%2@%3").arg(width).arg(height).arg(dpr);
   auto it = backs.find(key);
   if (it == backs.end()) {
-    QPixmap back = shell::cardBack();
+    QPixmap back = shell::cardBack(dpr, QSize(width, height));
     if (back.isNull()) {
       back = QPixmap(width, height);
       back.fill(QColor(60, 30, 80));
-    } else if (back.size() != QSize(width, height)) {
-      back = back.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     it = backs.insert(key, back);
   }
   return *it;
 }
 
-QPixmap cardFace(const QString& deckLetter, int number) {
+QPixmap cardFace(const QString& deckLetter, int number, qreal dpr) {
   const QString path = TarotCardTable::picturePath(deckLetter, number);
-  return path.isEmpty() ? QPixmap() : platform::loadPicture(path);
+  return path.isEmpty() ? QPixmap() : platform::loadPicture(path, dpr);
 }
 
 FacesAhead::FacesAhead(const QString& deckLetter, const std::vector<int>& cards,
-                       const std::vector<int>& reversed)
-    : deckLetter_(deckLetter), cards_(cards), pictures_(QStringList()) {
+                       const std::vector<int>& reversed, qreal dpr)
+    : deckLetter_(deckLetter), cards_(cards), dpr_(dpr), pictures_(QStringList(), dpr) {
   for (int card : cards)
     pictures_.add(TarotCardTable::picturePath(deckLetter, card),
                   std::find(reversed.begin(), reversed.end(), card) != reversed.end());
@@ -46,7 +44,7 @@ int FacesAhead::indexOf(int number) const {
 
 QPixmap FacesAhead::face(int number) {
   const int i = indexOf(number);
-  return i < 0 ? cardFace(deckLetter_, number) : pictures_.picture(i);
+  return i < 0 ? cardFace(deckLetter_, number, dpr_) : pictures_.picture(i);
 }
 
 QPixmap FacesAhead::halfTurnedFace(int number) {

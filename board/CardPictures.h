@@ -12,13 +12,17 @@ namespace CardPictures {
 constexpr int kCardWidth = 145;
 constexpr int kCardHeight = 250;
 
+// The pictures are read for a screen of device pixel ratio dpr, the
+// board's devicePixelRatioF() (platform::readPicture): their size in
+// logical pixels is the same at every ratio.
+
 // The card back at a size: what a slot shows before a card is laid in it,
 // and in place of a card whose picture cannot be read.
-QPixmap cardBack(int width = kCardWidth, int height = kCardHeight);
+QPixmap cardBack(int width = kCardWidth, int height = kCardHeight, qreal dpr = 1.0);
 
 // The picture of a card of a deck ("r" or "m"), or a null pixmap when its
 // file is missing or unreadable.
-QPixmap cardFace(const QString& deckLetter, int number);
+QPixmap cardFace(const QString& deckLetter, int number, qreal dpr = 1.0);
 
 // The faces of a reading's cards, read on worker threads from the moment
 // this is made, so that a whole spread's pictures take about the time of
@@ -28,7 +32,7 @@ class FacesAhead {
   // The cards of reversed (a part of cards) are also given their half turn
   // on the worker threads.
   FacesAhead(const QString& deckLetter, const std::vector<int>& cards,
-             const std::vector<int>& reversed = {});
+             const std::vector<int>& reversed = {}, qreal dpr = 1.0);
   // What cardFace gives for a card of the list, waiting for it if it is
   // still being read; a card not in the list is read now.
   QPixmap face(int number);
@@ -41,6 +45,7 @@ class FacesAhead {
   int indexOf(int number) const;
   QString deckLetter_;
   std::vector<int> cards_;
+  qreal dpr_ = 1.0;
   platform::PicturesAhead pictures_;
 };
 

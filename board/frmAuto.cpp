@@ -15,6 +15,7 @@
 #include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "shell/Artwork.h"
 #include "shell/Menus.h"
@@ -52,11 +53,12 @@ constexpr DesignSlot kDesign[frmAuto::kSlotCount] = {
     {3240, 5640, 147},  {2640, 5640, 146},  {2160, 5640, 147},  {1680, 5640, 145},
     {1200, 5640, 145}};
 
-// A slot takes the size of its picture plus its one-pixel border.
+// A slot takes the size of its picture plus its one-pixel border, in
+// logical pixels whichever file the picture was read from.
 void setSlotPicture(QLabel* slot, const QPixmap& picture) {
   slot->setPixmap(picture);
   const int border = 2 * slot->frameWidth();
-  slot->resize(picture.width() + border, picture.height() + border);
+  slot->resize(platform::logicalSize(picture) + QSize(border, border));
 }
 
 QFont numberFont() {
@@ -197,7 +199,8 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
 frmAuto::~frmAuto() = default;
 
 QPixmap frmAuto::designPicture(int k) const {
-  return CardPictures::cardBack(kDesign[k].pictureWidth, CardPictures::kCardHeight);
+  return CardPictures::cardBack(kDesign[k].pictureWidth, CardPictures::kCardHeight,
+                                devicePixelRatioF());
 }
 
 void frmAuto::Form_Load() {
@@ -404,7 +407,7 @@ void frmAuto::readFacesAhead(const std::vector<CardFace>& faces) {
     if (f.turn == Turn::Reversed) reversed.push_back(f.card);
   }
   facesAhead_ = std::make_unique<CardPictures::FacesAhead>(tarot::tarotState().strDeckLetter, cards,
-                                                           reversed);
+                                                           reversed, devicePixelRatioF());
 }
 
 void frmAuto::showCards(const std::vector<CardFace>& faces) {
@@ -418,14 +421,15 @@ void frmAuto::showCards(const std::vector<CardFace>& faces) {
 void frmAuto::showCard(int k, int card, Turn turn) {
   if (k < 0 || k >= kSlotCount) return;
   QLabel* slot = p[std::size_t(k)];
-  const QPixmap face = facesAhead_
-                           ? facesAhead_->face(card)
-                           : CardPictures::cardFace(tarot::tarotState().strDeckLetter, card);
+  const QPixmap face =
+      facesAhead_ ? facesAhead_->face(card)
+                  : CardPictures::cardFace(tarot::tarotState().strDeckLetter, card, devicePixelRatioF());
   QString name = TarotCardTable::name(card);
   if (face.isNull()) {
     // No earlier card may show through: a plain back, crosswise for the
     // crossing card so the cross keeps its shape.
-    setSlotPicture(slot, CardPictures::cardBack());
+    setSlotPicture(slot, CardPictures::cardBack(CardPictures::kCardWidth,
+                                                CardPictures::kCardHeight, devicePixelRatioF()));
     if (turn == Turn::Crossing) modRotate90::RotatePicture90(slot);
   } else if (turn == Turn::Reversed) {
     picCard = face;

@@ -44,16 +44,19 @@ constexpr int kPerRow = 13;
 constexpr double kCardLeft = 90, kCardTop = 180, kCardStepX = 375, kCardStepY = 630;
 constexpr double kCardWidth = 350, kCardHeight = 600;
 
-// The back of a card at the size of a face-down card.
-QPixmap smallBack(const QSize& size) {
+// The back of a card at the size of a face-down card, for a screen of
+// device pixel ratio dpr.
+QPixmap smallBack(const QSize& size, qreal dpr) {
   static QPixmap back;
-  if (back.size() != size) {
-    const QPixmap art = shell::cardBackSmall();
-    if (art.isNull()) {
+  static QSize backSize;
+  static qreal backRatio = 0;
+  if (backSize != size || backRatio != dpr) {
+    backSize = size;
+    backRatio = dpr;
+    back = shell::cardBackSmall(dpr, size);
+    if (back.isNull()) {
       back = QPixmap(size);
       back.fill(QColor(60, 30, 80));
-    } else {
-      back = art.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
   }
   return back;
@@ -94,7 +97,8 @@ class FaceDownCard : public QAbstractButton {
   }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.drawPixmap(rect(), smallBack(size()));
+    // Drawn at its own logical size, which covers the card whole.
+    painter.drawPixmap(0, 0, smallBack(size(), devicePixelRatioF()));
     if (hasFocus()) {
       painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
       painter.drawRect(rect().adjusted(1, 1, -1, -1));
@@ -231,7 +235,8 @@ void frmTarotManual::Form_Load() {
 
   picManual->clear();
   if (intSpreadNo >= 0 && intSpreadNo < TarotSpreadTable::kSpreadCount) {
-    const QPixmap picture = platform::loadPicture(TarotSpreadTable::picturePath(intSpreadNo));
+    const QPixmap picture = platform::loadPicture(TarotSpreadTable::picturePath(intSpreadNo),
+                                                  picManual->devicePixelRatioF());
     if (!picture.isNull()) shell::setPictureFitted(picManual, picture);
   }
   intCardTotal = st.lngCardCount;

@@ -7,19 +7,26 @@
 #include <QTransform>
 #include <QWaitCondition>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
 
-QImage turnQuarter(const QImage& img) { return img.transformed(QTransform().rotate(90)); }
-
-QImage turnHalf(const QImage& img) { return img.transformed(QTransform().rotate(180)); }
-
 namespace {
 
-QImage readPicture(const QString& path) {
+QImage turned(const QImage& img, qreal degrees) {
+  QImage out = img.transformed(QTransform().rotate(degrees));
+  out.setDevicePixelRatio(img.devicePixelRatio());
+  return out;
+}
+
+QImage readFile(const QString& path) {
   QImageReader reader(path);
-  return reader.read();
+  QImage img = reader.read();
+  // The reader may take a ratio from an "@2x" name; the caller says which
+  // file it read.
+  if (!img.isNull()) img.setDevicePixelRatio(1.0);
+  return img;
 }
 
 // The threads that read pictures ahead: half the processors, so that the
@@ -35,8 +42,77 @@ QThreadPool& readers() {
 
 }  // namespace
 
-QPixmap loadPicture(const QString& path) {
-  QImage img = readPicture(path);
+QImage turnQuarter(const QImage& img) { return turned(img, 90); }
+
+QImage turnHalf(const QImage& img) { return turned(img, 180); }
+
+QString doubleSizePath(const QString& path) {
+  const int slash = path.lastIndexOf(QLatin1Char('/'));
+  const int dot = path.lastIndexOf(QLatin1Char('.'));
+  const int at = dot > slash ? dot : int(path.size());
+  return path.left(at) + QStringLiteral("@2x") + path.mid(at);
+}
+
+QSize logicalSize(const QImage& img) {
+  // A picture brought to a fractional ratio is rounded up to whole device
+  // pixels (sizedFor); its logical size is the whole part.
+  const qreal dpr = img.devicePixelRatio();
+  return QSize(int(img.width() / dpr + 1e-6), int(img.height() / dpr + 1e-6));
+}
+
+QSize logicalSize(const QPixmap& picture) {
+  const qreal dpr = picture.devicePixelRatio();
+  return QSize(int(picture.width() / dpr + 1e-6), int(picture.height() / dpr + 1e-6));
+}
+
+QImage sizedFor(const QImage& img, const QSize& logical, qreal dpr) {
+  if (img.isNull() || logical.isEmpty()) return img;
+  if (dpr <= 0) dpr = 1.0;
+  const QSize pixels(int(std::ceil(logical.width() * dpr - 1e-6)),
+                     int(std::ceil(logical.height() * dpr - 1e-6)));
+  if (img.size() == pixels && qFuzzyCompare(img.devicePixelRatio(), dpr)) return img;
+  QImage out = img.size() == pixels
+                   ? img
+                   : img.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  out.setDevicePixelRatio(dpr);
+  return out;
+}
+
+namespace {
+
+// The file that suits a screen of ratio dpr, marked with the ratio it is
+// drawn for: the double-size one above 1 when it reads, else the ordinary.
+QImage readSource(const QString& path, qreal dpr) {
+  if (dpr > 1.0) {
+    QImage img = readFile(doubleSizePath(path));
+    if (!img.isNull()) {
+      img.setDevicePixelRatio(2.0);
+      return img;
+    }
+  }
+  return readFile(path);
+}
+
+bool wholeRatio(qreal dpr) { return qFuzzyCompare(dpr, qreal(qRound(dpr))); }
+
+}  // namespace
+
+QImage readPicture(const QString& path, qreal dpr) {
+  QImage img = readSource(path, dpr);
+  if (img.isNull() || dpr <= 1.0 || qFuzzyCompare(img.devicePixelRatio(), dpr)) return img;
+  // The ordinary picture on a screen of a whole ratio is enlarged by the
+  // screen pixel for pixel, as any picture without a double-size drawing.
+  if (img.devicePixelRatio() == 1.0 && wholeRatio(dpr)) return img;
+  return sizedFor(img, logicalSize(img), dpr);
+}
+
+QImage readPicture(const QString& path, const QSize& logical, qreal dpr) {
+  const QImage img = readSource(path, dpr);
+  return sizedFor(img, logical, dpr > 1.0 ? dpr : 1.0);
+}
+
+QPixmap loadPicture(const QString& path, qreal dpr) {
+  QImage img = readPicture(path, dpr);
   return img.isNull() ? QPixmap() : QPixmap::fromImage(std::move(img));
 }
 
@@ -45,6 +121,7 @@ QPixmap loadPicture(const QString& path) {
 struct PicturesAhead::Shared {
   struct Job {
     QString path;
+    qreal dpr = 1.0;
     bool halfTurn = false;
     bool claimed = false;  // a worker or the GUI thread is reading it
     bool done = false;
@@ -65,13 +142,15 @@ struct PicturesAhead::Shared {
   // Reads job i's picture (the job claimed by the caller) and hands it in.
   void read(std::size_t i) {
     QString path;
+    qreal dpr = 1.0;
     bool halfTurn = false;
     {
       QMutexLocker lock(&mutex);
       path = jobs[i].path;
+      dpr = jobs[i].dpr;
       halfTurn = jobs[i].halfTurn;
     }
-    QImage img = readPicture(path);
+    QImage img = readPicture(path, dpr);
     QImage turned = halfTurn && !img.isNull() ? turnHalf(img) : QImage();
     QMutexLocker lock(&mutex);
     jobs[i].image = std::move(img);
@@ -81,7 +160,8 @@ struct PicturesAhead::Shared {
   }
 };
 
-PicturesAhead::PicturesAhead(const QStringList& paths) : shared_(std::make_shared<Shared>()) {
+PicturesAhead::PicturesAhead(const QStringList& paths, qreal dpr)
+    : shared_(std::make_shared<Shared>()), dpr_(dpr) {
   for (const QString& path : paths) add(path);
 }
 
@@ -92,6 +172,7 @@ int PicturesAhead::add(const QString& path, bool halfTurn) {
     i = shared_->jobs.size();
     Shared::Job job;
     job.path = path;
+    job.dpr = dpr_;
     job.halfTurn = halfTurn;
     shared_->jobs.push_back(std::move(job));
   }

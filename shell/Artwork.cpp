@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Pictures.h"
+
 // The resource file is compiled into this static library; its registration
 // must be named from code that runs, or the linker leaves it out.
 static void registerArtResources() { Q_INIT_RESOURCE(art); }
@@ -15,33 +17,42 @@ QString artPath(const QString& name) {
   return QStringLiteral(":/art/") + name;
 }
 
-QPixmap art(const QString& name) { return QPixmap(artPath(name)); }
+QPixmap art(const QString& path, qreal dpr) { return platform::loadPicture(path, dpr); }
+
+// An icon of the pictures of the given sizes: each ordinary picture and
+// its double-size drawing, marked as such, so that the icon draws the one
+// that fits the window it is drawn for.
+QIcon iconOf(const QString& pattern, std::initializer_list<int> sizes) {
+  QIcon icon;
+  for (int s : sizes)
+    for (qreal dpr : {1.0, 2.0}) {
+      const QPixmap pm = art(artPath(pattern.arg(s)), dpr);
+      if (!pm.isNull()) icon.addPixmap(pm);
+    }
+  return icon;
+}
 
 }  // namespace
 
-QIcon programIcon() {
-  QIcon icon;
-  for (int s : {16, 32, 48, 64}) {
-    const QPixmap pm = art(QStringLiteral("program-%1.png").arg(s));
-    if (!pm.isNull()) icon.addPixmap(pm);
-  }
-  return icon;
+QIcon programIcon() { return iconOf(QStringLiteral("program-%1.png"), {16, 32, 48, 64}); }
+
+QPixmap modeIcon(int mode, int size, qreal dpr) {
+  return QPixmap::fromImage(platform::readPicture(
+      artPath(QStringLiteral("mode-%1.png").arg(qBound(0, mode, 2))), QSize(size, size), dpr));
 }
 
-QPixmap modeIcon(int mode, int size) {
-  const QPixmap pm = art(QStringLiteral("mode-%1.png").arg(qBound(0, mode, 2)));
-  if (pm.isNull() || pm.width() == size) return pm;
-  return pm.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+QIcon boardIcon() { return iconOf(QStringLiteral("board-%1.png"), {16, 32}); }
+
+QPixmap cardBack(qreal dpr, const QSize& logical) {
+  const QString path = artPath(QStringLiteral("back.png"));
+  return logical.isEmpty() ? art(path, dpr)
+                           : QPixmap::fromImage(platform::readPicture(path, logical, dpr));
 }
 
-QIcon boardIcon() {
-  QIcon icon;
-  for (int s : {16, 32}) icon.addPixmap(art(QStringLiteral("board-%1.png").arg(s)));
-  return icon;
+QPixmap cardBackSmall(qreal dpr, const QSize& logical) {
+  const QString path = artPath(QStringLiteral("back-small.png"));
+  return logical.isEmpty() ? art(path, dpr)
+                           : QPixmap::fromImage(platform::readPicture(path, logical, dpr));
 }
-
-QPixmap cardBack() { return art(QStringLiteral("back.png")); }
-
-QPixmap cardBackSmall() { return art(QStringLiteral("back-small.png")); }
 
 }  // namespace shell

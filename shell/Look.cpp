@@ -13,6 +13,7 @@
 #include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
 #include "shell/Site.h"
 
@@ -99,10 +100,16 @@ void fitLabels(QWidget* root) {
 }
 
 void setPictureFitted(QLabel* box, const QPixmap& picture) {
+  // Sizes in logical pixels, whichever file the picture was read from.
   const QSize room = box->contentsRect().size();
-  box->setPixmap(picture.width() > room.width() || picture.height() > room.height()
-                     ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                     : picture);
+  const QSize size = platform::logicalSize(picture);
+  if (size.width() <= room.width() && size.height() <= room.height()) {
+    box->setPixmap(picture);
+    return;
+  }
+  const qreal dpr = picture.devicePixelRatio();
+  box->setPixmap(QPixmap::fromImage(
+      platform::sizedFor(picture.toImage(), size.scaled(room, Qt::KeepAspectRatio), dpr)));
 }
 
 platform::VbButton* faceButton(const QString& caption, const QString& name, quint32 bgr,

@@ -57,7 +57,8 @@ frmAbout::frmAbout() : platform::Form(this) {
 
   Picture1 = named(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Auravane"));
   setTwGeometry(Picture1, 120, 120, 480, 480);
-  Picture1->setPixmap(shell::programIcon().pixmap(toPx(480)));
+  Picture1->setPixmap(
+      shell::programIcon().pixmap(QSize(toPx(480), toPx(480)), devicePixelRatioF()));
 
   Label2 = whiteText(QStringLiteral("Auravane v1.15"), QStringLiteral("Label2"), verdana(9.75, true), this);
   setTwGeometry(Label2, 840, 240, 3015, 240);

@@ -215,7 +215,8 @@ void frmExitScreen::Form_Load() {
   lblExitScreenCaption->setText(kCaption);
   lblExitScreenCaption->adjustSize();  // the title takes the room it needs
   setWindowIcon(shell::programIcon());
-  picExitScreenIcon->setPixmap(shell::programIcon().pixmap(toPx(540)));
+  picExitScreenIcon->setPixmap(
+      shell::programIcon().pixmap(QSize(toPx(540), toPx(540)), devicePixelRatioF()));
   platform::Randomize();
   Label2->setText(supportMessage(supportMessageIndex(platform::Rnd())));
 }

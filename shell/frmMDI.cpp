@@ -136,7 +136,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
     icons[i] = platform::named(new QLabel(picButtonContainer),
                                QStringLiteral("Picture%1").arg(i + 2));
     setTwGeometry(icons[i], iconLeft[i], 180, 510, 510);
-    icons[i]->setPixmap(shell::modeIcon(i, toPx(510)));
+    icons[i]->setPixmap(shell::modeIcon(i, toPx(510), devicePixelRatioF()));
     icons[i]->setAccessibleName(QString::fromLatin1(captions[i]));
   }
   Picture2 = icons[0];

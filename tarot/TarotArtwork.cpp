@@ -1,11 +1,13 @@
 #include "tarot/TarotArtwork.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QtMath>
+#include <cmath>
 
 namespace tarot {
 namespace {
@@ -37,6 +39,17 @@ QPainterPath starPath(const QPointF& c, double outer, double inner, int points) 
   return path;
 }
 
+// A picture of a logical size for a screen of device pixel ratio dpr: as
+// many pixels as the screen has there (rounded up), marked with the ratio,
+// so that a painter on it draws in logical pixels at the screen's own
+// resolution.
+QPixmap canvas(int width, int height, qreal dpr) {
+  if (dpr <= 1.0) return QPixmap(width, height);
+  QPixmap pm(int(std::ceil(width * dpr - 1e-6)), int(std::ceil(height * dpr - 1e-6)));
+  pm.setDevicePixelRatio(dpr);
+  return pm;
+}
+
 // One card lying face down: a framed back with a star in its middle.
 void drawCardBack(QPainter& p, const QRectF& r) {
   const double edge = qMax(1.0, r.width() * 0.07);
@@ -58,8 +71,8 @@ void drawCardBack(QPainter& p, const QRectF& r) {
   p.drawEllipse(inner.center(), inner.width() * 0.36, inner.width() * 0.36);
 }
 
-QPixmap drawSplashPicture() {
-  QPixmap pm(500, 334);
+QPixmap drawSplashPicture(qreal dpr) {
+  QPixmap pm = canvas(500, 334, dpr);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -67,7 +80,7 @@ QPixmap drawSplashPicture() {
   sky.setColorAt(0, QColor(18, 10, 48));
   sky.setColorAt(0.65, QColor(58, 22, 86));
   sky.setColorAt(1, QColor(110, 40, 80));
-  p.fillRect(pm.rect(), sky);
+  p.fillRect(QRect(0, 0, 500, 334), sky);
   drawStars(p, QRectF(0, 0, 500, 334), 220, QColor(255, 250, 230), 7);
 
   // A crescent moon in the upper right.
@@ -111,14 +124,14 @@ QPixmap drawSplashPicture() {
   return pm;
 }
 
-QPixmap drawPageBackground() {
-  QPixmap pm(600, 400);
+QPixmap drawPageBackground(qreal dpr) {
+  QPixmap pm = canvas(600, 400, dpr);
   QPainter p(&pm);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, 600, 400);
   g.setColorAt(0, QColor(250, 244, 228));
   g.setColorAt(1, QColor(232, 222, 245));
-  p.fillRect(pm.rect(), g);
+  p.fillRect(QRect(0, 0, 600, 400), g);
   drawStars(p, QRectF(0, 0, 600, 400), 140, QColor(150, 120, 190), 11);
   // A faint sun-and-moon emblem in the lower left, behind the controls.
   p.setPen(QPen(QColor(200, 170, 120, 70), 2));
@@ -132,29 +145,36 @@ QPixmap drawPageBackground() {
 
 }  // namespace
 
-// Each is drawn once and shared by every window that shows it: drawn anew
-// for each window, each copy would hold its own pixels, and each drawing
-// leaves its working memory behind in the heap.
-QPixmap splashPicture() {
-  static const QPixmap kept = drawSplashPicture();
-  return kept;
+// Each is drawn once for a ratio and shared by every window that shows it:
+// drawn anew for each window, each copy would hold its own pixels, and each
+// drawing leaves its working memory behind in the heap.
+QPixmap splashPicture(qreal dpr) {
+  static QHash<qreal, QPixmap> kept;
+  auto it = kept.find(dpr);
+  if (it == kept.end()) it = kept.insert(dpr, drawSplashPicture(dpr));
+  return *it;
 }
 
-QPixmap pageBackground() {
-  static const QPixmap kept = drawPageBackground();
-  return kept;
+QPixmap pageBackground(qreal dpr) {
+  static QHash<qreal, QPixmap> kept;
+  auto it = kept.find(dpr);
+  if (it == kept.end()) it = kept.insert(dpr, drawPageBackground(dpr));
+  return *it;
 }
 
 QIcon tarotIcon() {
   QIcon icon;
-  for (int s : {16, 32, 48}) {
-    QPixmap pm(s, s);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawCardBack(p, QRectF(s * 0.18, 0.5, s * 0.64, s - 1.0));
-    icon.addPixmap(pm);
-  }
+  // Each size also drawn at twice the size, for dense screens.
+  for (int s : {16, 32, 48})
+    for (qreal dpr : {1.0, 2.0}) {
+      QPixmap pm = canvas(s, s, dpr);
+      pm.fill(Qt::transparent);
+      QPainter p(&pm);
+      p.setRenderHint(QPainter::Antialiasing);
+      drawCardBack(p, QRectF(s * 0.18, 0.5, s * 0.64, s - 1.0));
+      p.end();
+      icon.addPixmap(pm);
+    }
   return icon;
 }
 

@@ -96,7 +96,7 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setCentralWidget(client);
 
   background = platform::named(new QLabel(client), QStringLiteral("frmTarot_picture"));
-  background->setPixmap(tarot::pageBackground());
+  background->setPixmap(tarot::pageBackground(devicePixelRatioF()));
   background->setGeometry(0, 0, 600, 400);
 
   Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
@@ -308,7 +308,8 @@ void frmTarot::lstOption_Click() {
 void frmTarot::showSpreadPicture(int index) {
   // A picture that cannot be read leaves the previous one in place; a large
   // one is shrunk to fit the box whole.
-  const QPixmap pic = platform::loadPicture(TarotSpreadTable::picturePath(index));
+  const QPixmap pic =
+      platform::loadPicture(TarotSpreadTable::picturePath(index), pctCard->devicePixelRatioF());
   if (pic.isNull()) return;
   shell::setPictureFitted(pctCard, pic);
 }

@@ -69,7 +69,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
 
   Image1 = platform::named(new QLabel(client), QStringLiteral("Image1"));
   setTwGeometry(Image1, -3060, -870, 9000, 6000);
-  Image1->setPixmap(tarot::pageBackground());
+  Image1->setPixmap(tarot::pageBackground(devicePixelRatioF()));
 
   Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   setTwGeometry(Label6, 52, 60, 5520, 465);

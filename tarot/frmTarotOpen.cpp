@@ -24,7 +24,7 @@ frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   Image1 = platform::named(new QLabel(this), QStringLiteral("Image1"),
                            QStringLiteral("Dravenna tarot reading"));
   setTwGeometry(Image1, 0, 0, 7500, 5010);
-  Image1->setPixmap(tarot::splashPicture());
+  Image1->setPixmap(tarot::splashPicture(devicePixelRatioF()));
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setToolTip(QStringLiteral("Please Wait Dravenna is loading..."));
 

@@ -40,9 +40,9 @@ void modRotate90::RotatePicture180(QLabel* box) {
   // The turned picture fills the box's inner area and becomes its picture,
   // so a later repaint still shows it turned.
   QImage turned = platform::turnHalf(picture.toImage());
-  const QSize inner = box->contentsRect().size() * picture.devicePixelRatio();
-  if (!inner.isEmpty() && turned.size() != inner)
-    turned = turned.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QSize inner = box->contentsRect().size();
+  if (!inner.isEmpty() && platform::logicalSize(turned) != inner)
+    turned = platform::sizedFor(turned, inner, picture.devicePixelRatio());
   box->setPixmap(toPixmap(std::move(turned), picture));
   box->update();
 }

@@ -1,5 +1,7 @@
 #include "tarot_numerology/TarotNumerologyPictures.h"
 
+#include "platform/Pictures.h"
+
 // The pictures are part of the program's compiled-in resources; the
 // registration must be named from code that runs, or the linker leaves it
 // out of a static library.
@@ -8,17 +10,17 @@ static void registerArtResources() { Q_INIT_RESOURCE(art); }
 namespace tarotnumerology {
 namespace {
 
-QImage load(const QString& path) {
+QImage load(const QString& path, qreal dpr) {
   static const bool registered = (registerArtResources(), true);
   Q_UNUSED(registered);
-  return QImage(path);
+  return platform::readPicture(path, dpr);
 }
 
 // The picture at path if it reads and has the expected size, else the
 // fallback.
-QImage loadOr(const QString& path, int width, int height, QImage (*fallback)()) {
-  const QImage img = load(path);
-  if (img.isNull() || img.width() != width || img.height() != height) return fallback();
+QImage loadOr(const QString& path, int width, int height, qreal dpr, QImage (*fallback)(qreal)) {
+  const QImage img = load(path, dpr);
+  if (img.isNull() || platform::logicalSize(img) != QSize(width, height)) return fallback(dpr);
   return img;
 }
 
@@ -44,25 +46,25 @@ QString spreadPlaceholderPath() { return QStringLiteral(":/art/tn/back-small.png
 
 QString numberPlaceholderPath() { return QStringLiteral(":/art/tn/back.png"); }
 
-QImage spreadPlaceholder() {
-  const QImage img = load(spreadPlaceholderPath());
+QImage spreadPlaceholder(qreal dpr) {
+  const QImage img = load(spreadPlaceholderPath(), dpr);
   return img.isNull() ? plainBack(kSmallWidth, kSmallHeight) : img;
 }
 
-QImage numberPlaceholder() {
-  const QImage img = load(numberPlaceholderPath());
+QImage numberPlaceholder(qreal dpr) {
+  const QImage img = load(numberPlaceholderPath(), dpr);
   return img.isNull() ? plainBack(kLargeWidth, kLargeHeight) : img;
 }
 
-QImage spreadCard(int cardNumber) {
-  if (cardNumber < 0 || cardNumber >= 78) return spreadPlaceholder();
-  return loadOr(spreadCardPath(cardNumber), kSmallWidth, kSmallHeight, spreadPlaceholder);
+QImage spreadCard(int cardNumber, qreal dpr) {
+  if (cardNumber < 0 || cardNumber >= 78) return spreadPlaceholder(dpr);
+  return loadOr(spreadCardPath(cardNumber), kSmallWidth, kSmallHeight, dpr, spreadPlaceholder);
 }
 
-QImage numberCard(int number, int index) {
+QImage numberCard(int number, int index, qreal dpr) {
   const int card = numberCardShows(number, index);
-  if (card < 0) return numberPlaceholder();
-  return loadOr(numberCardPath(card), kLargeWidth, kLargeHeight, numberPlaceholder);
+  if (card < 0) return numberPlaceholder(dpr);
+  return loadOr(numberCardPath(card), kLargeWidth, kLargeHeight, dpr, numberPlaceholder);
 }
 
 }  // namespace tarotnumerology

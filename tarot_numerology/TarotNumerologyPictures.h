@@ -54,16 +54,20 @@ QString numberCardPath(int cardNumber);
 QString spreadPlaceholderPath();
 QString numberPlaceholderPath();
 
+// Each picture is read for a screen of device pixel ratio dpr (the
+// window's devicePixelRatioF(), as platform::readPicture reads it); its size
+// in logical pixels is the same at every ratio.
+
 // The small face of a card of the deck (0..77): the grid's picture of that
 // card. The small face-down card for any other number or when the picture
 // cannot be read.
-QImage spreadCard(int cardNumber);
+QImage spreadCard(int cardNumber, qreal dpr = 1.0);
 // Picture `index` (0-based) of a number's set; the large face-down card
 // when the number has no such picture or it cannot be read.
-QImage numberCard(int number, int index);
+QImage numberCard(int number, int index, qreal dpr = 1.0);
 // The face-down cards: 72 x 120 for the grid, 142 x 250 for the number
 // pages.
-QImage spreadPlaceholder();
-QImage numberPlaceholder();
+QImage spreadPlaceholder(qreal dpr = 1.0);
+QImage numberPlaceholder(qreal dpr = 1.0);
 
 }  // namespace tarotnumerology

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QFile>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +12,7 @@
 #include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/VbString.h"
@@ -98,21 +98,22 @@ QPixmap drawnPlaceholder() {
   return pm;
 }
 
-QPixmap pictureOrPlaceholder(const QString& resource) {
+// The picture of a resource for a screen of device pixel ratio dpr, else
+// the face-down card, else one drawn here.
+QPixmap pictureOrPlaceholder(const QString& resource, qreal dpr) {
   QPixmap pm;
-  if (QFile::exists(resource)) pm.load(resource);
+  if (!resource.isEmpty()) pm = platform::loadPicture(resource, dpr);
   if (!pm.isNull()) return pm;
-  const QString back = QStringLiteral(":/art/tn/back.png");
-  if (QFile::exists(back)) pm.load(back);
+  pm = platform::loadPicture(QStringLiteral(":/art/tn/back.png"), dpr);
   return pm.isNull() ? drawnPlaceholder() : pm;
 }
 
 // The picture of a card of the 78-card deck at the number pages' size.
-QPixmap numberCardPicture(int deckCard) {
-  return pictureOrPlaceholder(QStringLiteral(":/art/tn/number-card-%1.jpg").arg(deckCard));
+QPixmap numberCardPicture(int deckCard, qreal dpr) {
+  return pictureOrPlaceholder(QStringLiteral(":/art/tn/number-card-%1.jpg").arg(deckCard), dpr);
 }
 
-QPixmap placeholderPicture() { return pictureOrPlaceholder(QString()); }
+QPixmap placeholderPicture(qreal dpr) { return pictureOrPlaceholder(QString(), dpr); }
 
 QLabel* label(const QString& caption, const QString& name, QWidget* parent, double pt = 8.25,
               bool bold = false, const QColor& colour = Qt::black) {
@@ -191,7 +192,7 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
   c.img = platform::named(new QLabel(p), n.img, n.pageTitle + QStringLiteral(": card picture"));
   c.img->setScaledContents(true);
   setTwGeometry(c.img, 80, 60, 2130, 3750);
-  c.img->setPixmap(placeholderPicture());
+  c.img->setPixmap(placeholderPicture(c.img->devicePixelRatioF()));
 
   // The card's name runs along the top of the texts' frame.
   c.cardName = label(QStringLiteral("Label1"), n.cardName, p, 11.25, true, QColor(128, 0, 0));
@@ -292,7 +293,8 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
     w->Line1[i] = line;
   }
 
-  const QPixmap faceDown = QPixmap::fromImage(tarotnumerology::spreadPlaceholder());
+  const QPixmap faceDown =
+      QPixmap::fromImage(tarotnumerology::spreadPlaceholder(p->devicePixelRatioF()));
   for (int k = 0; k < 9; ++k) {
     auto* pic = platform::named(new QLabel(p), QStringLiteral("picNumerologyGrid(%1)").arg(k),
                                 QStringLiteral("Position %1: no card yet").arg(k + 1));
@@ -566,7 +568,8 @@ void frmTarotNumerologyDisplay::showCard(Page page, qint16 n, int k) {
   if (k < 0 || std::size_t(k) >= set.size()) return;
   const modTarotNumerology::SetCard& card = set[std::size_t(k)];
   const bool lp = page == Page::LifePath;
-  (lp ? imgLifePathCards : imgDestinyCards)->setPixmap(numberCardPicture(card.deckCard));
+  QLabel* img = lp ? imgLifePathCards : imgDestinyCards;
+  img->setPixmap(numberCardPicture(card.deckCard, img->devicePixelRatioF()));
   (lp ? lblLifePathCardName : lblDestinyCardName)->setText(card.name);
   (lp ? lblLifePathCardDesc : lblDestinyCardDesc)->setText(card.description);
   (lp ? lblLifePathKeywords : lblDestinyKeywords)->setText(card.keywords);
@@ -598,7 +601,7 @@ void frmTarotNumerologyDisplay::cmdDestinyBack_Click() { pageStep(Page::Destiny,
 void frmTarotNumerologyDisplay::layCard(int k, int n) {
   if (k < 0 || k >= int(picNumerologyGrid.size())) return;
   QLabel* pic = picNumerologyGrid[std::size_t(k)];
-  pic->setPixmap(QPixmap::fromImage(tarotnumerology::spreadCard(n)));
+  pic->setPixmap(QPixmap::fromImage(tarotnumerology::spreadCard(n, pic->devicePixelRatioF())));
   pic->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(NSCardTable::name(n)));
   pic->setToolTip(NSCardTable::name(n));
 }

@@ -1,13 +1,18 @@
+#include <QDirIterator>
+#include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTransform>
 #include <algorithm>
 
+#include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "shell/Artwork.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotArtwork.h"
 #include "tarot/TarotCardTable.h"
+#include "tarot_numerology/TarotNumerologyPictures.h"
 #include "testsupport.h"
 
 namespace {
@@ -21,6 +26,9 @@ QImage spreadPicture(int index) {
   return QImage(platform::pictureFolder() + QStringLiteral("/pic/c") + QString::number(index) +
                 QStringLiteral(".jpg"));
 }
+
+QImage rgb(const QImage& img) { return img.convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QPixmap& pm) { return rgb(pm.toImage()); }
 
 int colourDistance(QRgb a, QRgb b) {
   return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
@@ -159,15 +167,124 @@ class TestPictures : public QObject {
       }
   }
 
+  // Every picture, beside the program or carried in it, is drawn at twice
+  // its size too, under its @2x name.
+  void everyPictureHasItsDoubleSize() {
+    QStringList ordinary;
+    for (const QString& folder : {platform::programFolder() + QStringLiteral("/cards"),
+                                  platform::programFolder() + QStringLiteral("/pic"),
+                                  QStringLiteral(":/art")})
+      for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (!path.contains(QLatin1String("@2x")) && !path.endsWith(QLatin1String(".qrc")))
+          ordinary << path;
+      }
+    // Two decks, the spreads, the icons and backs, the tarot-numerology faces.
+    QCOMPARE(ordinary.size(), 2 * 78 + 13 + 11 + 78 + 30 + 2);
+    for (const QString& path : ordinary) {
+      const QImage small(path), large(platform::doubleSizePath(path));
+      QVERIFY2(!large.isNull(), qPrintable(path));
+      QCOMPARE(large.size(), small.size() * 2);
+    }
+  }
+
+  // The picture read for a screen: the ordinary one at ratio 1, the double
+  // size at 2, the double size brought to the screen's pixels between; the
+  // same size in logical pixels at every ratio.
+  void pictureForTheScreen_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("card") << TarotCardTable::picturePath(QStringLiteral("m"), 40) << QSize(145, 250);
+    QTest::newRow("spread") << platform::programFolder() + QStringLiteral("/pic/c3.jpg")
+                            << QSize(145, 249);
+    QTest::newRow("window picture") << QStringLiteral(":/art/back-small.png") << QSize(27, 48);
+  }
+  void pictureForTheScreen() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage one = platform::readPicture(path, 1.0);
+    QCOMPARE(one.devicePixelRatio(), 1.0);
+    QCOMPARE(rgb(one), rgb(QImage(path)));
+    const QImage two = platform::readPicture(path, 2.0);
+    QCOMPARE(two.devicePixelRatio(), 2.0);
+    QCOMPARE(rgb(two), rgb(QImage(platform::doubleSizePath(path))));
+    QCOMPARE(platform::logicalSize(two), size);
+    // 125 % and 150 %: the double size brought down, covering the size.
+    for (qreal dpr : {1.25, 1.5}) {
+      const QImage img = platform::readPicture(path, dpr);
+      QCOMPARE(img.devicePixelRatio(), dpr);
+      QCOMPARE(platform::logicalSize(img), size);
+      QVERIFY(img.width() >= size.width() * dpr && img.height() >= size.height() * dpr);
+      const QImage fromDouble =
+          rgb(QImage(platform::doubleSizePath(path)).scaled(img.size(), Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation));
+      QVERIFY(meanDifference(rgb(img), fromDouble) < 1);
+    }
+    QCOMPARE(platform::loadPicture(path, 2.0).devicePixelRatio(), 2.0);
+  }
+
+  // A picture without its double size, or with one that cannot be read, is
+  // the ordinary one at every ratio; a missing ordinary picture is missing.
+  void doubleSizeMissing() {
+    QTemporaryDir dir;
+    const QString card = dir.filePath(QStringLiteral("r12.jpg"));
+    const QString source = TarotCardTable::picturePath(QStringLiteral("r"), 12);
+    QVERIFY(QFile::copy(source, card));
+    const QImage ordinary = rgb(QImage(source));
+    for (bool broken : {false, true}) {
+      if (broken) {
+        QFile bad(platform::doubleSizePath(card));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a picture");
+      }
+      const QImage two = platform::readPicture(card, 2.0);
+      QCOMPARE(two.devicePixelRatio(), 1.0);  // the screen doubles it pixel for pixel
+      QCOMPARE(rgb(two), ordinary);
+      const QImage between = platform::readPicture(card, 1.5);
+      QCOMPARE(platform::logicalSize(between), QSize(145, 250));
+      QCOMPARE(between.devicePixelRatio(), 1.5);
+      QCOMPARE(platform::logicalSize(platform::readPicture(card, QSize(100, 200), 2.0)),
+               QSize(100, 200));
+    }
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+      QVERIFY(platform::readPicture(dir.filePath(QStringLiteral("none.jpg")), dpr).isNull());
+      QVERIFY(platform::loadPicture(dir.filePath(QStringLiteral("none.jpg")), dpr).isNull());
+    }
+    QCOMPARE(platform::doubleSizePath(QStringLiteral("/a.b/c")), QStringLiteral("/a.b/c@2x"));
+  }
+
+  // The tarot-numerology pictures and the pictures the program draws for
+  // its windows come at the screen's resolution, the same logical size.
+  void windowPicturesForTheScreen() {
+    using namespace tarotnumerology;
+    QCOMPARE(rgb(spreadCard(5, 2.0)), rgb(QImage(QStringLiteral(":/art/tn/card-5@2x.jpg"))));
+    QCOMPARE(spreadCard(5, 2.0).devicePixelRatio(), 2.0);
+    QCOMPARE(rgb(spreadCard(5, 1.0)), rgb(QImage(QStringLiteral(":/art/tn/card-5.jpg"))));
+    QCOMPARE(platform::logicalSize(numberCard(1, 0, 2.0)), QSize(142, 250));
+    QCOMPARE(platform::logicalSize(numberPlaceholder(1.5)), QSize(142, 250));
+    QCOMPARE(platform::logicalSize(spreadPlaceholder(2.0)), QSize(72, 120));
+    for (qreal dpr : {1.0, 1.25, 2.0}) {
+      QCOMPARE(platform::logicalSize(shell::modeIcon(1, 34, dpr)), QSize(34, 34));
+      QCOMPARE(shell::modeIcon(1, 34, dpr).devicePixelRatio(), dpr);
+      QCOMPARE(platform::logicalSize(tarot::splashPicture(dpr)), QSize(500, 334));
+      QCOMPARE(tarot::pageBackground(dpr).devicePixelRatio(), dpr);
+      QCOMPARE(platform::logicalSize(shell::cardBack(dpr)), QSize(145, 250));
+    }
+    QCOMPARE(rgb(shell::cardBack(2.0)), rgb(QImage(QStringLiteral(":/art/back@2x.png"))));
+  }
+
   // The pictures the windows carry are compiled into the program.
   void carriedPictures() {
-    // Every program icon size is drawn, not scaled from another one.
+    // Every program icon size is drawn, not scaled from another one, and
+    // so is its double size: a dense screen gets the drawing made for it.
     const QIcon icon = shell::programIcon();
-    QList<QSize> drawn = icon.availableSizes();
-    std::sort(drawn.begin(), drawn.end(),
-              [](const QSize& a, const QSize& b) { return a.width() < b.width(); });
-    QCOMPARE(drawn, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
-    for (int s : {16, 32, 48, 64}) QCOMPARE(icon.pixmap(s, s).size(), QSize(s, s));
+    for (int s : {16, 32, 48, 64}) {
+      QVERIFY(icon.availableSizes().contains(QSize(s, s)));
+      QCOMPARE(icon.pixmap(s, s).size(), QSize(s, s));
+      const QPixmap dense = icon.pixmap(QSize(s, s), 2.0);
+      QCOMPARE(dense.devicePixelRatio(), 2.0);
+      QCOMPARE(rgb(dense), rgb(QImage(QStringLiteral(":/art/program-%1@2x.png").arg(s))));
+    }
     for (int mode = 0; mode < 3; ++mode) {
       QCOMPARE(shell::modeIcon(mode, 64).size(), QSize(64, 64));
       QCOMPARE(shell::modeIcon(mode, 34).size(), QSize(34, 34));

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 
+#include "Canvas.h"
 #include "Symbols.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot_numerology/NumerologySpreadCards.h"
@@ -377,8 +378,8 @@ struct FaceContent {
 };
 
 QImage paintFace(const DeckStyle& deck, const FaceLayout& layout, int seed,
-                 const FaceContent& content, const QString& top, QString name) {
-  QImage img(layout.width, layout.height, QImage::Format_RGB32);
+                 const FaceContent& content, const QString& top, QString name, int scale) {
+  QImage img = canvas(layout.width, layout.height, QImage::Format_RGB32, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -434,7 +435,7 @@ QImage paintFace(const DeckStyle& deck, const FaceLayout& layout, int seed,
 
 }  // namespace
 
-QImage drawCardFace(const DeckStyle& deck, int number) {
+QImage drawCardFace(const DeckStyle& deck, int number, int scale) {
   FaceContent content;
   QString top;
   if (TarotCardTable::minorOf(number, &content.suit, &content.value)) {
@@ -443,13 +444,14 @@ QImage drawCardFace(const DeckStyle& deck, int number) {
     content.emblem = TarotCardTable::majorTraditionalNumber(number);
     top = romanNumeral(content.emblem);
   }
-  return paintFace(deck, kTarotLayout, number, content, top, TarotCardTable::name(number));
+  return paintFace(deck, kTarotLayout, number, content, top, TarotCardTable::name(number), scale);
 }
 
-QImage drawNumerologyFace(int number, NumerologyFaceSize size) {
+QImage drawNumerologyFace(int number, NumerologyFaceSize size, int scale) {
   const DeckStyle& deck = firstDeck();
   // The small face is painted at twice its size and halved, so that its
-  // lettering and outlines stay crisp. The spread grid prints each
+  // lettering and outlines stay crisp; its double-size picture is that
+  // painting itself. The spread grid prints each
   // position's number at the small face's bottom left: the name starts to
   // the right of it.
   static const FaceLayout kSmall{2 * kNumerologySmallWidth, 2 * kNumerologySmallHeight,
@@ -477,8 +479,10 @@ QImage drawNumerologyFace(int number, NumerologyFaceSize size) {
     content.emblem = number == 8 ? 11 : number == 11 ? 8 : number;
     top = romanNumeral(number);
   }
-  QImage img = paintFace(deck, layout, 1000 + number, content, top, NSCardTable::name(number));
-  if (size == NumerologyFaceSize::Small)
+  const bool small = size == NumerologyFaceSize::Small;
+  QImage img = paintFace(deck, layout, 1000 + number, content, top, NSCardTable::name(number),
+                         small ? 1 : scale);
+  if (small && scale == 1)
     img = img.scaled(kNumerologySmallWidth, kNumerologySmallHeight, Qt::IgnoreAspectRatio,
                      Qt::SmoothTransformation);
   return img;

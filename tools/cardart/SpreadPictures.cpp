@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include "Canvas.h"
 #include "tarot/SpreadSlotLayout.h"
 
 namespace {
@@ -56,8 +57,8 @@ QRectF numberBox(const QList<QRectF>& rects, int k) {
 
 }  // namespace
 
-QImage drawSpreadPicture(int index) {
-  QImage img(kSpreadWidth, kSpreadHeight, QImage::Format_RGB32);
+QImage drawSpreadPicture(int index, int resolution) {
+  QImage img = canvas(kSpreadWidth, kSpreadHeight, QImage::Format_RGB32, resolution);
   img.fill(kFelt);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include "Canvas.h"
 #include "CardFaces.h"
 #include "Symbols.h"
 
@@ -18,8 +19,8 @@ const QColor kNight(34, 20, 72);
 const QColor kViolet(84, 38, 120);
 const QColor kWine(70, 22, 66);
 
-QImage transparentImage(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+QImage transparentImage(int w, int h, int scale) {
+  QImage img = canvas(w, h, QImage::Format_ARGB32_Premultiplied, scale);
   img.fill(Qt::transparent);
   return img;
 }
@@ -57,8 +58,8 @@ void miniCard(QPainter& p, const QPointF& centre, double h, double angle, const 
 
 }  // namespace
 
-QImage drawProgramIcon(int size) {
-  QImage img = transparentImage(size, size);
+QImage drawProgramIcon(int size, int scale) {
+  QImage img = transparentImage(size, size, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(size / 2.0, size / 2.0);
@@ -87,8 +88,8 @@ QImage drawProgramIcon(int size) {
   return img;
 }
 
-QImage drawModeIcon(int mode, int size) {
-  QImage img = transparentImage(size, size);
+QImage drawModeIcon(int mode, int size, int scale) {
+  QImage img = transparentImage(size, size, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -143,8 +144,8 @@ QImage drawModeIcon(int mode, int size) {
   return img;
 }
 
-QImage drawBoardIcon(int size) {
-  QImage img = transparentImage(size, size);
+QImage drawBoardIcon(int size, int scale) {
+  QImage img = transparentImage(size, size, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   drawTile(p, size, QColor(36, 96, 88), QColor(18, 54, 50));
@@ -156,15 +157,15 @@ QImage drawBoardIcon(int size) {
   return img;
 }
 
-QImage drawCardBack(int width, int height) {
-  QImage img(width, height, QImage::Format_RGB32);
+QImage drawCardBack(int width, int height, int scale) {
+  QImage img = canvas(width, height, QImage::Format_RGB32, scale);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(width / 2.0, height / 2.0);
   QRadialGradient g(c, height * 0.6);
   g.setColorAt(0, QColor(112, 36, 96));
   g.setColorAt(1, QColor(40, 12, 44));
-  p.fillRect(img.rect(), g);
+  p.fillRect(QRect(0, 0, width, height), g);
   const bool small = width < 60;
   const double inset = small ? 2 : 7;
   const QRectF panel(inset, inset, width - 2 * inset, height - 2 * inset);

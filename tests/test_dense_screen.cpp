@@ -1,0 +1,122 @@
+// The windows on a screen of twice the ordinary density (200 %): the
+// pictures are the ones drawn at twice the size, laid out at the same size
+// in logical pixels as on an ordinary screen.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "board/CardDeal.h"
+#include "board/frmAuto.h"
+#include "platform/Forms.h"
+#include "platform/Pictures.h"
+#include "shell/frmMDI.h"
+#include "tarot/TarotCardTable.h"
+#include "tarot/TarotReadingState.h"
+#include "tarot/TarotSpreadTable.h"
+#include "tarot/frmTarot.h"
+#include "tarot/frmTarotFront.h"
+#include "tarot/frmTarotOpen.h"
+#include "tarotfixtures.h"
+#include "testsupport.h"
+
+using platform::Forms;
+using namespace tarotfixtures;
+
+namespace {
+
+QImage doubleFace(int card) {
+  return rgb(QImage(platform::doubleSizePath(TarotCardTable::picturePath(QStringLiteral("r"), card))));
+}
+
+}  // namespace
+
+class TestDenseScreen : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { QCOMPARE(Forms::get<frmMDI>()->devicePixelRatioF(), 2.0); }
+
+  void init() {
+    testsupport::resetProgram();
+    tarot::tarotState() = tarot::TarotReadingState();
+    Forms::get<frmMDI>();
+  }
+
+  // A dealt Celtic Cross: upright, reversed and crossing cards each show the
+  // double-size picture, turned as the card lies, in a slot of the ordinary
+  // size.
+  void boardShowsDoubleSizeCards() {
+    tarot::TarotReadingState& st = tarot::tarotState();
+    const CardDeal::Rule& r = CardDeal::rule(4);
+    st.blnAutoCast = true;
+    st.blnMinorArcana = r.minorArcana;
+    st.blnMajorArcana = r.majorArcana;
+    st.blnReverseCards = r.reverseCards;
+    st.strSpreadName = QStringLiteral("Celtic Cross");
+    st.lngCardCount = 10;
+    st.strDeckLetter = QStringLiteral("r");
+    QList<double> values;
+    for (int c = 0; c < 10; ++c) values << valueFor(c + 40, 0, 78);
+    for (int c = 0; c < 10; ++c) values << (c % 2 ? 0.9 : 0.1);
+    scriptRnd(values);
+    frmAuto* board = Forms::get<frmAuto>();
+    QCOMPARE(toList(st.lngReversedCards), (QList<int>{43, 45, 47, 49}));
+    for (int k = 0; k < 10; ++k) {
+      QLabel* slot = board->p[std::size_t(k)];
+      const QPixmap shown = slot->pixmap();
+      QCOMPARE(shown.devicePixelRatio(), 2.0);
+      const int card = 40 + k;
+      const QImage upright = doubleFace(card);
+      if (k == 1) {
+        QCOMPARE(rgb(shown), rgb(platform::turnQuarter(upright)));
+        QCOMPARE(slot->size(), QSize(252, 147));
+      } else {
+        QCOMPARE(rgb(shown), st.lngReversedCards.contains(card)
+                                 ? rgb(platform::turnHalf(upright))
+                                 : upright);
+        QCOMPARE(slot->size(), QSize(147, 252));
+      }
+    }
+    // A slot with no card yet shows the double-size back.
+    QCOMPARE(board->p[12]->pixmap().devicePixelRatio(), 2.0);
+  }
+
+  // The spread page's picture and the main window's mode icons.
+  void windowPicturesAreDoubleSize() {
+    frmMDI* mdi = Forms::get<frmMDI>();
+    for (QLabel* icon : {mdi->Picture2, mdi->Picture3, mdi->Picture4}) {
+      QCOMPARE(icon->pixmap().devicePixelRatio(), 2.0);
+      QCOMPARE(platform::logicalSize(icon->pixmap()), icon->size());
+    }
+    mdi->cmdSelectOption[1]->click();
+    frmTarotOpen* splash = Forms::find<frmTarotOpen>();
+    QVERIFY(splash);
+    QCOMPARE(splash->Image1->pixmap().devicePixelRatio(), 2.0);
+    splash->Timer1_Timer();
+    splash->cmdContd->click();
+    Forms::find<frmTarotFront>()->cmdNext->click();
+    frmTarot* page = Forms::find<frmTarot>();
+    QVERIFY(page);
+    page->lstOption->setCurrentRow(3);
+    const QPixmap pic = page->pctCard->pixmap();
+    QCOMPARE(pic.devicePixelRatio(), 2.0);
+    // Fitted into its box as at 100 %, from the double-size drawing.
+    const QSize room = page->pctCard->contentsRect().size();
+    QVERIFY(platform::logicalSize(pic).width() <= room.width());
+    QVERIFY(platform::logicalSize(pic).height() <= room.height());
+    QImage source(platform::doubleSizePath(TarotSpreadTable::picturePath(3)));
+    source.setDevicePixelRatio(2.0);
+    QCOMPARE(rgb(pic), rgb(platform::sizedFor(source, platform::logicalSize(pic), 2.0)));
+  }
+};
+
+int main(int argc, char** argv) {
+  // The density of the screen is set before the application is made.
+  qputenv("QT_SCALE_FACTOR", "2");
+  QApplication app(argc, argv);
+  testsupport::initTestApp(app);
+  TestDenseScreen tc;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&tc, argc, argv);
+}
+
+#include "test_dense_screen.moc"
