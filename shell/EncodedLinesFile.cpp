@@ -69,14 +69,14 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
   return true;
 }
 
-bool write(const QString& path, const QStringList& lines) {
+bool write(const QString& path, const QByteArray& bytes) {
   QSaveFile f(path);
   // Never fall back to writing over the old file in place.
   f.setDirectWriteFallback(false);
   // Unbuffered, so a write that hits a full disk fails at once instead of in
   // a flush whose failure the commit would not report.
   if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  if (!writeAll(f, encode(lines))) {
+  if (!writeAll(f, bytes)) {
     f.cancelWriting();
     return false;
   }

@@ -79,7 +79,7 @@ class TestEncodedLines : public QObject {
     QCOMPARE(bytes.count("\r\n"), 6);
     QCOMPARE(EncodedLinesFile::decode(bytes), kReading);
     const QString path = testsupport::tempDir() + "/round.txt";
-    QVERIFY(EncodedLinesFile::write(path, kReading));
+    QVERIFY(EncodedLinesFile::write(path, bytes));
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(EncodedLinesFile::read(path), std::optional<QStringList>(kReading));
   }
@@ -193,7 +193,7 @@ class TestEncodedLines : public QObject {
     bool saved = true;
     {
       testsupport::FileSizeLimit full(limit);
-      saved = EncodedLinesFile::write(path, kReading);
+      saved = EncodedLinesFile::write(path, EncodedLinesFile::encode(kReading));
     }
     QVERIFY(!saved);
     QCOMPARE(readAll(path), old);
@@ -202,7 +202,8 @@ class TestEncodedLines : public QObject {
   }
 
   void failedWriteWithoutFolder() {
-    QVERIFY(!EncodedLinesFile::write(testsupport::tempDir() + "/no/such/folder/x.txt", kReading));
+    QVERIFY(!EncodedLinesFile::write(testsupport::tempDir() + "/no/such/folder/x.txt",
+                                     EncodedLinesFile::encode(kReading)));
   }
 };
 
