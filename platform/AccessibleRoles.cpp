@@ -99,7 +99,9 @@ class TabItem : public QAccessibleInterface, public QAccessibleActionInterface {
 
 // A tab bar named by its accessible name: its tabs first, then the widgets
 // it holds (the scroll arrows), in the order Qt's own tab bar gives them, so
-// that the bar's events for a tab (by its index) reach that tab.
+// that the bar's events for a tab (by its index) reach that tab. Qt does not
+// promise that a tab bar's focus and selection events carry the tab's index
+// as the child's; today they do.
 class TabList : public QAccessibleWidget {
  public:
   explicit TabList(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
