@@ -13,11 +13,23 @@ bool NumerologyReading::operator==(const NumerologyReading& o) const {
          day == o.day && month == o.month && year == o.year;
 }
 
+namespace {
+
+// A name of nothing but blanks and control characters is no name: a saved
+// reading keeps no control character, so it would open again without one.
+bool isBlankName(const QString& name) {
+  for (const QChar c : name)
+    if (c != QLatin1Char(' ') && c.category() != QChar::Other_Control) return false;
+  return true;
+}
+
+}  // namespace
+
 std::optional<InputRefusal> firstRefusal(const NumerologyReading& r) {
   using F = ReadingField;
-  if (r.ReadingFirstName().isEmpty())
+  if (isBlankName(r.firstName))
     return InputRefusal{QStringLiteral("Please Enter Your First Name"), F::FirstName};
-  if (r.ReadingLastName().isEmpty())
+  if (isBlankName(r.lastName))
     return InputRefusal{QStringLiteral("Please Enter Your Last Name"), F::LastName};
   if (r.day.isEmpty()) return InputRefusal{QStringLiteral("Please Specify Your Birth Date"), F::Day};
   if (r.month.isEmpty())

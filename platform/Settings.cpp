@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 #include "platform/RegularFile.h"
@@ -21,7 +22,20 @@ QString keyPath(const QString& section, const QString& key) {
 // path leads to; so the path is looked at first, without opening it. (A
 // named pipe would hold the open until a writer came; a save through a link
 // to a device would put a file of settings in the device's place.)
-bool usable(const QString& path) { return pathKind(path) != PathKind::Other; }
+//
+// A store larger than the program could ever write is no store of its own
+// either: QSettings would read all of it, holding the start for seconds.
+bool usable(const QString& path) {
+  switch (pathKind(path)) {
+    case PathKind::Missing:
+      return true;
+    case PathKind::RegularFile:
+      return QFileInfo(path).size() <= kLargestSettingsStore;  // a link's target
+    case PathKind::Other:
+      break;
+  }
+  return false;
+}
 
 // While it writes, QSettings takes a lock file named after the store with
 // ".lock" added (not documented; tested), which it opens and reads as well.

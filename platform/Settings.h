@@ -9,8 +9,12 @@
 // one is made). Anything else at its path (a named pipe, a device, a
 // folder, a link to one of them or to nothing) is never opened: reads give
 // the default, a save reports failure and writes nothing, a delete does
-// nothing.
+// nothing. A regular file larger than kLargestSettingsStore is treated the
+// same way.
 namespace platform {
+
+// Far above the largest store the program writes (a few short values).
+constexpr qint64 kLargestSettingsStore = 64 * 1024;
 
 // The store of an application: its INI file in the settings folder, where
 // QSettings(IniFormat, UserScope, app) keeps it.

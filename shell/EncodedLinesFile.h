@@ -40,10 +40,14 @@ std::optional<QStringList> read(const QString& path, qint64 maxSize = kDefaultMa
 // reports an error, fails the write.
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
-// Writes the lines to path through a temporary file beside it that replaces
-// the old file only once every byte is on disk. False when anything failed
-// (no folder, no room, a failing disk): the old file, if any, is left whole.
-bool write(const QString& path, const QStringList& lines);
+// Writes the bytes (a file's, as encode gives them) to path through a
+// temporary file in the same folder that replaces the old file only once
+// every byte is on disk. The temporary file's name is short, so any name
+// that can be written new can be saved over. A link is followed: the file
+// it leads to is replaced. The new file keeps the old one's permissions.
+// False when anything failed (no folder, no room, a failing disk, a folder
+// or device at path): the old file, if any, is left whole.
+bool write(const QString& path, const QByteArray& bytes);
 
 // The characters of text that a saved line cannot keep: those the code page
 // lacks, those whose encoded code would pass 255 (above 170), and control

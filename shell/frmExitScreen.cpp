@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "platform/AccessibleRoles.h"
 #include "platform/App.h"
 #include "platform/Services.h"
 #include "platform/RichTextBox.h"
@@ -75,6 +76,7 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowStaysOnTopHint);
+  platform::reportAsWindow(this);
   shell::fillColour(this, Qt::white);
   setFixedSize(toPx(11115), toPx(4725));
 

@@ -69,9 +69,11 @@ std::optional<Reading> load(const QString& path) {
 }
 
 bool save(const QString& path, const Reading& r) {
-  // A file the reader would refuse is never written: the old one stays.
-  if (!decode(encode(r))) return false;
-  return EncodedLinesFile::write(path, lines(r));
+  // The bytes written are the bytes the reader accepted; a file it would
+  // refuse is never written, and the old one stays.
+  const QByteArray bytes = encode(r);
+  if (!decode(bytes)) return false;
+  return EncodedLinesFile::write(path, bytes);
 }
 
 }  // namespace TarotReadingFile

@@ -44,9 +44,11 @@ std::optional<Reading> load(const QString& path) {
 }
 
 bool save(const QString& path, const Reading& r) {
-  // A file the reader would refuse is never written: the old one stays.
-  if (!decode(encode(r))) return false;
-  return EncodedLinesFile::write(path, {r.name, r.day, r.month, r.year});
+  // The bytes written are the bytes the reader accepted; a file it would
+  // refuse is never written, and the old one stays.
+  const QByteArray bytes = encode(r);
+  if (!decode(bytes)) return false;
+  return EncodedLinesFile::write(path, bytes);
 }
 
 }  // namespace TarotNumerologyReadingFile

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <iterator>
 
+#include "platform/AccessibleRoles.h"
 #include "platform/ChildMenus.h"
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
@@ -389,7 +390,8 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setTwGeometry(Label14, 1012, 0, 9450, 195);
   connect(Label14, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
 
-  TS = platform::named(new QTabBar(client), QStringLiteral("TS"), QStringLiteral("Result pages"));
+  TS = platform::named(new QTabBar(client), QStringLiteral("TS"));
+  platform::nameTabList(TS, QStringLiteral("Reading pages"));
   TS->setFont(verdana(8.25, true));
   TS->addTab(QStringLiteral("Tarot && Life Path Number"));
   TS->addTab(QStringLiteral("Tarot && Destiny Number"));

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -128,6 +129,12 @@ class TestAboutExit : public QObject {
     QVERIFY(x->isWindow());
     QCOMPARE(x->windowTitle(), QString("Auravane v1.15"));
     QCOMPARE(x->lblExitScreenCaption->text(), QString("Auravane v1.15"));
+    // A screen reader is told a window opened, and which.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(x);
+    QCOMPARE(a->role(), QAccessible::Window);
+    QCOMPARE(a->text(QAccessible::Name), QString("Auravane v1.15"));
+    QCOMPARE(a->child(a->indexOfChild(QAccessible::queryAccessibleInterface(x->cmdClose)))->object(),
+             x->cmdClose);
     QCOMPARE(testsupport::fakes().endCalls, 0);
     if (byExitButton) QTest::mouseClick(x->cmdClose, Qt::LeftButton);
     else x->close();

@@ -2,11 +2,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <sys/stat.h>
 
+#include "numerology/NumerologyReadingFile.h"
 #include "platform/Cp1252.h"
 #include "shell/EncodedLinesFile.h"
 #include "shell/modTextEncoding.h"
+#include "tarot/TarotReadingFile.h"
+#include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "testsupport_core.h"
 
 namespace {
@@ -40,6 +45,34 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Each mode's save, the bytes it writes and whether its reader takes the
+// file back.
+struct ModeFile {
+  QString extension;
+  std::function<bool(const QString&)> save;
+  QByteArray bytes;
+  std::function<bool(const QString&)> opens;
+};
+
+ModeFile modeFile(const QString& mode) {
+  if (mode == QLatin1String("tarot")) {
+    const TarotReadingFile::Reading r{"Three Cards", "m", {12, 0, 77}, {77}};
+    return {"lqs", [r](const QString& p) { return TarotReadingFile::save(p, r); },
+            TarotReadingFile::encode(r),
+            [](const QString& p) { return TarotReadingFile::load(p).has_value(); }};
+  }
+  if (mode == QLatin1String("numerology")) {
+    numerology::NumerologyReading r{"ANNA", "", "LEE", "7", "March", "1984"};
+    return {"num", [r](const QString& p) { return NumerologyReadingFile::save(p, r); },
+            NumerologyReadingFile::encode(r),
+            [r](const QString& p) { return NumerologyReadingFile::load(p) == r; }};
+  }
+  const tarotnumerology::Reading r{"Ann Lee", "31", "December", "2050"};
+  return {"tnm", [r](const QString& p) { return TarotNumerologyReadingFile::save(p, r); },
+          TarotNumerologyReadingFile::encode(r),
+          [r](const QString& p) { return TarotNumerologyReadingFile::load(p) == r; }};
 }
 
 const QStringList kReading = {QStringLiteral("Anna"), QString(), QStringLiteral("Larsen"),
@@ -79,7 +112,7 @@ class TestEncodedLines : public QObject {
     QCOMPARE(bytes.count("\r\n"), 6);
     QCOMPARE(EncodedLinesFile::decode(bytes), kReading);
     const QString path = testsupport::tempDir() + "/round.txt";
-    QVERIFY(EncodedLinesFile::write(path, kReading));
+    QVERIFY(EncodedLinesFile::write(path, bytes));
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(EncodedLinesFile::read(path), std::optional<QStringList>(kReading));
   }
@@ -187,22 +220,95 @@ class TestEncodedLines : public QObject {
   }
   void failedWriteKeepsTheOldFile() {
     QFETCH(qint64, limit);
-    const QString path = testsupport::tempDir() + "/old.txt";
+    const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
+    const QString path = dir.path() + "/old.txt";
     const QByteArray old = EncodedLinesFile::encode({"an", "earlier", "reading"});
     writeBytes(path, old);
     bool saved = true;
     {
       testsupport::FileSizeLimit full(limit);
-      saved = EncodedLinesFile::write(path, kReading);
+      saved = EncodedLinesFile::write(path, EncodedLinesFile::encode(kReading));
     }
     QVERIFY(!saved);
     QCOMPARE(readAll(path), old);
     // Nothing is left behind beside it.
-    QCOMPARE(QDir(testsupport::tempDir()).entryList({"old.txt*"}, QDir::Files), QStringList{"old.txt"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
   }
 
   void failedWriteWithoutFolder() {
-    QVERIFY(!EncodedLinesFile::write(testsupport::tempDir() + "/no/such/folder/x.txt", kReading));
+    QVERIFY(!EncodedLinesFile::write(testsupport::tempDir() + "/no/such/folder/x.txt",
+                                     EncodedLinesFile::encode(kReading)));
+  }
+
+  // A reading whose file name is as long as the file system takes (255
+  // bytes) or nearly so is saved over as it is saved new, in every mode;
+  // a disk that fills up leaves the earlier file whole.
+  void longNamesSaveOver_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("length");
+    for (const char* mode : {"tarot", "numerology", "tarot numerology"})
+      for (int length = 249; length <= 255; ++length)
+        QTest::addRow("%s, %d bytes", mode, length) << QString::fromLatin1(mode) << length;
+  }
+  void longNamesSaveOver() {
+    QFETCH(QString, mode);
+    QFETCH(int, length);
+    const ModeFile file = modeFile(mode);
+    const QString name = QString(length - 4, QLatin1Char('r')) + "." + file.extension;
+    QCOMPARE(QFile::encodeName(name).size(), length);
+    const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
+    const QString path = dir.path() + "/" + name;
+    QVERIFY(file.save(path));  // new
+    QCOMPARE(readAll(path), file.bytes);
+
+    writeBytes(path, "an earlier reading");
+    bool saved = true;
+    {
+      testsupport::FileSizeLimit full(5);
+      saved = file.save(path);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), QByteArray("an earlier reading"));
+
+    QVERIFY(file.save(path));  // over the earlier one
+    QCOMPARE(readAll(path), file.bytes);
+    QVERIFY(file.opens(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+
+  // A save over an earlier file keeps its permissions; a new file gets those
+  // of any file made new; a link stays a link to the file it saves into;
+  // a folder in the file's place is left as it is.
+  void replacedFileKeepsItsKind() {
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    const QString kept = dir + "/kept.txt";
+    writeBytes(kept, "old");
+    QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(EncodedLinesFile::write(kept, bytes));
+    QCOMPARE(readAll(kept), bytes);
+    QCOMPARE(QFile::permissions(kept) & 0x7077,
+             QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+
+    const QString made = dir + "/made.txt";
+    writeBytes(made, "");  // made the ordinary way, by the same mask
+    const QFile::Permissions usual = QFile::permissions(made);
+    QVERIFY(QFile::remove(made));
+    QVERIFY(EncodedLinesFile::write(made, bytes));
+    QCOMPARE(QFile::permissions(made), usual);
+
+    const QString link = dir + "/link.txt";
+    QVERIFY(QFile::link(kept, link));
+    QVERIFY(EncodedLinesFile::write(link, EncodedLinesFile::encode({"linked"})));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(kept), EncodedLinesFile::encode({"linked"}));
+
+    QVERIFY(QDir(dir).mkdir("folder.txt"));
+    QVERIFY(!EncodedLinesFile::write(dir + "/folder.txt", bytes));
+    QVERIFY(QFileInfo(dir + "/folder.txt").isDir());
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{"folder.txt", "kept.txt", "link.txt", "made.txt"}));
   }
 };
 

@@ -606,6 +606,43 @@ class TestMainWindow : public QObject {
     clearStore(store);
   }
 
+  // A store larger than the program could ever write is not its store: the
+  // start reads nothing from it and writes nothing to it. One at the limit
+  // is read and written as ever.
+  void settingsStoreTooLarge_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("one byte over the limit") << platform::kLargestSettingsStore + 1 << false;
+    QTest::newRow("tens of megabytes") << qint64(20 * 1024 * 1024) << false;
+    QTest::newRow("at the limit") << platform::kLargestSettingsStore << true;
+  }
+  void settingsStoreTooLarge() {
+    QFETCH(qint64, size);
+    QFETCH(bool, used);
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    QByteArray bytes = "[Settings]\nKey=stored\n;";
+    bytes += QByteArray(size - bytes.size() - 1, 'x') + '\n';
+    {
+      QFile f(store);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QCOMPARE(f.write(bytes), size);
+    }
+    modHelp::UpdateReminder();
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key", "default"),
+             QString(used ? "stored" : "default"));
+    QCOMPARE(platform::SaveSetting(platform::exeName(), kSection, "Other", "value"), used);
+    if (used) {
+      QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Other"), QString("value"));
+    } else {
+      platform::DeleteSetting(platform::exeName(), kSection, "Key");
+      QCOMPARE(fileBytes(store), bytes);
+      QVERIFY(!QFileInfo::exists(store + ".lock"));
+    }
+    clearStore(store);
+  }
+
   // People link their settings files: a link to a regular file is read and
   // written through, the file it leads to is updated and the link stays.
   void settingsStoreThroughALink() {

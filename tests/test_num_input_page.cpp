@@ -1,5 +1,7 @@
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMdiSubWindow>
 
@@ -96,6 +98,37 @@ class TestNumInputPage : public QObject {
     QCOMPARE(page->focusWidget()->objectName(), focus);
     QVERIFY(!Forms::isLoaded<frmKestrune>());
     QVERIFY(page->isVisible());
+  }
+
+  // A name given through a screen reader's editing may hold nothing but
+  // control characters, which no key types; it is no name, as blanks are
+  // none (a saved reading would open again without it).
+  void controlCharactersAreNoName_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("first name") << "txtFirstName" << "\t\x01" << "Please Enter Your First Name";
+    QTest::newRow("last name, with blanks") << "txtLastName" << " \x1b \x7f"
+                                            << "Please Enter Your Last Name";
+  }
+  void controlCharactersAreNoName() {
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    frmKestruneSoftwareMain* page = openInputPage();
+    page->activateWindow();
+    fill(page, "ANN", "", "LEE");
+    auto* edit = page->findChild<QLineEdit*>(box);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(edit);
+    QVERIFY(a && a->editableTextInterface());
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    QCOMPARE(edit->text(), text);
+    page->cmdNext->click();
+    auto& boxes = testsupport::fakes().boxes;
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, message);
+    QCOMPARE(page->focusWidget(), edit);
+    QVERIFY(!Forms::isLoaded<frmKestrune>());
   }
 
   // Typed lower-case letters become capitals, and so do pasted ones: a

@@ -65,6 +65,15 @@ class TestNumReading : public QObject {
     row("no names: first comes first", reading("", "", ""), "Please Enter Your First Name",
         F::FirstName);
     row("no last name", reading("ANN", "", " "), "Please Enter Your Last Name", F::LastName);
+    // A saved reading keeps no control character: a name of nothing else
+    // would open again as none.
+    row("first name of control characters", reading("\t\x01\x7f", "", "LEE"),
+        "Please Enter Your First Name", F::FirstName);
+    row("first name of blanks and control characters", reading(" \r\n ", "", "LEE"),
+        "Please Enter Your First Name", F::FirstName);
+    row("last name of control characters", reading("ANN", "", QStringLiteral("\u0085\u009F")),
+        "Please Enter Your Last Name", F::LastName);
+    row("a letter among control characters", reading("\tA\t", "", "\x02LEE"), "", F::FirstName);
     row("no day before no month", reading("ANN", "", "LEE", "", "", "1979"),
         "Please Specify Your Birth Date", F::Day);
     row("no month", reading("ANN", "", "LEE", "", "6", ""), "Please Specify Your Birth Month",

@@ -1,6 +1,7 @@
 // The tarot-numerology reading as a person finishes it: the Numerology
 // Spread on the result window's third page, the report window that Save
 // opens, its printout and the reading file it saves.
+#include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -194,6 +195,36 @@ class TestTarotNumerologyReportWindow : public QObject {
 
     d->TS->setCurrentIndex(2);
     QVERIFY(d->picNumerologySpread->isVisible());
+  }
+
+  // The tab list is read as what it is, whichever page shows; its tabs are
+  // its children, each by its caption, the current one selected, and each
+  // opens its page when pressed.
+  void tabListForAScreenReader() {
+    frmTarotNumerologyDisplay* d = reading(QStringLiteral("Ann Lee"));
+    QVERIFY(d);
+    QCOMPARE(d->TS->objectName(), QString("TS"));
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(d->TS);
+    QCOMPARE(list->role(), QAccessible::PageTabList);
+    QVERIFY(list->childCount() >= 3);
+    const QStringList captions = {"Tarot & Life Path Number", "Tarot & Destiny Number",
+                                  "Numerology Spread"};
+    for (int current = 0; current < 3; ++current) {
+      d->TS->setCurrentIndex(current);
+      QCOMPARE(list->text(QAccessible::Name), QString("Reading pages"));
+      for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* tab = list->child(i);
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), captions[i]);
+        QCOMPARE(bool(tab->state().selected), i == current);
+        QCOMPARE(tab->parent(), list);
+        QCOMPARE(list->indexOfChild(tab), i);
+        QCOMPARE(list->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+      }
+    }
+    list->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(d->TS->currentIndex(), 1);
+    QVERIFY(d->picDestiny->isVisible());
   }
 
   // Every reading draws anew: Back and another reading replace the grid and
