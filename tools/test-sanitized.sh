@@ -24,7 +24,15 @@ cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=Sanitized \
 cmake --build build-sanitized -j"$jobs"
 # Leaks are checked at each test's end; the suppressions name only system
 # libraries that keep their memory until the process ends, on purpose.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+# intercept_tls_get_addr=0: the leak checker of clang 14 keeps the ranges of
+# threads' dynamic thread-local storage through __tls_get_addr; after a test
+# that runs the real file dialog it was left with a range that is not mapped
+# ("DTLS ... at 0x378b-0x80000488d"), and its tracer crashed reading it as
+# the process ended ("Tracer caught signal 11"): a failure of the checker
+# rather than of the program. Without that tracking,
+# such storage is not searched for pointers: a block only it points to would
+# be reported as a leak (a failing test), never hidden.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:print_stacktrace=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0"
 cd build-sanitized
