@@ -118,7 +118,7 @@ void KestruneReportWindow::reject() { cmdBack->click(); }
 // whether to save without them; the name always ends in ".num", so that the
 // file opens again; a failed write says so and leaves an earlier file whole.
 void KestruneReportWindow::cmdSave_Click() {
-  const numerology::NumerologyReading reading = numerology::numerologyState().reading();
+  const numerology::NumerologyReading reading = numerology::numerologyState().reading;
   if (!shell::confirmUnkeptCharacters(NumerologyReadingFile::unkeptCharacters(reading))) return;
 
   const std::optional<QString> path =

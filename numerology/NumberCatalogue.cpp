@@ -165,7 +165,7 @@ NumberSection numberSection(NumberId id, NumerologyState& state, const QDate& to
   const NumberEntry& e = entry(id);
   NumberSection s;
   if (!e.compute) return s;
-  const NumberResult r = e.compute(state.reading(), today, state);
+  const NumberResult r = e.compute(state.reading, today, state);
   s.labelCaption = r.labelCaption;
   const bool comprehensive = state.comprehensive();
   if (!r.refusal.isEmpty()) {
@@ -179,7 +179,7 @@ NumberSection numberSection(NumberId id, NumerologyState& state, const QDate& to
 }
 
 ComprehensiveReport comprehensiveReading(NumerologyState& state, const QDate& today) {
-  const NumerologyReading& reading = state.reading();
+  const NumerologyReading& reading = state.reading;
   const QString blank = QStringLiteral(" ");
   ComprehensiveReport report;
   report.pieces = {

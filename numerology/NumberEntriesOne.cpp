@@ -40,7 +40,7 @@ NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today, Num
 // Maturity rests on the Life Path and Destiny numbers this reading has
 // computed so far; while either is missing it refuses and names both.
 NumberResult maturityNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
-  const MaturityResult m = maturityFrom(state.chooser().LifePathNum, state.chooser().DestinyNum);
+  const MaturityResult m = maturityFrom(state.chooser.LifePathNum, state.chooser.DestinyNum);
   if (m.refused) {
     NumberResult r;
     r.refusal = maturityRefusal();  // the label keeps its caption
@@ -107,17 +107,17 @@ NumberResult rationalThoughtNumber(const NumerologyReading& in, const QDate& tod
 }
 
 NumberResult leBridgeNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
-  const BridgeResult b = bridgeFrom(state.chooser().DestinyNum, state.chooser().LifePathNum);
+  const BridgeResult b = bridgeFrom(state.chooser.DestinyNum, state.chooser.LifePathNum);
   return shown(b.number, NumberTextsOne::leBridgeText(b.number));
 }
 
 NumberResult hpBridgeNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
-  const BridgeResult b = bridgeFrom(state.chooser().SoulUrgeNum, state.chooser().InnerDreamsNum);
+  const BridgeResult b = bridgeFrom(state.chooser.SoulUrgeNum, state.chooser.InnerDreamsNum);
   return shown(b.number, NumberTextsOne::hpBridgeText(b.number));
 }
 
 NumberResult karmicDebtNumber(const NumerologyReading&, const QDate&, NumerologyState& state) {
-  const ChooserState& c = state.chooser();
+  const ChooserState& c = state.chooser;
   const KarmicDebtResult k = karmicDebtFrom(c.LifePathKarmicSum, c.DestinyTotal, c.SoulUrgeTotal,
                                             c.InnerDreamsTotal, c.BirthDayNum);
   return shown(k.number, NumberTextsOne::karmicDebtText(k.number));

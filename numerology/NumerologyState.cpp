@@ -5,33 +5,33 @@
 namespace numerology {
 
 void NumerologyState::beginReading(const NumerologyReading& r) {
-  reading_ = r;
-  chooser_ = ChooserState();
+  fields_.reading = r;
+  fields_.chooser = ChooserState();
 }
 
 void NumerologyState::recordLifePath(int number, int karmicSum) {
-  chooser_.LifePathNum = number;
-  chooser_.LifePathKarmicSum = karmicSum;
+  fields_.chooser.LifePathNum = number;
+  fields_.chooser.LifePathKarmicSum = karmicSum;
 }
 
-void NumerologyState::recordBirthDay(int day) { chooser_.BirthDayNum = day; }
+void NumerologyState::recordBirthDay(int day) { fields_.chooser.BirthDayNum = day; }
 
 void NumerologyState::recordDestiny(int total, int number) {
-  chooser_.DestinyTotal = total;
-  chooser_.DestinyNum = number;
+  fields_.chooser.DestinyTotal = total;
+  fields_.chooser.DestinyNum = number;
 }
 
 void NumerologyState::recordSoulUrge(int total, int number) {
-  chooser_.SoulUrgeTotal = total;
-  chooser_.SoulUrgeNum = number;
+  fields_.chooser.SoulUrgeTotal = total;
+  fields_.chooser.SoulUrgeNum = number;
 }
 
 void NumerologyState::recordInnerDreams(int total, int number) {
-  chooser_.InnerDreamsTotal = total;
-  chooser_.InnerDreamsNum = number;
+  fields_.chooser.InnerDreamsTotal = total;
+  fields_.chooser.InnerDreamsNum = number;
 }
 
-void NumerologyState::recordHiddenPassion(int number) { chooser_.HiddenPassionNum = number; }
+void NumerologyState::recordHiddenPassion(int number) { fields_.chooser.HiddenPassionNum = number; }
 
 NumerologyState& numerologyState() {
   static NumerologyState s;

@@ -77,8 +77,8 @@ class TestNumChooser : public QObject {
     for (const QString& run : formats)
       if (run != "\\n") QVERIFY2(run.endsWith("|b|" + cyan), qPrintable(run));
     QCOMPARE(c->lblDestiny->text(), QStringLiteral("8"));
-    QCOMPARE(numerology::numerologyState().chooser().DestinyTotal, 44);
-    QCOMPARE(numerology::numerologyState().chooser().DestinyNum, 8);
+    QCOMPARE(numerology::numerologyState().chooser.DestinyTotal, 44);
+    QCOMPARE(numerology::numerologyState().chooser.DestinyNum, 8);
     QVERIFY(!Forms::isLoaded<frmKestruneSoftwareDisplay>());
     QVERIFY(c->isVisible());
 
@@ -91,7 +91,7 @@ class TestNumChooser : public QObject {
     QCOMPARE(title, QStringLiteral("LifePath Number"));
     QVERIFY(text.startsWith("Your LifePath Number is: 22" + kCrLf + kCrLf + "This is one"));
     QCOMPARE(c->lblLifePath->text(), QStringLiteral("22"));
-    QCOMPARE(numerology::numerologyState().chooser().LifePathKarmicSum, 22);
+    QCOMPARE(numerology::numerologyState().chooser.LifePathKarmicSum, 22);
   }
 
   // The numbers come from the reading "&Next" kept, as typed: what the
@@ -100,7 +100,7 @@ class TestNumChooser : public QObject {
     frmKestrune* c = openChooser(" JOHN", "", "SMITH", "August", "6", "1979");
     frmKestruneSoftwareMain* page = Forms::find<frmKestruneSoftwareMain>();
     fill(page, "ANN", "", "LEE", "May", "1", "1900");
-    QCOMPARE(numerology::numerologyState().reading().firstName, QStringLiteral(" JOHN"));
+    QCOMPARE(numerology::numerologyState().reading.firstName, QStringLiteral(" JOHN"));
     QVERIFY(whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdDestiny->click(); }, nullptr));
     QCOMPARE(c->lblDestiny->text(), QStringLiteral("8"));
     // Balance takes the first character as typed: the leading blank counts 0.
@@ -149,9 +149,9 @@ class TestNumChooser : public QObject {
     frmKestrune* c = openChooser(first, "", last, month, day, year);
     whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdLifePath->click(); }, nullptr);
     whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdDestiny->click(); }, nullptr);
-    QCOMPARE(numerology::numerologyState().chooser().LifePathNum, lifePath);
-    QCOMPARE(numerology::numerologyState().chooser().LifePathKarmicSum, karmicSum);
-    QCOMPARE(numerology::numerologyState().chooser().DestinyNum, destiny);
+    QCOMPARE(numerology::numerologyState().chooser.LifePathNum, lifePath);
+    QCOMPARE(numerology::numerologyState().chooser.LifePathKarmicSum, karmicSum);
+    QCOMPARE(numerology::numerologyState().chooser.DestinyNum, destiny);
     QCOMPARE(c->lblLifePath->text(), QString::number(lifePath));
   }
 
@@ -244,7 +244,7 @@ class TestNumChooser : public QObject {
       QWidget* area = Forms::find<frmMDI>()->mdiArea()->viewport();
       QVERIFY(area->rect().contains(page->frame()->geometry()));
     }
-    QCOMPARE(numerology::numerologyState().chooser().LifePathNum, 11);
+    QCOMPARE(numerology::numerologyState().chooser.LifePathNum, 11);
 
     page->mnuNext_Click();
     if (!namesKept) return;  // stops at the first name's message

@@ -89,7 +89,7 @@ class TestNumInputPage : public QObject {
     if (message.isEmpty()) {
       QVERIFY(boxes.isEmpty());
       QVERIFY(Forms::isLoaded<frmKestrune>());
-      QCOMPARE(numerology::numerologyState().reading().ReadingFirstName(), QStringLiteral("ANN"));
+      QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), QStringLiteral("ANN"));
       return;
     }
     QCOMPARE(boxes.size(), 1);
@@ -158,15 +158,15 @@ class TestNumInputPage : public QObject {
     frmKestruneSoftwareMain* page = Forms::find<frmKestruneSoftwareMain>();
     fill(page, "  JOHN ", " Q ", " SMITH  ", "December", "31", "2050");
     page->mnuNext->trigger();
-    const numerology::NumerologyReading& r = numerology::numerologyState().reading();
+    const numerology::NumerologyReading& r = numerology::numerologyState().reading;
     QCOMPARE(r.ReadingFirstName(), QStringLiteral("JOHN"));
     QCOMPARE(r.ReadingMiddleName(), QStringLiteral("Q"));
     QCOMPARE(r.ReadingLastName(), QStringLiteral("SMITH"));
     QCOMPARE(r.ReadingBirthMonth(), QStringLiteral("December"));
     QCOMPARE(r.ReadingBirthDate(), QStringLiteral("31"));
     QCOMPARE(r.ReadingBirthYear(), QStringLiteral("2050"));
-    QCOMPARE(numerology::numerologyState().chooser().LifePathNum, 0);
-    QCOMPARE(numerology::numerologyState().chooser().DestinyTotal, 0);
+    QCOMPARE(numerology::numerologyState().chooser.LifePathNum, 0);
+    QCOMPARE(numerology::numerologyState().chooser.DestinyTotal, 0);
     QVERIFY(!page->isVisible());
     QVERIFY(Forms::isLoaded<frmKestruneSoftwareMain>());
     QVERIFY(Forms::find<frmKestrune>()->isVisible());
@@ -213,7 +213,7 @@ class TestNumInputPage : public QObject {
     QCOMPARE(page->cboDate->currentText(), QStringLiteral("29"));
     QCOMPARE(page->cboYear->currentText(), QStringLiteral("1900"));
     QVERIFY(Forms::isLoaded<frmKestrune>());
-    QCOMPARE(numerology::numerologyState().reading().ReadingLastName(), QStringLiteral("O'NEIL"));
+    QCOMPARE(numerology::numerologyState().reading.ReadingLastName(), QStringLiteral("O'NEIL"));
   }
 
   // A file whose names are missing opens into the page and stops at the

@@ -251,7 +251,7 @@ class TestNumKeyboard : public QObject {
     QTest::keyClick(w, Qt::Key_Return);
     if (opens == "chooser") {
       QVERIFY(Forms::find<frmKestrune>() && Forms::find<frmKestrune>()->isVisible());
-      QCOMPARE(numerology::numerologyState().reading().ReadingLastName(), QString("LEE"));
+      QCOMPARE(numerology::numerologyState().reading.ReadingLastName(), QString("LEE"));
     } else if (opens == "result") {
       QVERIFY(Forms::find<frmTarotNumerologyDisplay>());
     } else {

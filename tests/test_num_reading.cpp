@@ -1,4 +1,5 @@
 #include <QTest>
+#include <utility>
 
 #include "numerology/NumberCatalogue.h"
 #include "numerology/NumberEntriesOne.h"
@@ -103,6 +104,24 @@ class TestNumReading : public QObject {
     QCOMPARE(r.ReadingBirthYear(), QStringLiteral("1900"));
   }
 
+  // A copy of the state, and a state assigned over (as the program's reset
+  // does), read their own reading and numbers, never those of the state
+  // they came from.
+  void stateCopiesReadTheirOwnFields() {
+    numerology::NumerologyState original;
+    original.beginReading(reading("ANN", "", "LEE"));
+    original.recordLifePath(7, 25);
+    const numerology::NumerologyState copy(original);
+    numerology::NumerologyState assigned;
+    assigned = original;
+    original.beginReading(reading("BOB", "", "RAY"));
+    for (const numerology::NumerologyState* s : {&copy, &std::as_const(assigned)}) {
+      QCOMPARE(s->reading.ReadingFirstName(), QStringLiteral("ANN"));
+      QCOMPARE(s->chooser.LifePathNum, 7);
+    }
+    QCOMPARE(original.chooser.LifePathNum, 0);
+  }
+
   // The comprehensive reading: the header with the names as typed, the 22
   // sections in their order, two closing line ends; header and closing line
   // ends keep the box's look. The state leaves comprehensive mode, and the
@@ -130,9 +149,9 @@ class TestNumReading : public QObject {
     QVERIFY(openings.back().startsWith(QStringLiteral("Your Rational Thought Number is: ")));
 
     QVERIFY(!state.comprehensive());
-    QCOMPARE(state.chooser().LifePathNum, 22);
+    QCOMPARE(state.chooser.LifePathNum, 22);
     // Maturity rests on this reading's Life Path 22 and Destiny 6: 2+2+6.
-    QCOMPARE(state.chooser().DestinyNum, 6);
+    QCOMPARE(state.chooser.DestinyNum, 6);
     QVERIFY(openings[10].startsWith("Your Maturity Number is: 1" + kCrLf));
     QCOMPARE(report.labelCaptions.front(), std::make_pair(NumberId::LifePath, QStringLiteral("22")));
   }

@@ -206,7 +206,7 @@ class TestRoundTrip : public QObject {
       frmKestrune* c = openChooser(QString(longest, 'A'), QString(longest, 'B'), QString(longest, 'C'),
                                    "September", "31", "2050");
       QVERIFY(c);
-      const numerology::NumerologyReading saved = numerology::numerologyState().reading();
+      const numerology::NumerologyReading saved = numerology::numerologyState().reading;
       saveNumerology(c, path);
       QCOMPARE(QFileInfo(path).size(), qint64(3 * (longest + 2) + 11 + 4 + 6));
       QVERIFY(QFileInfo(path).size() > 64 * 1024);
@@ -215,7 +215,7 @@ class TestRoundTrip : public QObject {
       QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
       QVERIFY(Forms::isLoaded<frmKestrune>());
       QCOMPARE(page->txtLastName->text().size(), longest);
-      QVERIFY(numerology::numerologyState().reading() == saved);
+      QVERIFY(numerology::numerologyState().reading == saved);
     } else if (mode == QLatin1String("tnm")) {
       const QString name = QString(longest, 'Z');
       saveTarotNumerology(name, path);
@@ -580,7 +580,7 @@ class TestRoundTrip : public QObject {
       QCOMPARE(tarotnumerology::tnState().reading.name, reopened);
     } else {
       openNumerology(path);
-      QCOMPARE(numerology::numerologyState().reading().ReadingFirstName(), reopened);
+      QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), reopened);
     }
     QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
   }
