@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -209,6 +210,10 @@ void frmAuto::Form_Load() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame())) {
     sub->setWindowFlags(Qt::FramelessWindowHint);
     sub->resize(size());
+    // The board's cover of the area follows its place and the area's size.
+    sub->installEventFilter(this);
+    watchedArea_ = sub->parentWidget();
+    if (watchedArea_) watchedArea_->installEventFilter(this);
   }
   placeTopCentre();
 
@@ -375,11 +380,61 @@ void frmAuto::placeSlot(int spreadIndex, int k) {
   fitToCards();
 }
 
+bool frmAuto::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == frame() && event->type() == QEvent::Move) ||
+      (watched == watchedArea_ && event->type() == QEvent::Resize)) {
+    // Once the area has dealt with the change itself: a window resized
+    // while the area lays out its scroll bars leaves them as they were.
+    if (!fitQueued_) {
+      fitQueued_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            fitQueued_ = false;
+            fitToCards();
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QSize frmAuto::designSizeInSight() const {
+  QWidget* outer = frame();
+  auto* area = watchedArea_ ? qobject_cast<QAbstractScrollArea*>(watchedArea_->parentWidget())
+                            : nullptr;
+  if (!area || outer == this) return QSize();
+  // The place in the area as scrolled, which scrolling leaves unchanged.
+  const QPoint at = outer->pos() + QPoint(area->horizontalScrollBar()->value(),
+                                          area->verticalScrollBar()->value());
+  const QSize rest = watchedArea_->size() - QSize(at.x(), at.y());
+  return rest.boundedTo(QSize(toPx(kBoardWidth), toPx(kBoardHeight))).expandedTo(QSize(0, 0));
+}
+
 // The board ends a margin past the lowest and the rightmost of the cards
 // laid on it, their position numbers included, so that scrolling stops
-// where the spread ends; with no card laid it keeps its design size. The
-// frame around it takes the same size and stays in sight.
+// where the spread ends; with no card laid it keeps its design size. It is
+// never smaller than what its design size covered of the client area, so
+// the area's dark ground shows beside or below a small spread only where
+// it showed beside the design-sized board, and scrolling never leads past
+// the cards into an empty board. The frame around it takes the same size
+// and stays in sight.
 void frmAuto::fitToCards() {
+  // Sizing the frame may move it, which sizes it again: the size is worked
+  // out afresh until it holds.
+  if (fitting_) {
+    fitAgain_ = true;
+    return;
+  }
+  QScopedValueRollback<bool> busy(fitting_, true);
+  for (int round = 0; round < 4; ++round) {
+    fitAgain_ = false;
+    fitToCardsOnce();
+    if (!fitAgain_) break;
+  }
+}
+
+void frmAuto::fitToCardsOnce() {
   QRect cards;
   for (int k = 0; k < kSlotCount; ++k) {
     QLabel* slot = p[std::size_t(k)];
@@ -391,7 +446,8 @@ void frmAuto::fitToCards() {
   const int margin = toPx(kCardMargin);
   const QSize size = cards.isEmpty()
                          ? QSize(toPx(kBoardWidth), toPx(kBoardHeight))
-                         : QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin);
+                         : QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin)
+                               .expandedTo(designSizeInSight());
   if (size == client_->size()) return;
   client_->setFixedSize(size);
   const QSize outer = sizeHint();

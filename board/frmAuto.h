@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -98,6 +99,7 @@ class frmAuto : public QMainWindow, public platform::Form {
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void deal(int method, int no);
@@ -108,6 +110,10 @@ class frmAuto : public QMainWindow, public platform::Form {
   QPixmap designPicture(int k) const;
   // Sizes the board to the cards laid on it (see the .cpp).
   void fitToCards();
+  void fitToCardsOnce();
+  // What the board at its design size covered of the client area, from
+  // its place there to the area's right and bottom edges.
+  QSize designSizeInSight() const;
   // Starts reading the faces' pictures on worker threads, for showCards.
   void readFacesAhead(const std::vector<CardFace>& faces);
 
@@ -115,6 +121,11 @@ class frmAuto : public QMainWindow, public platform::Form {
   // set, showCard takes its pictures from here.
   std::unique_ptr<CardPictures::FacesAhead> facesAhead_;
   QWidget* client_ = nullptr;
+  // The client area watched for its size, and fitToCards at work.
+  QPointer<QWidget> watchedArea_;
+  bool fitting_ = false;
+  bool fitAgain_ = false;
+  bool fitQueued_ = false;
   int lngCard = 0;   // the card last drawn
   QPixmap picCard;   // the last reversed card's picture
 };

@@ -510,6 +510,10 @@ class TestTarotRoad : public QObject {
     frmAuto* board = Forms::find<frmAuto>();
     QVERIFY(board && board->isVisible());
     QMdiArea* area = mdi()->mdiArea();
+    // The board follows the area's size once the area has laid out its
+    // scroll bars, which may take it a second turn of the event loop.
+    QApplication::processEvents();
+    QApplication::processEvents();
     area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     QRect cards;
@@ -521,12 +525,20 @@ class TestTarotRoad : public QObject {
     const QRect inSight = area->viewport()->rect();
     const QRect ground = seenAt(board->slotArea());
     // Scrolled to the end, the cards reach the edges of what is in sight
-    // (or the board fits whole); either way the board ends close past them.
+    // (or the board fits whole); the board ends close past them, or at
+    // the edges of what is in sight, whichever is further: no dark ground
+    // shows beside or below a small spread, and no scrolling leads into an
+    // empty board.
     QVERIFY(inSight.contains(cards.bottomRight()));
-    QVERIFY2(ground.bottom() - cards.bottom() <= 10 && ground.right() - cards.right() <= 10,
-             qPrintable(QStringLiteral("board to %1,%2, cards to %3,%4")
-                            .arg(ground.right()).arg(ground.bottom())
-                            .arg(cards.right()).arg(cards.bottom())));
+    const QString where = QStringLiteral("board %1,%2 to %3,%4, cards to %5,%6, in sight to %7,%8")
+                              .arg(ground.left()).arg(ground.top())
+                              .arg(ground.right()).arg(ground.bottom())
+                              .arg(cards.right()).arg(cards.bottom())
+                              .arg(inSight.right()).arg(inSight.bottom());
+    QVERIFY2(ground.contains(inSight), qPrintable(where));
+    QVERIFY2(ground.bottom() <= qMax(cards.bottom() + 10, inSight.bottom()) &&
+                 ground.right() <= qMax(cards.right() + 10, inSight.right()),
+             qPrintable(where));
     QVERIFY(ground.bottom() >= cards.bottom() && ground.right() >= cards.right());
     QCOMPARE(board->frame()->size(), board->slotArea()->size());
   }
