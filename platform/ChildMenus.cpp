@@ -1,8 +1,6 @@
 #include "platform/ChildMenus.h"
 
 #include <QAction>
-#include <QChildEvent>
-#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -52,6 +50,10 @@ void declareMenus(QWidget* window, const QList<QAction*>& menus) {
   for (QAction* a : menus)
     if (a) d->menus << a;
   // A window that is the active child already shows its new menus.
+  followActiveChildren();
+}
+
+void followActiveChildren() {
   for (ChildMenus* m : installed()) m->refresh();
 }
 
@@ -61,11 +63,9 @@ QList<QAction*> declaredMenus(const QWidget* window) {
 }
 
 ChildMenus::ChildMenus(QMenuBar* frameBar, QMdiArea* area)
-    : QObject(area), bar_(frameBar), area_(area), viewport_(area->viewport()) {
+    : QObject(area), bar_(frameBar), area_(area) {
   for (QAction* a : frameBar->actions()) own_ << a;
   connect(area, &QMdiArea::subWindowActivated, this, [this] { refresh(); });
-  area->viewport()->installEventFilter(this);
-  for (QMdiSubWindow* sub : area->subWindowList()) watch(sub);
   installed() << this;
 }
 
@@ -77,55 +77,10 @@ ChildMenus* ChildMenus::install(QMenuBar* frameBar, QMdiArea* area) {
   return m;
 }
 
-void ChildMenus::watch(QMdiSubWindow* sub) {
-  sub->removeEventFilter(this);
-  sub->installEventFilter(this);
-}
-
 QMdiArea* ChildMenus::area() const {
   // qobject_cast asks the object's dynamic type, which is QMdiArea only
   // until the area's destructor has run.
   return qobject_cast<QMdiArea*>(area_.data());
-}
-
-bool ChildMenus::eventFilter(QObject* watched, QEvent* event) {
-  QMdiArea* area = this->area();
-  if (!area) return false;
-  if (watched == viewport_.data()) {
-    if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(event)->child()))
-        watch(sub);
-    } else if (event->type() == QEvent::ChildRemoved) {
-      refresh();
-    }
-    return false;
-  }
-  auto* sub = qobject_cast<QMdiSubWindow*>(watched);
-  if (!sub) return false;
-  switch (event->type()) {
-    case QEvent::Hide:
-      // A hidden child hands the activation to the topmost child still shown,
-      // as a frame does when its active child goes.
-      if (area->activeSubWindow() == sub || area->currentSubWindow() == sub) {
-        QMdiSubWindow* next = nullptr;
-        const auto order = area->subWindowList(QMdiArea::StackingOrder);
-        for (auto it = order.rbegin(); it != order.rend(); ++it)
-          if (*it != sub && (*it)->isVisible()) {
-            next = *it;
-            break;
-          }
-        area->setActiveSubWindow(next);
-      }
-      refresh();
-      break;
-    case QEvent::Show:
-    case QEvent::ParentChange:
-      refresh();
-      break;
-    default:
-      break;
-  }
-  return false;
 }
 
 QMdiSubWindow* ChildMenus::activeChild() const {

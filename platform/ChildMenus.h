@@ -15,7 +15,10 @@ namespace platform {
 // window that declares menus is the active child, its menus stand in the
 // frame's menu bar; otherwise the frame's own menus show. A child window
 // owns no menu bar: its menus are only ever in the frame's, so a screen
-// reader finds them there and nowhere else.
+// reader finds them there and nowhere else. The bar follows the area's
+// activation (QMdiArea::subWindowActivated), the menus a child declares,
+// and the program's showing and hiding of child windows
+// (followActiveChildren).
 class ChildMenus : public QObject {
   Q_OBJECT
  public:
@@ -29,23 +32,19 @@ class ChildMenus : public QObject {
   // Brings the bar up to date at once.
   void refresh();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   friend void declareMenus(QWidget* window, const QList<QAction*>& menus);
   ChildMenus(QMenuBar* frameBar, QMdiArea* area);
-  void watch(QMdiSubWindow* sub);
   QMdiSubWindow* activeChild() const;
   // The area, or nullptr once its destruction has begun: while the area's
-  // base classes are destroyed, its viewport still sends child events, but
-  // the object is a QMdiArea no more and nothing of it may be called.
+  // base classes are destroyed, its child windows go and the bar may be
+  // asked to follow, but the object is a QMdiArea no more and nothing of it
+  // may be called.
   QMdiArea* area() const;
   QPointer<QMenuBar> bar_;
   // Kept as plain objects: a pointer to the area's own type would be cast
   // down to it while the area is half destroyed.
   QPointer<QObject> area_;
-  QPointer<QObject> viewport_;
   QList<QPointer<QAction>> own_;
   QPointer<QWidget> shownChild_;
   bool refreshing_ = false;
@@ -56,6 +55,11 @@ class ChildMenus : public QObject {
 // itself). They show in the frame's bar while the window is the active
 // child. An empty list takes the window's menus back.
 void declareMenus(QWidget* window, const QList<QAction*>& menus);
+// Brings every frame's bar up to date with its active child. The program
+// calls it when it shows, hides or unloads a child window: the activation
+// may stay as it was then, as when a child window took the activation while
+// still hidden (its load handler put the focus in it) and shows now.
+void followActiveChildren();
 // The menus a window declares that still exist (empty when it has none).
 QList<QAction*> declaredMenus(const QWidget* window);
 

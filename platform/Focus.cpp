@@ -120,6 +120,19 @@ QMdiSubWindow* childInFront(QMdiArea* area) {
   return sub && sub->isVisible() && sub->widget() ? sub : nullptr;
 }
 
+void childWindowHidden(QMdiArea* area, QMdiSubWindow* hidden) {
+  if (!area || !hidden) return;
+  if (area->activeSubWindow() != hidden && area->currentSubWindow() != hidden) return;
+  QMdiSubWindow* next = nullptr;
+  const auto order = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (*it != hidden && (*it)->isVisible()) {
+      next = *it;
+      break;
+    }
+  area->setActiveSubWindow(next);
+}
+
 void showInFront(QWidget* shown) {
   QWidget* top = shown ? shown->window() : nullptr;
   if (!top) return;

@@ -25,6 +25,15 @@ bool focusFirstControl(QWidget* window);
 // area's current child window while it is shown, else none.
 QMdiSubWindow* childInFront(QMdiArea* area);
 
+// A child window of `area` has just been hidden, by Form::Hide or on its
+// way out of the area in Forms::unload (before it leaves the area). When it
+// was the area's active or current child, the topmost child still shown
+// becomes the active child, else none is (the area reports either through
+// QMdiArea::subWindowActivated): a frame hands the activation on as its
+// active child goes, where QMdiArea itself would keep the hidden child as
+// its active one.
+void childWindowHidden(QMdiArea* area, QMdiSubWindow* hidden);
+
 // Form::Show: the top-level window of `shown` is to be the active window.
 // While a modal window's handler is still handing over, it is only noted:
 // the hand-over makes it active once the handler has returned. Otherwise its

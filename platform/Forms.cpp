@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/ChildMenus.h"
 #include "platform/Focus.h"
 #include "platform/Keyboard.h"
 #include "platform/Twips.h"
@@ -83,6 +84,7 @@ void Form::Show() {
   frame()->raise();
   showInFront(frame());
   if (sub_ && sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
+  if (sub_) followActiveChildren();
   // A window handed over to starts on its first control.
   focusFirstControl(window_);
 }
@@ -117,6 +119,11 @@ void Form::Hide() {
   // A window hidden by its own load handler stays hidden once loaded.
   if (state_ == State::Loading) hiddenWhileLoading_ = true;
   frame()->hide();
+  // The child window in front hands the activation on (platform/Focus.h).
+  if (sub_) {
+    childWindowHidden(sub_->mdiArea(), sub_);
+    followActiveChildren();
+  }
 }
 
 bool Form::FormVisible() const { return frame()->isVisible(); }
@@ -219,7 +226,12 @@ bool Forms::unload(Form* f) {
   const bool heldFocus = focus && (focus == outer || outer->isAncestorOf(focus));
   QMdiArea* area = f->sub_ ? f->sub_->mdiArea() : nullptr;
   outer->hide();
-  if (area) area->removeSubWindow(f->sub_);
+  if (area) {
+    // The activation passes on while the window is still in the area.
+    childWindowHidden(area, f->sub_);
+    area->removeSubWindow(f->sub_);
+    followActiveChildren();
+  }
   // A child window that held the focus hands it on (platform/Focus.h). (Left
   // to itself, the focus would stay on the hidden window and no control
   // would have it.)

@@ -269,6 +269,31 @@ class TestTarotRoad : public QObject {
     QCOMPARE(mdi()->menuBar()->actions().at(0), mdi()->mnuFile);
   }
 
+  // A child window hidden hands the bar to the topmost child still shown,
+  // else back to the frame's own menus; shown again, it takes the bar back.
+  void hiddenChildHandsTheBarOn_data() {
+    QTest::addColumn<bool>("frontStays");
+    QTest::newRow("the front page stays behind the board") << true;
+    QTest::newRow("the board the last child shown") << false;
+  }
+  void hiddenChildHandsTheBarOn() {
+    QFETCH(bool, frontStays);
+    openSpreadPage()->cmdAuto->click();
+    frmAuto* board = Forms::find<frmAuto>();
+    frmTarotFront* front = Forms::find<frmTarotFront>();
+    QVERIFY(board && front);
+    if (frontStays) {
+      front->Show();
+      board->Show();
+    }
+    QCOMPARE(front->FormVisible(), frontStays);
+    QCOMPARE(mdi()->menuBar()->actions().at(0), board->mnuFile);
+    board->Hide();
+    QCOMPARE(mdi()->menuBar()->actions().at(0), frontStays ? front->mnuFile : mdi()->mnuFile);
+    board->Show();
+    QCOMPARE(mdi()->menuBar()->actions().at(0), board->mnuFile);
+  }
+
   // A screen reader finds the frame's menu bar as it shows: each item
   // showing, inside the bar, the bar's own, before a mode window opens,
   // while it is the active child and after it closes, though the reader
