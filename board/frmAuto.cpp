@@ -385,6 +385,8 @@ bool frmAuto::eventFilter(QObject* watched, QEvent* event) {
       (watched == watchedArea_ && event->type() == QEvent::Resize)) {
     // Once the area has dealt with the change itself: a window resized
     // while the area lays out its scroll bars leaves them as they were.
+    // Qt does not promise when QMdiArea settles its scroll bars; test_tarot_road's
+    // boardScrollEndsAtItsCards fails if the fit comes before it.
     if (!fitQueued_) {
       fitQueued_ = true;
       QMetaObject::invokeMethod(
