@@ -171,6 +171,18 @@ void answerRealOpenDialog(const QString& path, bool* ok) {
 
 }  // namespace
 
+
+// Each mode's Open, and the control that has the focus once the reading
+// shows (the chooser's first number, the board's Save, the result window's
+// tab strip).
+const struct {
+  const char* name;
+  Mode mode;
+  const char* focus;
+} kOpenModes[] = {{"numerology", Numerology, "cmdLifePath"},
+                  {"tarot", Tarot, "cmdSave"},
+                  {"tarot numerology", TarotNumerology, "TS"}};
+
 class TestFocusHandOver : public QObject {
   Q_OBJECT
  private slots:
@@ -184,14 +196,7 @@ class TestFocusHandOver : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("handBack");
     QTest::addColumn<QString>("focus");
-    const struct {
-      const char* name;
-      Mode mode;
-      const char* focus;
-    } modes[] = {{"numerology", Numerology, "cmdLifePath"},
-                 {"tarot", Tarot, "cmdSave"},
-                 {"tarot numerology", TarotNumerology, "TS"}};
-    for (const auto& m : modes) {
+    for (const auto& m : kOpenModes) {
       QTest::addRow("%s, activation asked for", m.name)
           << int(m.mode) << int(HandBack::None) << m.focus;
       QTest::addRow("%s, activation back at once", m.name)
@@ -221,14 +226,7 @@ class TestFocusHandOver : public QObject {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<bool>("accessible");
-    const struct {
-      const char* name;
-      Mode mode;
-      const char* focus;
-    } modes[] = {{"numerology", Numerology, "cmdLifePath"},
-                 {"tarot", Tarot, "cmdSave"},
-                 {"tarot numerology", TarotNumerology, "TS"}};
-    for (const auto& m : modes)
+    for (const auto& m : kOpenModes)
       for (bool accessible : {false, true})
         QTest::addRow("%s%s", m.name, accessible ? ", accessibility on" : "")
             << int(m.mode) << m.focus << accessible;
