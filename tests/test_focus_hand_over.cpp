@@ -169,9 +169,6 @@ void answerRealOpenDialog(const QString& path, bool* ok) {
   });
 }
 
-}  // namespace
-
-
 // Each mode's Open, and the control that has the focus once the reading
 // shows (the chooser's first number, the board's Save, the result window's
 // tab strip).
@@ -182,6 +179,8 @@ const struct {
 } kOpenModes[] = {{"numerology", Numerology, "cmdLifePath"},
                   {"tarot", Tarot, "cmdSave"},
                   {"tarot numerology", TarotNumerology, "TS"}};
+
+}  // namespace
 
 class TestFocusHandOver : public QObject {
   Q_OBJECT
