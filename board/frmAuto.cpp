@@ -249,6 +249,8 @@ void frmAuto::Form_Unload(bool&) {
   // go now, so that two readings' pictures are never held at once.
   for (QLabel* slot : p)
     if (slot) slot->setPixmap(QPixmap());
+  picCard = QPixmap();
+  IMG->setPixmap(QPixmap());
   if (shell::mainface::isOpen()) {
     shell::mainface::setWelcomeVisible(true);
     shell::mainface::setQuerentStripVisible(false);
