@@ -249,6 +249,8 @@ void frmAuto::Form_Unload(bool&) {
   // go now, so that two readings' pictures are never held at once.
   for (QLabel* slot : p)
     if (slot) slot->setPixmap(QPixmap());
+  picCard = QPixmap();
+  IMG->setPixmap(QPixmap());
   if (shell::mainface::isOpen()) {
     shell::mainface::setWelcomeVisible(true);
     shell::mainface::setQuerentStripVisible(false);
@@ -381,8 +383,11 @@ void frmAuto::placeSlot(int spreadIndex, int k) {
 }
 
 bool frmAuto::eventFilter(QObject* watched, QEvent* event) {
-  if ((watched == frame() && event->type() == QEvent::Move) ||
-      (watched == watchedArea_ && event->type() == QEvent::Resize)) {
+  // The event's type is looked at first: the watched windows also send
+  // events while they are being destroyed, when they are no longer what
+  // frame() and watchedArea_ would cast them to.
+  if ((event->type() == QEvent::Move && watched == frame()) ||
+      (event->type() == QEvent::Resize && watched == watchedArea_)) {
     // Once the area has dealt with the change itself: a window resized
     // while the area lays out its scroll bars leaves them as they were.
     // Qt does not promise when QMdiArea settles its scroll bars; test_tarot_road's

@@ -507,6 +507,12 @@ void frmTarotNumerologyDisplay::Form_Load() {
 
 void frmTarotNumerologyDisplay::Form_Unload(bool&) {
   modRTBAutoUrlDetect::DisableUrlDetect();
+  // The window itself goes only once control is back in the event loop:
+  // its card pictures are let go now, so that a reading shown meanwhile
+  // does not hold its pictures beside this one's.
+  imgLifePathCards->setPixmap(QPixmap());
+  imgDestinyCards->setPixmap(QPixmap());
+  for (QLabel* pic : picNumerologyGrid) pic->setPixmap(QPixmap());
   tarotnumerology::setWelcomePanelVisible(true);
 }
 

@@ -3,7 +3,10 @@
 // in logical pixels as on an ordinary screen.
 #include <QLabel>
 #include <QListWidget>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "board/CardDeal.h"
 #include "board/frmAuto.h"
@@ -16,6 +19,8 @@
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
+#include "tarot_numerology/frmTarotNumerologyDisplay.h"
+#include "tarot_numerology/frmTarotNumerologyMain.h"
 #include "tarotfixtures.h"
 #include "testsupport.h"
 
@@ -78,6 +83,34 @@ class TestDenseScreen : public QObject {
     }
     // A slot with no card yet shows the double-size back.
     QCOMPARE(board->p[12]->pixmap().devicePixelRatio(), 2.0);
+
+    // Unloaded, the board lets every picture go at once, the last reversed
+    // card's too, though the window is deleted only later.
+    QVERIFY(!board->IMG->pixmap().isNull());
+    const QPointer<frmAuto> gone = board;
+    Forms::unload<frmAuto>();
+    QVERIFY(gone);
+    QVERIFY(board->IMG->pixmap().isNull());
+    for (QLabel* slot : board->p) QVERIFY(slot->pixmap().isNull());
+  }
+
+  // The tarot-numerology result window lets its pictures go as it unloads,
+  // before the window itself is deleted: a reading shown meanwhile never
+  // holds its pictures beside these.
+  void unloadedResultWindowLetsPicturesGo() {
+    Forms::get<frmMDI>()->cmdSelectOption[2]->click();
+    frmTarotNumerologyMain* form = Forms::find<frmTarotNumerologyMain>();
+    QVERIFY(form);
+    form->txtName->setText(QStringLiteral("Noah"));
+    QTest::mouseClick(form->cmdProceed, Qt::LeftButton);
+    const QPointer<frmTarotNumerologyDisplay> shown = Forms::find<frmTarotNumerologyDisplay>();
+    QVERIFY(shown);
+    QList<QLabel*> pictures{shown->imgLifePathCards, shown->imgDestinyCards};
+    for (QLabel* pic : shown->picNumerologyGrid) pictures << pic;
+    for (QLabel* pic : pictures) QCOMPARE(pic->pixmap().devicePixelRatio(), 2.0);
+    QTest::mouseClick(shown->cmdBack, Qt::LeftButton);
+    QVERIFY(shown);
+    for (QLabel* pic : pictures) QVERIFY(pic->pixmap().isNull());
   }
 
   // The spread page's picture and the main window's mode icons.
