@@ -427,21 +427,10 @@ QSize frmAuto::designSizeInSight() const {
 // the cards into an empty board. The frame around it takes the same size
 // and stays in sight.
 void frmAuto::fitToCards() {
-  // Sizing the frame may move it, which sizes it again: the size is worked
-  // out afresh until it holds.
-  if (fitting_) {
-    fitAgain_ = true;
-    return;
-  }
+  // Sizing the frame keeps it in sight, which may move it: that move fits
+  // the board again from the event loop (eventFilter), never from here.
+  if (fitting_) return;
   QScopedValueRollback<bool> busy(fitting_, true);
-  for (int round = 0; round < 4; ++round) {
-    fitAgain_ = false;
-    fitToCardsOnce();
-    if (!fitAgain_) break;
-  }
-}
-
-void frmAuto::fitToCardsOnce() {
   QRect cards;
   for (int k = 0; k < kSlotCount; ++k) {
     QLabel* slot = p[std::size_t(k)];

@@ -110,7 +110,6 @@ class frmAuto : public QMainWindow, public platform::Form {
   QPixmap designPicture(int k) const;
   // Sizes the board to the cards laid on it (see the .cpp).
   void fitToCards();
-  void fitToCardsOnce();
   // What the board at its design size covered of the client area, from
   // its place there to the area's right and bottom edges.
   QSize designSizeInSight() const;
@@ -124,7 +123,6 @@ class frmAuto : public QMainWindow, public platform::Form {
   // The client area watched for its size, and fitToCards at work.
   QPointer<QWidget> watchedArea_;
   bool fitting_ = false;
-  bool fitAgain_ = false;
   bool fitQueued_ = false;
   int lngCard = 0;   // the card last drawn
   QPixmap picCard;   // the last reversed card's picture
