@@ -33,7 +33,6 @@ class ChildMenus : public QObject {
   void refresh();
 
  private:
-  friend void declareMenus(QWidget* window, const QList<QAction*>& menus);
   ChildMenus(QMenuBar* frameBar, QMdiArea* area);
   QMdiSubWindow* activeChild() const;
   // The area, or nullptr once its destruction has begun: while the area's

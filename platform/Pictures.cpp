@@ -53,16 +53,20 @@ QString doubleSizePath(const QString& path) {
   return path.left(at) + QStringLiteral("@2x") + path.mid(at);
 }
 
-QSize logicalSize(const QImage& img) {
-  // A picture brought to a fractional ratio is rounded up to whole device
-  // pixels (sizedFor); its logical size is the whole part.
-  const qreal dpr = img.devicePixelRatio();
-  return QSize(int(img.width() / dpr + 1e-6), int(img.height() / dpr + 1e-6));
+namespace {
+
+// A picture brought to a fractional ratio is rounded up to whole device
+// pixels (sizedFor); its logical size is the whole part.
+QSize logicalOf(const QSize& pixels, qreal dpr) {
+  return QSize(int(pixels.width() / dpr + 1e-6), int(pixels.height() / dpr + 1e-6));
 }
 
+}  // namespace
+
+QSize logicalSize(const QImage& img) { return logicalOf(img.size(), img.devicePixelRatio()); }
+
 QSize logicalSize(const QPixmap& picture) {
-  const qreal dpr = picture.devicePixelRatio();
-  return QSize(int(picture.width() / dpr + 1e-6), int(picture.height() / dpr + 1e-6));
+  return logicalOf(picture.size(), picture.devicePixelRatio());
 }
 
 QImage sizedFor(const QImage& img, const QSize& logical, qreal dpr) {

@@ -32,6 +32,12 @@ QIcon iconOf(const QString& pattern, std::initializer_list<int> sizes) {
   return icon;
 }
 
+// A picture as it is, or brought to a logical size.
+QPixmap sized(const QString& path, qreal dpr, const QSize& logical) {
+  return logical.isEmpty() ? art(path, dpr)
+                           : QPixmap::fromImage(platform::readPicture(path, logical, dpr));
+}
+
 }  // namespace
 
 QIcon programIcon() { return iconOf(QStringLiteral("program-%1.png"), {16, 32, 48, 64}); }
@@ -44,15 +50,11 @@ QPixmap modeIcon(int mode, int size, qreal dpr) {
 QIcon boardIcon() { return iconOf(QStringLiteral("board-%1.png"), {16, 32}); }
 
 QPixmap cardBack(qreal dpr, const QSize& logical) {
-  const QString path = artPath(QStringLiteral("back.png"));
-  return logical.isEmpty() ? art(path, dpr)
-                           : QPixmap::fromImage(platform::readPicture(path, logical, dpr));
+  return sized(artPath(QStringLiteral("back.png")), dpr, logical);
 }
 
 QPixmap cardBackSmall(qreal dpr, const QSize& logical) {
-  const QString path = artPath(QStringLiteral("back-small.png"));
-  return logical.isEmpty() ? art(path, dpr)
-                           : QPixmap::fromImage(platform::readPicture(path, logical, dpr));
+  return sized(artPath(QStringLiteral("back-small.png")), dpr, logical);
 }
 
 }  // namespace shell
