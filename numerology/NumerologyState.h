@@ -25,29 +25,10 @@ struct ChooserState {
 // every number is computed from, and what Save writes) and the chooser's
 // numbers. Changes go through the operations.
 class NumerologyState {
-  // Declared before the views below, which are bound to them.
-  struct Fields {
-    NumerologyReading reading;
-    ChooserState chooser;
-  };
-  Fields fields_;
-
  public:
-  // The fields, readable by everyone like the other modes' state fields,
-  // but only through const views, so every change still goes through an
-  // operation.
-  const NumerologyReading& reading = fields_.reading;
-  const ChooserState& chooser = fields_.chooser;
-
-  NumerologyState() = default;
-  // A copy's views show the copy's own fields (the implicit copy would bind
-  // them to the original's); assignment copies the fields and leaves the
-  // views where they are, which is how the program's reset restores it.
-  NumerologyState(const NumerologyState& other) : fields_(other.fields_) {}
-  NumerologyState& operator=(const NumerologyState& other) {
-    fields_ = other.fields_;
-    return *this;
-  }
+  // Named and read like the other modes' state fields.
+  NumerologyReading reading;
+  ChooserState chooser;
 
   // A checked reading becomes the current one ("&Next", also after opening
   // a file). The chooser's numbers start afresh, so nothing computed for an
@@ -55,9 +36,9 @@ class NumerologyState {
   void beginReading(const NumerologyReading& r);
 
   // The comprehensive reading runs between these two.
-  void beginComprehensive() { fields_.chooser.ComprehensiveMode = true; }
-  void endComprehensive() { fields_.chooser.ComprehensiveMode = false; }
-  bool comprehensive() const { return fields_.chooser.ComprehensiveMode; }
+  void beginComprehensive() { chooser.ComprehensiveMode = true; }
+  void endComprehensive() { chooser.ComprehensiveMode = false; }
+  bool comprehensive() const { return chooser.ComprehensiveMode; }
 
   // What the number handlers leave for the numbers that depend on theirs.
   void recordLifePath(int number, int karmicSum);
