@@ -148,18 +148,24 @@ QPixmap drawPageBackground(qreal dpr) {
 // Each is drawn once for a ratio and shared by every window that shows it:
 // drawn anew for each window, each copy would hold its own pixels, and each
 // drawing leaves its working memory behind in the heap.
+namespace {
+
+QPixmap keptFor(QHash<qreal, QPixmap>& kept, qreal dpr, QPixmap (*draw)(qreal)) {
+  auto it = kept.find(dpr);
+  if (it == kept.end()) it = kept.insert(dpr, draw(dpr));
+  return *it;
+}
+
+}  // namespace
+
 QPixmap splashPicture(qreal dpr) {
   static QHash<qreal, QPixmap> kept;
-  auto it = kept.find(dpr);
-  if (it == kept.end()) it = kept.insert(dpr, drawSplashPicture(dpr));
-  return *it;
+  return keptFor(kept, dpr, drawSplashPicture);
 }
 
 QPixmap pageBackground(qreal dpr) {
   static QHash<qreal, QPixmap> kept;
-  auto it = kept.find(dpr);
-  if (it == kept.end()) it = kept.insert(dpr, drawPageBackground(dpr));
-  return *it;
+  return keptFor(kept, dpr, drawPageBackground);
 }
 
 QIcon tarotIcon() {
