@@ -13,6 +13,7 @@
 #include "platform/ChildMenus.h"
 #include "platform/Focus.h"
 #include "platform/Keyboard.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 
 namespace platform {
@@ -109,7 +110,10 @@ void Form::ShowModal() {
   Show();
   QEventLoop loop;
   QObject::connect(&notifier_, &FormNotifier::unloaded, &loop, &QEventLoop::quit);
-  if (isLoaded()) loop.exec();
+  if (isLoaded()) {
+    const NestedLoop nested(NestedLoop::Modal);
+    loop.exec();
+  }
   // The window may be gone by now: only the opener is looked at.
   if (opener && opener->isVisible() && opener->isEnabled())
     opener->setFocus(Qt::OtherFocusReason);
@@ -237,8 +241,21 @@ bool Forms::unload(Form* f) {
   // would have it.)
   if (heldFocus && area) childWindowLeft(area);
   emit f->notifier()->unloaded();
-  outer->deleteLater();
-  if (outer != f->formWidget()) f->formWidget()->deleteLater();
+  // Destroyed from the event loop, and not before the outermost nested loop
+  // running now has ended: a window unloaded from inside a message box
+  // outlives the handler that opened the box, which asks it whether it is
+  // still loaded.
+  NestedLoop::whenOutermostEnds(
+      [outer = QPointer<QWidget>(outer), inner = QPointer<QWidget>(f->formWidget())] {
+        if (outer) outer->deleteLater();
+        if (inner && inner != outer) inner->deleteLater();
+      });
+  return true;
+}
+
+bool formLoaded(const QWidget* w) {
+  for (; w; w = w->parentWidget())
+    if (const auto* f = dynamic_cast<const Form*>(w)) return f->stillLoaded();
   return true;
 }
 

@@ -41,6 +41,13 @@ class Form {
   Kind kind() const { return kind_; }
   bool isLoaded() const { return state_ == State::Loaded; }
   bool isUnloading() const { return state_ == State::Unloading; }
+  // Loaded, or its load handler still running: what a handler asks after a
+  // message box, a dialog, a modal window or a pause that let events run,
+  // before it touches its window again (see NestedLoop in
+  // platform/Services.h). The window may have gone meanwhile; it is not
+  // destroyed before the outermost nested loop has ended, so the question
+  // is safe to ask.
+  bool stillLoaded() const { return state_ == State::Loaded || state_ == State::Loading; }
   FormNotifier* notifier() { return &notifier_; }
 
   // Show modeless (raise it and ask for it to be the active window, see
@@ -86,6 +93,10 @@ class Form {
   // Tells the frame that this child window, shown, has just been placed.
   void placed();
 };
+
+// Whether the program window that holds w is still loaded (stillLoaded);
+// true for a widget that no program window holds.
+bool formLoaded(const QWidget* w);
 
 // The registry of loaded windows.
 class Forms {

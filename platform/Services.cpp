@@ -104,6 +104,17 @@ Services& current() {
   return s;
 }
 
+struct NestedLoops {
+  int running = 0;
+  int modal = 0;
+  std::vector<std::function<void()>> afterOutermost;
+};
+
+NestedLoops& nestedLoops() {
+  static NestedLoops loops;
+  return loops;
+}
+
 }  // namespace
 
 Services coreServices() {
@@ -146,9 +157,46 @@ QDate Today() { return current().today(); }
 double Rnd() { return current().rnd(); }
 void Randomize() { current().randomize(); }
 void Sleep(int ms) { current().sleep(ms); }
-void DoEvents() { current().doEvents(); }
+void DoEvents() {
+  const NestedLoop loop(NestedLoop::Pump);
+  current().doEvents();
+}
 int MsgBox(const QString& text, int style, const QString& title) {
+  const NestedLoop loop(NestedLoop::Modal);
   return current().msgBox(text, style, title);
+}
+std::optional<QString> OpenDialog(const FileDialogRequest& request) {
+  const NestedLoop loop(NestedLoop::Modal);
+  return current().openDialog(request);
+}
+std::optional<QString> SaveDialog(const FileDialogRequest& request) {
+  const NestedLoop loop(NestedLoop::Modal);
+  return current().saveDialog(request);
+}
+
+NestedLoop::NestedLoop(Kind kind) : modal_(kind == Modal) {
+  NestedLoops& loops = nestedLoops();
+  ++loops.running;
+  if (modal_) ++loops.modal;
+}
+
+NestedLoop::~NestedLoop() {
+  NestedLoops& loops = nestedLoops();
+  if (modal_) --loops.modal;
+  if (--loops.running > 0) return;
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(loops.afterOutermost);
+  for (const std::function<void()>& f : waiting) f();
+}
+
+bool NestedLoop::modalUp() { return nestedLoops().modal > 0; }
+
+void NestedLoop::whenOutermostEnds(std::function<void()> f) {
+  NestedLoops& loops = nestedLoops();
+  if (loops.running == 0)
+    f();
+  else
+    loops.afterOutermost.push_back(std::move(f));
 }
 bool OpenUrl(const QUrl& url) { return current().openUrl(url); }
 

@@ -74,13 +74,42 @@ Services coreServices();
 // Every real service, windows included (built into the windows' library).
 Services realServices();
 
-// Convenience wrappers over services().
+// A nested event loop: a message box, an open or save dialog, a window
+// shown modally, a right-click menu, or the pause that lets pending events
+// run. One lives on the stack around each (the wrappers below hold it, and
+// so does Form::ShowModal). While it runs, the person may reach windows
+// that it does not hold back (an accessibility "press" reaches a control
+// behind a modal box, and the pause runs such a press), so a handler that
+// opened one asks its window, once it returns, whether it is still loaded
+// before it touches it again. A window unloaded meanwhile is destroyed only
+// after the outermost nested loop has ended, so that asking is safe.
+class NestedLoop {
+ public:
+  enum Kind { Pump, Modal };
+  explicit NestedLoop(Kind kind);
+  ~NestedLoop();
+  NestedLoop(const NestedLoop&) = delete;
+  NestedLoop& operator=(const NestedLoop&) = delete;
+
+  // Whether a message box, a dialog, a modal window or a menu is up.
+  static bool modalUp();
+  // Runs f now when no nested loop runs, else once the outermost has ended.
+  static void whenOutermostEnds(std::function<void()> f);
+
+ private:
+  bool modal_;
+};
+
+// Convenience wrappers over services(); each that runs a nested loop holds
+// a NestedLoop around it.
 QDate Today();
 double Rnd();
 void Randomize();
 void Sleep(int ms);
 void DoEvents();
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());
+std::optional<QString> OpenDialog(const FileDialogRequest& request);
+std::optional<QString> SaveDialog(const FileDialogRequest& request);
 bool OpenUrl(const QUrl& url);
 void ClearClipboard();
 

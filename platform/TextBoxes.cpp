@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include "platform/Cp1252.h"
+#include "platform/Forms.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -123,6 +124,8 @@ class KeyFilter : public QObject {
       const int original = keyCode(cp);
       int code = original;
       h_(code);
+      // The handler's message box may have seen the window go.
+      if (!formLoaded(static_cast<QWidget*>(parent()))) return QString();
       if (code == 0) continue;
       if (code != original)
         kept += cp1252::fromCode(code & 0xFF);
@@ -152,7 +155,9 @@ class KeyFilter : public QObject {
     if (code >= 0) {
       const int original = code;
       h_(code);
-      if (code == 0) return true;
+      // A window that went while the handler's message box was up takes
+      // the key no further.
+      if (code == 0 || !formLoaded(box)) return true;
       if (code == original) return false;
       insertTyped(box, QString(cp1252::fromCode(code)));
       return true;
@@ -160,6 +165,7 @@ class KeyFilter : public QObject {
     const QString text = k->text();
     if (text.isEmpty() || text.at(0).unicode() < 32) return false;  // navigation keys and the like
     const QString kept = filtered(text);
+    if (!formLoaded(box)) return true;
     if (kept == text) return false;
     insertTyped(box, kept);
     return true;
@@ -254,6 +260,7 @@ void showMenu(QWidget* box, const QPoint& globalPos) {
   menu.addSeparator();
   add(withShortcut(QStringLiteral("Select All"), QKeySequence::SelectAll), QStringLiteral("textSelectAll"),
       !empty, [le, pe] { le ? le->selectAll() : pe->selectAll(); });
+  const NestedLoop nested(NestedLoop::Modal);
   menu.exec(globalPos);
 }
 
@@ -311,6 +318,10 @@ class TextBoxGuard : public QObject {
     const QString raw = e->mimeData()->text();
     auto* le = qobject_cast<QLineEdit*>(box);
     QString text = filterAsTyped(box, withoutControls(raw, !le));
+    if (!formLoaded(box)) {
+      e->ignore();
+      return true;
+    }
     // The drop goes in at its place, taking no selection's place; text moved
     // within the box itself is already the box's own.
     const bool cut = e->source() != box && cutAtLimit(box, text, 0);
@@ -363,6 +374,7 @@ class TextBoxGuard : public QObject {
     QString kept = commit;
     kept.removeIf(isControl);
     if (KeyFilter* filter = keyFilterOf(box)) kept = filter->filtered(kept);
+    if (!formLoaded(box)) return true;
     cutAtLimit(box, kept, replacedByCommit(box, *e));
     if (kept == commit) return false;
     QInputMethodEvent copy(e->preeditString(), e->attributes());
@@ -414,6 +426,7 @@ void pasteInto(QWidget* box, const QString& text) {
   auto* pe = qobject_cast<QPlainTextEdit*>(box);
   if ((!le && !pe) || (le && le->isReadOnly()) || (pe && pe->isReadOnly())) return;
   QString kept = filterAsTyped(box, withoutControls(text, pe != nullptr));
+  if (!formLoaded(box)) return;
   const bool cut = cutAtLimit(box, kept, le ? le->selectionLength() : 0);
   insertText(box, kept);
   if (cut) MsgBox(pasteTooLongMessage(le->maxLength()), vbInformation);

@@ -15,7 +15,7 @@ std::optional<QString> chooseReadingToOpen(const QString& filter, const QString&
   req.defaultExt = extension;
   req.title = QStringLiteral("Select the source file");
   req.overwritePrompt = false;
-  const std::optional<QString> path = platform::services().openDialog(req);
+  const std::optional<QString> path = platform::OpenDialog(req);
   if (!path || path->isEmpty()) return std::nullopt;
   return path;
 }
@@ -32,7 +32,7 @@ std::optional<QString> chooseReadingToSave(const QString& filter, const QString&
   req.defaultExt = extension;
   req.title = title;
   req.overwritePrompt = true;
-  const std::optional<QString> chosen = platform::services().saveDialog(req);
+  const std::optional<QString> chosen = platform::SaveDialog(req);
   if (!chosen || chosen->isEmpty()) return std::nullopt;
 
   QString path = *chosen;

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QBuffer>
 #include <QThread>
+#include <QTimer>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -39,6 +40,7 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramStyle.h"
 #include "platform/RichTextBox.h"
+#include "platform/TextBoxes.h"
 #include "platform/ValueBox.h"
 #include "platform/VbString.h"
 #include "shell/frmMDI.h"
@@ -236,6 +238,66 @@ class TestPlatform : public QObject {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
+  }
+
+  // A window unloaded inside a nested loop (a message box, a dialog, a
+  // pause that runs events, here with a real event loop of its own, and one
+  // nested in another) is destroyed neither there nor when the inner loop
+  // ends, but only once the outermost has ended and the event loop runs:
+  // the handler that opened it may still ask the window whether it is
+  // loaded. While a box is up, and only then, a modal loop is said to be up.
+  void destructionWaitsForNestedLoops() {
+    Child* c = Forms::get<Child>();
+    const QPointer<QWidget> guard(c);
+    const auto runEvents = [] {
+      QEventLoop loop;
+      QTimer::singleShot(0, &loop, &QEventLoop::quit);
+      loop.exec();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    bool modalInBox = false, modalInPause = true, aliveInInnerBox = false, aliveInOuterBox = false;
+    testsupport::fakes().meanwhile = [&] {
+      modalInBox = platform::NestedLoop::modalUp();
+      testsupport::fakes().meanwhile = [&] {
+        QTimer::singleShot(0, [c] { Forms::unload(c); });
+        runEvents();
+        aliveInInnerBox = guard && !c->stillLoaded();
+      };
+      platform::MsgBox(QStringLiteral("inner"));
+      runEvents();  // the outer box's loop goes on
+      aliveInOuterBox = bool(guard);
+    };
+    platform::MsgBox(QStringLiteral("outer"));
+    QVERIFY(modalInBox);
+    QVERIFY(aliveInInnerBox);
+    QVERIFY(aliveInOuterBox);
+    QVERIFY(guard);
+    QVERIFY(!c->stillLoaded());
+    QVERIFY(!platform::NestedLoop::modalUp());
+    testsupport::fakes().meanwhile = [&] { modalInPause = platform::NestedLoop::modalUp(); };
+    platform::DoEvents();
+    QVERIFY(!modalInPause);
+    runEvents();
+    QVERIFY(!guard);
+  }
+
+  // A text box's key handler that asks something may see its window go
+  // while the box is up: the rest of a pasted text does not go through the
+  // handler again, and nothing goes into the box.
+  void keyHandlerWhoseWindowGoes() {
+    Child* c = Forms::get<Child>();
+    auto* box = new QLineEdit(c);
+    int refused = 0;
+    platform::onKeyPress(box, [&refused](int& key) {
+      if (key != '1') return;
+      key = 0;
+      ++refused;
+      platform::MsgBox(QStringLiteral("No digits, please"));
+    });
+    testsupport::fakes().meanwhile = [c] { Forms::unload(c); };
+    platform::pasteInto(box, QStringLiteral("a1b1"));
+    QCOMPARE(refused, 1);
+    QCOMPARE(box->text(), QString());
   }
 
   void refusalAndReentry() {

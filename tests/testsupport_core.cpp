@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <csignal>
 #include <sys/resource.h>
+#include <utility>
 
 #include "platform/ProgramState.h"
 
@@ -15,6 +16,12 @@ Fakes& fakes() {
   static Fakes f;
   return f;
 }
+
+namespace {
+void runMeanwhile() {
+  if (std::function<void()> act = std::exchange(fakes().meanwhile, nullptr)) act();
+}
+}  // namespace
 
 void installFakes() {
   fakes() = Fakes();
@@ -29,10 +36,14 @@ void installFakes() {
   };
   s.randomize = [] { ++fakes().randomizeCalls; };
   s.sleep = [](int ms) { fakes().sleeps << ms; };
-  s.doEvents = [] { ++fakes().doEventsCalls; };
+  s.doEvents = [] {
+    ++fakes().doEventsCalls;
+    runMeanwhile();
+  };
   s.msgBox = [](const QString& text, int style, const QString& title) {
     Fakes& f = fakes();
     f.boxes << ShownBox{text, style, title};
+    runMeanwhile();
     if ((style & 7) == platform::vbYesNo) {
       if (f.answers.empty()) return int(platform::vbNo);
       const int a = f.answers.front();
@@ -44,6 +55,7 @@ void installFakes() {
   s.saveDialog = [](const platform::FileDialogRequest& r) -> std::optional<QString> {
     Fakes& f = fakes();
     f.saveRequests << r;
+    runMeanwhile();
     if (f.saveChoices.empty()) return std::nullopt;
     auto c = f.saveChoices.front();
     f.saveChoices.pop_front();
@@ -52,6 +64,7 @@ void installFakes() {
   s.openDialog = [](const platform::FileDialogRequest& r) -> std::optional<QString> {
     Fakes& f = fakes();
     f.openRequests << r;
+    runMeanwhile();
     if (f.openChoices.empty()) return std::nullopt;
     auto c = f.openChoices.front();
     f.openChoices.pop_front();

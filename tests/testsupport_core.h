@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QUrl>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/Services.h"
@@ -37,6 +38,9 @@ struct Fakes {
   bool browserPresent = true;
   QList<QUrl> urls;
   int endCalls = 0;
+  // What the person does while the next message box, open or save dialog or
+  // pause is up, before it is answered (runs once).
+  std::function<void()> meanwhile;
 };
 
 // Installs fresh fakes and returns them.
