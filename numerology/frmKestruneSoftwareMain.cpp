@@ -159,6 +159,7 @@ void frmKestruneSoftwareMain::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::FixedDialog);
   placeTopCentre();
   modHelp::UpdateReminder();
+  if (!stillLoaded()) return;  // the page went while the reminder asked
   cboDate->addItems(shell::dayEntries());
   cboMonth->addItems(shell::monthNames());
   cboYear->addItems(shell::yearEntries());
@@ -179,6 +180,8 @@ bool frmKestruneSoftwareMain::accepts(const numerology::NumerologyReading& r) {
   const std::optional<numerology::InputRefusal> refusal = numerology::firstRefusal(r);
   if (!refusal) return true;
   platform::MsgBox(refusal->message, platform::vbInformation);
+  // The page may have gone while the message was up.
+  if (!stillLoaded()) return false;
   using F = numerology::ReadingField;
   const std::map<F, QWidget*> controls = {
       {F::FirstName, txtFirstName}, {F::MiddleName, txtMiddleName}, {F::LastName, txtLastName},
@@ -242,7 +245,8 @@ void frmKestruneSoftwareMain::backFromChooser(bool emptyNames) {
 void frmKestruneSoftwareMain::cmdOpen_Click() {
   const std::optional<QString> path =
       shell::chooseReadingToOpen(QStringLiteral("Kestrune (*.num)|*.num"), QStringLiteral("num"));
-  if (!path) return;  // cancelled: nothing changes
+  // Cancelled, or the page went while the dialog was up: nothing changes.
+  if (!path || !stillLoaded()) return;
 
   if (!path->endsWith(QLatin1String("num"))) return shell::refuseReadingFile();
   const std::optional<numerology::NumerologyReading> r = NumerologyReadingFile::load(*path);

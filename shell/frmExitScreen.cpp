@@ -64,7 +64,7 @@ void refuseSpaces(QLineEdit* box) {
     if (keyAscii != 32) return;
     platform::MsgBox(QStringLiteral("Email Address Cannot Contain Space"), platform::vbCritical);
     keyAscii = 0;
-    box->setFocus();
+    if (platform::formLoaded(box)) box->setFocus();
   });
 }
 

@@ -472,7 +472,9 @@ void shell::registerSaveReading(std::function<void()> save) { wiring().save = st
 void shell::openModeWindow(int mode) {
   if (mode < 0 || mode >= 3 || !wiring().firstWindow[mode]) return;
   platform::Form* first = wiring().firstWindow[mode]();
-  if (!first) return;
+  // Its load may ask something (the update reminder), and the window may
+  // have gone while the box was up.
+  if (!first || !first->stillLoaded()) return;
   first->Show();
   first->placeTopCentre();
 }
@@ -498,6 +500,11 @@ const QStringList& shell::modeSwitchUnloads() {
 }
 
 void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
+  // While a message box, dialog or modal window is up, a mode button or
+  // caption does nothing, as a click on it does; only an accessibility
+  // "press" reaches it then, and the mode's windows stay for the handler
+  // that waits on the box.
+  if (platform::NestedLoop::modalUp()) return;
   // Every window of the three modes goes; a refusal or failure of one does
   // not stop the others.
   for (const QString& name : shell::modeSwitchUnloads()) platform::Forms::unloadByName(name);

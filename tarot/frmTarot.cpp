@@ -366,6 +366,8 @@ void frmTarot::cmdAuto_Click() {
   picMessage->setVisible(true);
   repaint();
   if (!handedOver.reverseCards) tarot::pauseKeepingPaint(3000);
+  // The page may have gone during the pause (a mode switch): no reading.
+  if (!stillLoaded()) return;
 
   startReading(handedOver, false);
   tarot::showBoardForAutoCast();
@@ -403,6 +405,7 @@ void frmTarot::Form_Unload(bool&) {
 
 void frmTarot::mnuCast_Click() {
   cmdAuto->click();
+  if (!stillLoaded()) return;  // gone during AutoCast's pause
   picMessage->setVisible(true);
   repaint();
   tarot::tarotState().castAutomatically();

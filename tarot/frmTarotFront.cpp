@@ -244,7 +244,7 @@ void refuseKey(int& keyAscii, QWidget* box, const QString& message) {
   if (tarot::isNameKey(keyAscii)) return;
   keyAscii = 0;
   platform::MsgBox(message, platform::vbInformation);
-  box->setFocus();
+  if (platform::formLoaded(box)) box->setFocus();
 }
 }  // namespace
 

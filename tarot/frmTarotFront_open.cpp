@@ -14,7 +14,8 @@
 void frmTarotFront::cmdOpen_Click() {
   const std::optional<QString> path =
       shell::chooseReadingToOpen(QStringLiteral("Auravane (*.lqs)|*.lqs"), QStringLiteral("lqs"));
-  if (!path) return;  // cancelled: nothing changes
+  // Cancelled, or the page went while the dialog was up: nothing changes.
+  if (!path || !stillLoaded()) return;
 
   if (!path->endsWith(QLatin1String("lqs"))) return shell::refuseReadingFile();
   // Only a regular file is read: a named pipe, a device or a socket would

@@ -47,6 +47,7 @@ void frmTarotOpen::Form_Load() {
   shell::fixFrame(this, shell::FrameStyle::None);
   placeTopCentre();
   modHelp::UpdateReminder();
+  if (!stillLoaded()) return;  // the splash went while the reminder asked
   cmdContd->setVisible(false);
   cmdContd->setEnabled(false);
   if (!platform::pictureFoldersPresent(platform::pictureFolder())) {

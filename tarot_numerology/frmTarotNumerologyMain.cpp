@@ -204,7 +204,8 @@ bool frmTarotNumerologyMain::accepts(const tarotnumerology::Reading& r) {
   const std::optional<QString> refusal = tarotnumerology::firstRefusal(r);
   if (!refusal) return true;
   platform::MsgBox(*refusal, platform::vbCritical);
-  txtName->setFocus();
+  // The form may have gone while the message was up.
+  if (stillLoaded()) txtName->setFocus();
   return false;
 }
 
@@ -241,7 +242,8 @@ void frmTarotNumerologyMain::mnuCalculate_Click() { cmdProceed_Click(); }
 void frmTarotNumerologyMain::cmdOpen_Click() {
   const std::optional<QString> path =
       shell::chooseReadingToOpen(QStringLiteral("Sylvaric (*.tnm)|*.tnm"), QStringLiteral("tnm"));
-  if (!path) return;  // cancelled: nothing changes
+  // Cancelled, or the form went while the dialog was up: nothing changes.
+  if (!path || !stillLoaded()) return;
 
   // A file that is not a whole, readable reading changes nothing on the form.
   const std::optional<tarotnumerology::Reading> reading =

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 #include "numerology/NumerologyReadingFile.h"
 #include "numfixtures.h"
@@ -129,6 +130,64 @@ class TestNumInputPage : public QObject {
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(page->focusWidget(), edit);
     QVERIFY(!Forms::isLoaded<frmKestrune>());
+  }
+
+  // The page unloaded while it asks (its own Exit, pressed through the
+  // accessibility interface, which reaches a control behind a modal box):
+  // once the box or dialog is answered nothing touches the page, which
+  // outlives the handler, and nothing of the mode comes back. The stand-in
+  // boxes run real modal windows, in whose event loops the page would
+  // otherwise be destroyed.
+  void pageUnloadedWhileItAsks_data() {
+    QTest::addColumn<bool>("open");
+    QTest::newRow("Next's message") << false;
+    QTest::newRow("the open dialog") << true;
+  }
+  void pageUnloadedWhileItAsks() {
+    QFETCH(bool, open);
+    QVERIFY(testsupport::startAtActiveMainWindow());
+    frmKestruneSoftwareMain* page = openInputPage();
+    testsupport::dialogsAsModalWindows();
+    const QString path = testsupport::tempDir() + "/asked.num";
+    writeFile(path, encodedLine("ANN") + encodedLine("") + encodedLine("LEE") + encodedLine("May") +
+                        encodedLine("1") + encodedLine("2000"));
+    if (open) testsupport::fakes().openChoices.push_back(path);
+    page->cboYear->setFocus();
+    const QPointer<frmKestruneSoftwareMain> kept(page);
+    QWidget* focus = nullptr;
+    testsupport::fakes().meanwhile = [&] {
+      QAccessibleInterface* exit = QAccessible::queryAccessibleInterface(page->cmdExit);
+      exit->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTRY_VERIFY(!Forms::isLoaded<frmKestruneSoftwareMain>());
+      if (kept) focus = kept->focusWidget();
+    };
+    (open ? page->cmdOpen : page->cmdNext)->click();
+    QVERIFY(kept);
+    QCOMPARE(testsupport::fakes().boxes.size(), open ? 0 : 1);
+    QVERIFY(!Forms::isLoaded<frmKestruneSoftwareMain>());
+    QVERIFY(!Forms::isLoaded<frmKestrune>());
+    QCOMPARE(kept->focusWidget(), focus);
+    QCOMPARE(kept->txtFirstName->text(), QString());
+    QTRY_VERIFY(!kept);
+  }
+
+  // The page unloaded while its load asks about updates (as the main
+  // window's Exit, pressed meanwhile, would): the load goes no further.
+  void pageUnloadedWhileTheReminderAsks() {
+    frmMDI* mdi = Forms::get<frmMDI>();
+    mdi->show();
+    testsupport::setReminderDate(testsupport::fakes().today.addDays(-30));
+    QPointer<frmKestruneSoftwareMain> loading;
+    testsupport::fakes().meanwhile = [&] {
+      loading = Forms::find<frmKestruneSoftwareMain>();
+      Forms::unload(loading);
+    };
+    mdi->cmdSelectOption[0]->click();
+    QCOMPARE(testsupport::fakes().boxes.size(), 1);
+    QVERIFY(loading);
+    QVERIFY(!Forms::isLoaded<frmKestruneSoftwareMain>());
+    QCOMPARE(loading->cboMonth->count(), 0);
+    QVERIFY(loading->frame()->isHidden());
   }
 
   // Typed lower-case letters become capitals, and so do pasted ones: a

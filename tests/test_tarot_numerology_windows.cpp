@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabBar>
 
 #include "platform/Controls.h"
@@ -254,6 +255,57 @@ class TestTarotNumerologyWindows : public QObject {
     QVERIFY(tarotnumerology::tnState().reading.name.isEmpty());
     QCOMPARE(int(tarotnumerology::tnState().TNLifePath), 0);
     QVERIFY(f->FormVisible());
+  }
+
+  // While the form's message is up, a person may reach the main window and
+  // the form's own menu through the accessibility interface. A mode button
+  // does nothing then, as a click does: once the message is answered the
+  // focus goes to the name box as ever. The form's File > Exit, or the main
+  // window's Exit, unloads the form: once the message is answered nothing
+  // touches it, it outlives the handler, and nothing of the mode comes back.
+  // The stand-in boxes run real modal windows, in whose event loops the form
+  // would otherwise be destroyed.
+  void whileTheMessageIsUp_data() {
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Kestrune Software") << "mode";
+    QTest::newRow("File > Exit") << "form's exit";
+    QTest::newRow("the main window's Exit") << "main exit";
+  }
+  void whileTheMessageIsUp() {
+    QFETCH(QString, press);
+    const bool exit = press != "mode";
+    QVERIFY(testsupport::startAtActiveMainWindow());
+    frmTarotNumerologyMain* f = openForm();
+    QVERIFY(f);
+    testsupport::dialogsAsModalWindows();
+    f->cboYear->setFocus();
+    const QPointer<frmTarotNumerologyMain> kept(f);
+    QWidget* focus = nullptr;
+    fakes().meanwhile = [&] {
+      if (press == "form's exit") {
+        f->mnuExit->trigger();
+      } else {
+        QWidget* button = press == "mode" ? mdi()->cmdSelectOption[0] : mdi()->cmdMdiExit;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(300);
+      }
+      if (kept) focus = kept->focusWidget();
+    };
+    f->cmdProceed->click();
+    QCOMPARE(messages(), QStringList{"Please Enter Your Name"});
+    QVERIFY(kept);
+    QVERIFY(!Forms::findByName("frmKestruneSoftwareMain"));
+    QVERIFY(!Forms::isLoaded<frmTarotNumerologyDisplay>());
+    if (!exit) {
+      QVERIFY(Forms::isLoaded<frmTarotNumerologyMain>());
+      QCOMPARE(f->focusWidget(), static_cast<QWidget*>(f->txtName));
+      return;
+    }
+    QVERIFY(!Forms::isLoaded<frmTarotNumerologyMain>());
+    QCOMPARE(Forms::isLoaded<frmMDI>(), press != "main exit");
+    QCOMPARE(kept->focusWidget(), focus);
+    QTRY_VERIFY(!kept);
   }
 
   void pages_data() {

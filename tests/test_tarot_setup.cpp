@@ -709,6 +709,59 @@ class TestTarotSetup : public QObject {
     QVERIFY(Forms::findByName("frmAuto"));
   }
 
+  // A tarot window closed while it waits (AutoCast's pause, which lets a
+  // press of another control through; the open dialog; the update reminder
+  // as the splash loads): once the wait is over, its handler goes no
+  // further. Nothing is handed over, read, laid out or asked.
+  void closedWhileItWaits_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("AutoCast's pause") << "autocast";
+    QTest::newRow("File > Cast's pause") << "cast";
+    QTest::newRow("the open dialog") << "open";
+    QTest::newRow("the update reminder") << "reminder";
+  }
+  void closedWhileItWaits() {
+    QFETCH(QString, wait);
+    if (wait == "reminder") {
+      // Without its pictures the splash would go on to say so and end the
+      // program.
+      const QString noPictures = testsupport::tempDir() + "/no-pictures";
+      QVERIFY(QDir().mkpath(noPictures));
+      platform::services().programFolder = [noPictures] { return noPictures; };
+      setReminderDate(fakes().today.addDays(-30));
+      fakes().meanwhile = [] { mdi()->cmdMdiExit->click(); };
+      mdi()->cmdSelectOption[1]->click();
+      QCOMPARE(fakes().boxes.size(), 1);
+      QVERIFY(boxTexts().first().startsWith("There maybe an update"));
+      QCOMPARE(fakes().endCalls, 0);
+      QVERIFY(!Forms::findByName("frmTarotOpen"));
+      QVERIFY(!Forms::findByName("frmMDI"));
+      return;
+    }
+    if (wait == "open") {
+      frmTarotFront* front = openFrontPage();
+      fakes().openChoices.push_back(testsupport::tempDir() + "/absent.lqs");
+      fakes().meanwhile = [front] { front->cmdCancel->click(); };
+      front->cmdOpen->click();
+      QVERIFY(fakes().boxes.isEmpty());
+      QVERIFY(!Forms::findByName("frmTarotFront"));
+      QVERIFY(!Forms::findByName("frmAuto"));
+      return;
+    }
+    frmTarot* page = openSpreadPage();
+    page->chkRev->click();  // upright cards only: AutoCast pauses
+    fakes().meanwhile = [] { mdi()->cmdSelectOption[2]->click(); };
+    if (wait == "cast")
+      page->mnuCast->trigger();
+    else
+      page->cmdAuto->click();
+    QVERIFY(arrivals().isEmpty());
+    QVERIFY(!Forms::findByName("frmTarot"));
+    QVERIFY(!Forms::findByName("frmAuto"));
+    QVERIFY(Forms::findByName("frmTarotNumerologyMain"));
+    QVERIFY(mdi()->picRight->isHidden());
+  }
+
   // Leaving the spread page: Back returns to the front page with the welcome
   // panel hidden; Exit, the close box and the menu's Exit show the panel.
   void leavingSpreadPage_data() {
