@@ -192,25 +192,28 @@ bool showsAlone(char32_t cp) {
   }
 }
 
+// The code point as text, whatever it is: no decoder stands between (one
+// would take U+FEFF for a byte-order mark and drop it, and a surrogate half
+// for damage).
 QString fromCodePoint(char32_t cp) {
-  return QString::fromUcs4(&cp, 1);
+  if (!QChar::requiresSurrogates(cp)) return QString(QChar(char16_t(cp)));
+  const QChar pair[] = {QChar(QChar::highSurrogate(cp)), QChar(QChar::lowSurrogate(cp))};
+  return QString(pair, 2);
 }
 
 }  // namespace
 
+QString keptText(const QString& text) { return decode(encode({text})).value(0); }
+
 QString unkeptCharacters(const QString& text) {
-  // The encoding raises each code by 85 and drops what would pass 255.
-  constexpr int kHighestKept = 255 - 85;
   QList<char32_t> seen;
   QString out;
   for (const char32_t cp : codePoints(text)) {
-    // A character beyond the first 65,536 is never in the code page.
-    const int code = cp > 0xFFFF ? -1 : platform::cp1252::toCode(QChar(char16_t(cp)));
-    const bool control = QChar::category(cp) == QChar::Other_Control;
-    if (code >= 0 && code <= kHighestKept && !control) continue;
     if (seen.contains(cp)) continue;
+    const QString character = fromCodePoint(cp);
+    if (keptText(character) == character) continue;
     seen << cp;
-    out += fromCodePoint(cp);
+    out += character;
   }
   return out;
 }

@@ -49,12 +49,18 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 // or device at path): the old file, if any, is left whole.
 bool write(const QString& path, const QByteArray& bytes);
 
-// The characters of text that a saved line cannot keep: those the code page
-// lacks, those whose encoded code would pass 255 (above 170), and control
-// characters (line ends, tabs, U+007F, U+0080 to U+009F), each once, in the
-// order they first stand. A character is a whole code point: a
-// character beyond the first 65,536 (an emoji) stands with both its UTF-16
-// halves; a half without its partner stands alone.
+// What a saved line keeps of text: the line as it reads back from the
+// file (decode of encode), text without its unkept characters. The one rule
+// of what a file keeps, for the file modules and for the input checks that
+// refuse a name a saved reading would lose.
+QString keptText(const QString& text);
+
+// The characters of text that a saved line cannot keep (keptText leaves
+// them out): those the code page lacks, those whose encoded code would pass
+// 255 (above 170), and control characters (line ends, tabs, U+007F, U+0080
+// to U+009F), each once, in the order they first stand. A character is a
+// whole code point: a character beyond the first 65,536 (an emoji) stands
+// with both its UTF-16 halves; a half without its partner stands alone.
 QString unkeptCharacters(const QString& text);
 
 // How a message names each character of characters, one entry per code

@@ -158,6 +158,32 @@ class TestEncodedLines : public QObject {
     QTest::newRow("a half without its partner")
         << (QStringLiteral("A") + QChar(0xD83D) + QStringLiteral("B")) << QString(QChar(0xD83D))
         << QStringList{"U+D83D"} << "AB";
+    // A decoder would take U+FEFF for a byte-order mark and drop it from
+    // the message; it is left out all the same, and named.
+    QTest::newRow("zero-width no-break space, alone and within")
+        << (QChar(0xFEFF) + QStringLiteral("Ann") + QChar(0xFEFF) + QStringLiteral(" Lee"))
+        << QString(QChar(0xFEFF)) << QStringList{"U+FEFF"} << "Ann Lee";
+    // Names of nothing the file keeps: every character is named, and
+    // nothing is saved.
+    QTest::newRow("Cyrillic") << QString::fromUtf8("ИВАН") << QString::fromUtf8("ИВАН")
+                              << QStringList{QString::fromUtf8("И"), QString::fromUtf8("В"),
+                                             QString::fromUtf8("А"), QString::fromUtf8("Н")}
+                              << "";
+    QTest::newRow("Chinese") << QString::fromUtf8("王芳") << QString::fromUtf8("王芳")
+                             << QStringList{QString::fromUtf8("王"), QString::fromUtf8("芳")} << "";
+    QTest::newRow("Greek, a letter twice")
+        << QString::fromUtf8("ΕΛΕΝΗ") << QString::fromUtf8("ΕΛΝΗ")
+        << QStringList{QString::fromUtf8("Ε"), QString::fromUtf8("Λ"), QString::fromUtf8("Ν"),
+                       QString::fromUtf8("Η")}
+        << "";
+    QTest::newRow("invisible characters and a wide blank")
+        << QString::fromUtf8("\u200B\u200F\u3000") << QString::fromUtf8("\u200B\u200F\u3000")
+        << QStringList{"U+200B", "U+200F", "U+3000"} << "";
+    QTest::newRow("Cyrillic beside Latin letters")
+        << QString::fromUtf8("Иван Smith") << QString::fromUtf8("Иван")
+        << QStringList{QString::fromUtf8("И"), QString::fromUtf8("в"), QString::fromUtf8("а"),
+                       QString::fromUtf8("н")}
+        << " Smith";
   }
   void unkeptCharactersNamed() {
     QFETCH(QString, text);
@@ -168,6 +194,7 @@ class TestEncodedLines : public QObject {
     QCOMPARE(EncodedLinesFile::namedCharacters(unkept), names);
     // What is saved is the text without exactly those characters.
     QCOMPARE(EncodedLinesFile::decode(EncodedLinesFile::encode({text})), QStringList{saved});
+    QCOMPARE(EncodedLinesFile::keptText(text), saved);
   }
 
   // What is not a regular file of a sensible size is refused, and at once:
