@@ -65,7 +65,10 @@ class TestNumInputPage : public QObject {
   }
 
   // Each check in its order, with its message and the focus it leaves;
-  // a name of blanks only counts as missing.
+  // a name of blanks only counts as missing. A name a saved reading would
+  // keep nothing of (written in another script, an emoji, invisible
+  // characters) has a message of its own: its reading could be saved but
+  // never opened again. A name with letters the file keeps goes on.
   void validation_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("last");
@@ -76,6 +79,27 @@ class TestNumInputPage : public QObject {
     QTest::newRow("last empty") << "ANN" << "" << "Please Enter Your Last Name" << "txtLastName";
     QTest::newRow("last blanks only") << "ANN" << "  " << "Please Enter Your Last Name" << "txtLastName";
     QTest::newRow("complete") << " ANN " << "LEE" << "" << "";
+    const QString first =
+        "Please Enter Your First Name In Letters A Saved Reading Can Keep, Such As A To Z";
+    const QString last =
+        "Please Enter Your Last Name In Letters A Saved Reading Can Keep, Such As A To Z";
+    QTest::newRow("Cyrillic first name")
+        << QString::fromUtf8("ИВАН") << QString::fromUtf8("ПЕТРОВ") << first << "txtFirstName";
+    QTest::newRow("Chinese first name")
+        << QString::fromUtf8("王芳") << "LEE" << first << "txtFirstName";
+    QTest::newRow("Greek first name, blanks around")
+        << QString::fromUtf8(" ΕΛΕΝΗ ") << "LEE" << first << "txtFirstName";
+    QTest::newRow("emoji last name")
+        << "ANN" << QString::fromUtf8("\U0001F600") << last << "txtLastName";
+    QTest::newRow("zero-width space")
+        << "ANN" << QString::fromUtf8("\u200B") << last << "txtLastName";
+    QTest::newRow("right-to-left mark and blanks")
+        << "ANN" << QString::fromUtf8(" \u200F ") << last << "txtLastName";
+    QTest::newRow("wide blank") << QString::fromUtf8("\u3000") << "LEE" << first << "txtFirstName";
+    QTest::newRow("byte-order mark") << "ANN" << QString(QChar(0xFEFF)) << last << "txtLastName";
+    QTest::newRow("some letters kept")
+        << QString::fromUtf8("Иван Smith") << QString::fromUtf8("ÉLAN") << ""
+        << "";
   }
   void validation() {
     QFETCH(QString, first);
@@ -90,7 +114,7 @@ class TestNumInputPage : public QObject {
     if (message.isEmpty()) {
       QVERIFY(boxes.isEmpty());
       QVERIFY(Forms::isLoaded<frmKestrune>());
-      QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), QStringLiteral("ANN"));
+      QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), first.trimmed());
       return;
     }
     QCOMPARE(boxes.size(), 1);
@@ -130,6 +154,30 @@ class TestNumInputPage : public QObject {
     QCOMPARE(boxes[0].text, message);
     QCOMPARE(page->focusWidget(), edit);
     QVERIFY(!Forms::isLoaded<frmKestrune>());
+  }
+
+  // A name with some letters the file keeps goes on as any name does: Save
+  // names what it leaves out and, answered Yes, writes the rest, which opens
+  // again.
+  void nameWithSomeKeptLettersSavesAndOpens() {
+    frmKestrune* c = openChooser(QString::fromUtf8("Иван Smith"), "", "LEE");
+    QVERIFY(c);
+    const QString path = testsupport::tempDir() + "/mixed.num";
+    testsupport::fakes().answers.push_back(platform::vbYes);
+    testsupport::fakes().saveChoices.push_back(path);
+    QVERIFY(whileModal<frmKestruneSoftwareSave>(
+        [c] { c->cmdComprehensiveReading->click(); },
+        [](frmKestruneSoftwareSave* w) { w->cmdSave->click(); }));
+    QCOMPARE(testsupport::fakes().boxes.size(), 1);
+    QVERIFY(testsupport::fakes().boxes[0].text.contains(QString::fromUtf8("И в а н")));
+
+    reset();
+    frmKestruneSoftwareMain* page = openInputPage();
+    testsupport::fakes().openChoices.push_back(path);
+    page->cmdOpen->click();
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    QVERIFY(Forms::isLoaded<frmKestrune>());
+    QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), QStringLiteral("Smith"));
   }
 
   // The page unloaded while it asks (its own Exit, pressed through the

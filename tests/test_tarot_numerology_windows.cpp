@@ -231,7 +231,9 @@ class TestTarotNumerologyWindows : public QObject {
   }
 
   // A name without a letter A to Z has no Destiny number: it is refused
-  // before anything is computed, as the empty box is.
+  // before anything is computed, as the empty box is. So is every name a
+  // saved reading would keep nothing of (the file keeps the letters A to Z,
+  // so a name that passes is never saved empty).
   void refusedNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
@@ -240,6 +242,12 @@ class TestTarotNumerologyWindows : public QObject {
     QTest::newRow("blanks") << "   " << noLetter;
     QTest::newRow("digits") << "1234" << noLetter;
     QTest::newRow("another script") << QString::fromUtf8("\u03a9\u03bc\u03ad\u03b3\u03b1") << noLetter;
+    QTest::newRow("Cyrillic") << QString::fromUtf8("ИВАН") << noLetter;
+    QTest::newRow("Chinese") << QString::fromUtf8("王芳") << noLetter;
+    QTest::newRow("Greek capitals") << QString::fromUtf8("ΕΛΕΝΗ") << noLetter;
+    QTest::newRow("emoji") << QString::fromUtf8("\U0001F600") << noLetter;
+    QTest::newRow("invisible characters and a wide blank")
+        << QString::fromUtf8("\u200B\u200F\u3000\uFEFF") << noLetter;
   }
   void refusedNames() {
     QFETCH(QString, name);

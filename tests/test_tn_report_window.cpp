@@ -447,6 +447,9 @@ class TestTarotNumerologyReportWindow : public QObject {
     QTest::newRow("invisible, named by code")
         << QString::fromUtf8("Ann\u200F Zoe\u0301") << QStringLiteral("U+200F U+0301") << int(platform::vbYes)
         << "Ann Zoe";
+    QTest::newRow("another script beside Latin letters")
+        << QString::fromUtf8("Иван Smith") << QString::fromUtf8("И в а н") << int(platform::vbYes)
+        << " Smith";
   }
   void charactersTheFileCannotKeep() {
     QFETCH(QString, name);
