@@ -1,5 +1,6 @@
 #include "numerology/NumerologyReadingFile.h"
 
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "shell/Calendar.h"
 
@@ -56,7 +57,7 @@ bool save(const QString& path, const NumerologyReading& r) {
   // refuse is never written, and the old one stays.
   const QByteArray bytes = encode(r);
   if (!decode(bytes)) return false;
-  return EncodedLinesFile::write(path, bytes);
+  return platform::replaceFile(path, bytes);
 }
 
 }  // namespace NumerologyReadingFile

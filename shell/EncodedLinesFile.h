@@ -4,12 +4,11 @@
 #include <QStringList>
 #include <optional>
 
-class QIODevice;
-
 // The program's saved files (readings of every mode) are short lists of
 // lines, each line stored through EncodeText in the Windows-1252 code page
-// and ended with CR LF. This reads and writes such files whole; what the
-// lines mean is the caller's affair.
+// and ended with CR LF. This makes such a file's bytes and reads it back
+// whole (platform::replaceFile writes the bytes); what the lines mean is
+// the caller's affair.
 namespace EncodedLinesFile {
 
 // The largest file any mode's reading needs, with room to spare.
@@ -34,20 +33,6 @@ QStringList decode(const QByteArray& bytes);
 // (a pipe or a device is never opened, so nothing blocks), cannot be read,
 // or is larger than maxSize.
 std::optional<QStringList> read(const QString& path, qint64 maxSize = kDefaultMaxSize);
-
-// Writes every byte to the device, unbuffered or flushed, and says whether
-// all of them reached it. A device that takes fewer bytes than given, or
-// reports an error, fails the write.
-bool writeAll(QIODevice& device, const QByteArray& bytes);
-
-// Writes the bytes (a file's, as encode gives them) to path through a
-// temporary file in the same folder that replaces the old file only once
-// every byte is on disk. The temporary file's name is short, so any name
-// that can be written new can be saved over. A link is followed: the file
-// it leads to is replaced. The new file keeps the old one's permissions.
-// False when anything failed (no folder, no room, a failing disk, a folder
-// or device at path): the old file, if any, is left whole.
-bool write(const QString& path, const QByteArray& bytes);
 
 // What a saved line keeps of text: the line as it reads back from the
 // file (decode of encode), text without its unkept characters. The one rule

@@ -1,5 +1,6 @@
 #include "tarot/TarotReadingFile.h"
 
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "tarot/SpreadSlotLayout.h"
 
@@ -73,7 +74,7 @@ bool save(const QString& path, const Reading& r) {
   // refuse is never written, and the old one stays.
   const QByteArray bytes = encode(r);
   if (!decode(bytes)) return false;
-  return EncodedLinesFile::write(path, bytes);
+  return platform::replaceFile(path, bytes);
 }
 
 }  // namespace TarotReadingFile

@@ -1,5 +1,6 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "shell/Calendar.h"
 
@@ -48,7 +49,7 @@ bool save(const QString& path, const Reading& r) {
   // refuse is never written, and the old one stays.
   const QByteArray bytes = encode(r);
   if (!decode(bytes)) return false;
-  return EncodedLinesFile::write(path, bytes);
+  return platform::replaceFile(path, bytes);
 }
 
 }  // namespace TarotNumerologyReadingFile

@@ -8,6 +8,7 @@
 
 #include "numerology/NumerologyReadingFile.h"
 #include "platform/Cp1252.h"
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "shell/modTextEncoding.h"
 #include "tarot/TarotReadingFile.h"
@@ -112,7 +113,7 @@ class TestEncodedLines : public QObject {
     QCOMPARE(bytes.count("\r\n"), 6);
     QCOMPARE(EncodedLinesFile::decode(bytes), kReading);
     const QString path = testsupport::tempDir() + "/round.txt";
-    QVERIFY(EncodedLinesFile::write(path, bytes));
+    QVERIFY(platform::replaceFile(path, bytes));
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(EncodedLinesFile::read(path), std::optional<QStringList>(kReading));
   }
@@ -228,11 +229,11 @@ class TestEncodedLines : public QObject {
   void writeAllSeesEveryFailure() {
     QFETCH(qint64, room);
     FailingDevice device(room);
-    QVERIFY(!EncodedLinesFile::writeAll(device, EncodedLinesFile::encode(kReading)));
+    QVERIFY(!platform::writeAll(device, EncodedLinesFile::encode(kReading)));
     QCOMPARE(device.written.size(), room);
 
     FailingDevice roomy(1 << 20);
-    QVERIFY(EncodedLinesFile::writeAll(roomy, EncodedLinesFile::encode(kReading)));
+    QVERIFY(platform::writeAll(roomy, EncodedLinesFile::encode(kReading)));
     QCOMPARE(roomy.written, EncodedLinesFile::encode(kReading));
   }
 
@@ -254,7 +255,7 @@ class TestEncodedLines : public QObject {
     bool saved = true;
     {
       testsupport::FileSizeLimit full(limit);
-      saved = EncodedLinesFile::write(path, EncodedLinesFile::encode(kReading));
+      saved = platform::replaceFile(path, EncodedLinesFile::encode(kReading));
     }
     QVERIFY(!saved);
     QCOMPARE(readAll(path), old);
@@ -263,7 +264,7 @@ class TestEncodedLines : public QObject {
   }
 
   void failedWriteWithoutFolder() {
-    QVERIFY(!EncodedLinesFile::write(testsupport::tempDir() + "/no/such/folder/x.txt",
+    QVERIFY(!platform::replaceFile(testsupport::tempDir() + "/no/such/folder/x.txt",
                                      EncodedLinesFile::encode(kReading)));
   }
 
@@ -313,7 +314,7 @@ class TestEncodedLines : public QObject {
     const QString kept = dir + "/kept.txt";
     writeBytes(kept, "old");
     QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    QVERIFY(EncodedLinesFile::write(kept, bytes));
+    QVERIFY(platform::replaceFile(kept, bytes));
     QCOMPARE(readAll(kept), bytes);
     QCOMPARE(QFile::permissions(kept) & 0x7077,
              QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -322,17 +323,17 @@ class TestEncodedLines : public QObject {
     writeBytes(made, "");  // made the ordinary way, by the same mask
     const QFile::Permissions usual = QFile::permissions(made);
     QVERIFY(QFile::remove(made));
-    QVERIFY(EncodedLinesFile::write(made, bytes));
+    QVERIFY(platform::replaceFile(made, bytes));
     QCOMPARE(QFile::permissions(made), usual);
 
     const QString link = dir + "/link.txt";
     QVERIFY(QFile::link(kept, link));
-    QVERIFY(EncodedLinesFile::write(link, EncodedLinesFile::encode({"linked"})));
+    QVERIFY(platform::replaceFile(link, EncodedLinesFile::encode({"linked"})));
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(kept), EncodedLinesFile::encode({"linked"}));
 
     QVERIFY(QDir(dir).mkdir("folder.txt"));
-    QVERIFY(!EncodedLinesFile::write(dir + "/folder.txt", bytes));
+    QVERIFY(!platform::replaceFile(dir + "/folder.txt", bytes));
     QVERIFY(QFileInfo(dir + "/folder.txt").isDir());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"folder.txt", "kept.txt", "link.txt", "made.txt"}));
