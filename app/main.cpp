@@ -2,9 +2,12 @@
 
 #include "app/Wiring.h"
 #include "platform/App.h"
+#include "platform/ReplaceFile.h"
 #include "shell/frmMDI.h"
 
 int main(int argc, char* argv[]) {
+  // A save past a file-size limit fails and says so; it never ends the program.
+  platform::catchFileSizeSignal();
   QApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
   // The desktop entry the windows belong to, so that a desktop shows them

@@ -7,12 +7,29 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
 #endif
 
 namespace platform {
+
+#ifdef Q_OS_UNIX
+namespace {
+extern "C" void onFileSizeSignal(int) {}
+}  // namespace
+#endif
+
+void catchFileSizeSignal() {
+#ifdef Q_OS_UNIX
+  struct sigaction action {};
+  action.sa_handler = onFileSizeSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+#endif
+}
 
 bool writeAll(QIODevice& device, const QByteArray& bytes) {
   qint64 done = 0;

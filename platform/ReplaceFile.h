@@ -6,6 +6,14 @@ class QIODevice;
 
 namespace platform {
 
+// Lets a write past the process's file-size limit (ulimit -f) fail with an
+// error, as a write to a full disk does, instead of ending the program by
+// the signal the system sends with it. Called first thing in main, and by
+// every test's start-up. The signal is caught by a handler that does
+// nothing, not ignored, so that a program this one starts (the browser)
+// gets the system's default back.
+void catchFileSizeSignal();
+
 // Writes every byte to the device, unbuffered or flushed, and says whether
 // all of them reached it. A device that takes fewer bytes than given, or
 // reports an error, fails the write.

@@ -4,11 +4,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
-#include <csignal>
 #include <sys/resource.h>
 #include <utility>
 
 #include "platform/ProgramState.h"
+#include "platform/ReplaceFile.h"
 
 namespace testsupport {
 
@@ -102,6 +102,8 @@ QString tempDir() {
 }
 
 void initCoreTestApp(QCoreApplication&) {
+  // As the program does at its start: a file-size limit fails a write.
+  platform::catchFileSizeSignal();
   QCoreApplication::setApplicationName(QStringLiteral(AURAVANE_PROGRAM_NAME));
   QStandardPaths::setTestModeEnabled(true);
   pinLocale();
@@ -109,9 +111,6 @@ void initCoreTestApp(QCoreApplication&) {
 }
 
 FileSizeLimit::FileSizeLimit(qint64 bytes) {
-  // Past the limit the system would also send a signal that ends the
-  // process; ignored, the write fails with an error instead.
-  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
   rlimit lim{};
   getrlimit(RLIMIT_FSIZE, &lim);
   previous_ = lim.rlim_cur;
@@ -124,7 +123,6 @@ FileSizeLimit::~FileSizeLimit() {
   getrlimit(RLIMIT_FSIZE, &lim);
   lim.rlim_cur = rlim_t(previous_);
   setrlimit(RLIMIT_FSIZE, &lim);
-  std::signal(SIGXFSZ, previousHandler_);
 }
 
 }  // namespace testsupport

@@ -56,7 +56,8 @@ QString tempDir();
 void initCoreTestApp(QCoreApplication& app);
 
 // A disk that fills up part-way: while it lives, no file of this process
-// can grow past the given size (a write beyond it fails as on a full disk).
+// can grow past the given size. A write beyond it fails as on a full disk,
+// since every test starts as the program does (catchFileSizeSignal).
 class FileSizeLimit {
  public:
   explicit FileSizeLimit(qint64 bytes);
@@ -66,7 +67,6 @@ class FileSizeLimit {
 
  private:
   quint64 previous_;
-  void (*previousHandler_)(int);
 };
 
 }  // namespace testsupport
