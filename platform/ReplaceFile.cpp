@@ -3,14 +3,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
-#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
-#include <cstdio>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <utility>
 #endif
 
 namespace platform {
@@ -47,8 +54,291 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
   return true;
 }
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// A file descriptor, closed as it goes.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() { reset(); }
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    if (this != &other) {
+      reset();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  void reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  int fd_;
+};
+
+// Writes size bytes at offset, however many calls it takes.
+bool writeAt(int fd, const char* data, qint64 size, qint64 offset) {
+  while (size > 0) {
+    const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= n;
+    offset += n;
+  }
+  return true;
+}
+
+// Reads the file's first size bytes.
+bool readAt(int fd, QByteArray& out, qint64 size) {
+  out.resize(size);
+  qint64 done = 0;
+  while (done < size) {
+    const ssize_t n = ::pread(fd, out.data() + done, size_t(size - done), off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += n;
+  }
+  return true;
+}
+
+// Where a save writes: the folder, opened, and the file's name in it.
+struct Place {
+  QByteArray folderPath;
+  Fd folder;
+  QByteArray name;
+  QByteArray path() const { return folderPath + '/' + name; }
+};
+
+std::optional<Place> placeOf(const QByteArray& path) {
+  Place place;
+  const qsizetype slash = path.lastIndexOf('/');
+  place.folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+  place.name = path.mid(slash + 1);
+  if (place.name.isEmpty() || place.name == "." || place.name == "..") return std::nullopt;
+  place.folder = Fd(::open(place.folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!place.folder) return std::nullopt;
+  return place;
+}
+
+// Whether the person may write over the file. A person other than root is
+// asked of the system, which knows every right that applies; root may write
+// anything, so for root the file's own mode bits decide: a file that no one
+// may write (no write bit for its owner, its group or others) is read-only
+// for root too, as it is for the person who made it so.
+bool mayWrite(const Place& place, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+  return ::faccessat(place.folder.get(), place.name.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// The names of the extended attributes a file has, as list(buffer, size)
+// gives them; nothing when they cannot be listed. A file system without
+// them lists none.
+template <typename List>
+std::optional<QList<QByteArray>> attributeNames(List list) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const ssize_t size = list(nullptr, 0);
+    if (size < 0) {
+      if (errno == ENOTSUP) return QList<QByteArray>();
+      return std::nullopt;
+    }
+    QByteArray buffer(size, '\0');
+    const ssize_t n = list(buffer.data(), size_t(buffer.size()));
+    if (n < 0 && errno == ERANGE) continue;  // it grew between the two calls
+    if (n < 0) return std::nullopt;
+    buffer.truncate(n);
+    QList<QByteArray> names = buffer.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+  }
+  return std::nullopt;
+}
+
+bool sameOwnerAndMode(int fd, const struct stat& old);
+
+// The new file takes the old one's extended attributes (an access list
+// among them), owner, group and all twelve mode bits. False when any of
+// them could not be given exactly: a person other than root cannot give a
+// file away, nor a group of which they are no member.
+bool takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
+  if ((::fchown(temp, old.st_uid, old.st_gid) != 0) || ::fchmod(temp, old.st_mode & 07777) != 0)
+    return false;
+
+  // The temporary file may have taken attributes of its own from the
+  // folder (a default access list); it ends with the old file's, no more.
+  const auto oldNames = attributeNames(
+      [&](char* list, size_t size) { return ::llistxattr(oldPath.constData(), list, size); });
+  const auto tempNames =
+      attributeNames([&](char* list, size_t size) { return ::flistxattr(temp, list, size); });
+  if (!oldNames || !tempNames) return false;
+  for (const QByteArray& name : *tempNames)
+    if (!oldNames->contains(name) && ::fremovexattr(temp, name.constData()) != 0) return false;
+  for (const QByteArray& name : *oldNames) {
+    const ssize_t size = ::lgetxattr(oldPath.constData(), name.constData(), nullptr, 0);
+    if (size < 0) return false;
+    QByteArray value(size, '\0');
+    const ssize_t n =
+        ::lgetxattr(oldPath.constData(), name.constData(), value.data(), size_t(value.size()));
+    if (n < 0) return false;
+    value.truncate(n);
+    if (::fsetxattr(temp, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
+      return false;
+  }
+
+  // An access list set last rewrites the group bits from its mask, which
+  // the old file's mode already shows; the system may also have dropped a
+  // set-group bit on the way. What stands now is what counts.
+  return sameOwnerAndMode(temp, old);
+}
+
+// Whether the file has the old one's owner, group and mode bits.
+bool sameOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// The system drops the set-user and set-group bits of a file written by
+// anyone but root; the file's owner, who could set them before, sets them
+// again after the write.
+bool keepsMode(int fd, const struct stat& old) {
+  return ::fchmod(fd, old.st_mode & 07777) == 0 && sameOwnerAndMode(fd, old);
+}
+
+// The most an old file may hold for a write in place, which keeps the old
+// bytes to put them back if the write fails.
+constexpr qint64 kLargestWrittenInPlace = 16 * 1024 * 1024;
+
+// Writes over the old file itself, for a file that a replacement could not
+// give back its owner, group, mode or attributes (another person's file
+// that this person may write, as a group's shared file). Every byte is on
+// the disk before it counts; when anything fails, the old bytes are put
+// back and the file keeps its size. A file with a set-user or set-group bit
+// is refused: the system drops those bits when anyone but root writes to
+// it.
+bool writeInPlace(const Place& place, const struct stat& old, const QByteArray& bytes) {
+  if (old.st_size > kLargestWrittenInPlace) return false;
+  if (::geteuid() != 0 && (old.st_mode & (S_ISUID | S_ISGID))) return false;
+  const Fd file(::openat(place.folder.get(), place.name.constData(),
+                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) return false;
+  struct stat st {};
+  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != old.st_dev ||
+      st.st_ino != old.st_ino)
+    return false;
+  QByteArray kept;
+  if (!readAt(file.get(), kept, st.st_size)) return false;
+
+  const qint64 size = bytes.size();
+  // Room for the longer file first, where the file system can promise it,
+  // so that a full disk is found before a byte of the old file changes.
+  if (size > st.st_size &&
+      ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, st.st_size, size - st.st_size) != 0 &&
+      errno != EOPNOTSUPP)
+    return false;
+  if (writeAt(file.get(), bytes.constData(), size, 0) &&
+      (size >= st.st_size || ::ftruncate(file.get(), size) == 0) && ::fsync(file.get()) == 0)
+    return true;
+  // The old bytes go back where they were, the file to its old length.
+  writeAt(file.get(), kept.constData(), kept.size(), 0);
+  if (::ftruncate(file.get(), kept.size()) == 0) ::fsync(file.get());
+  return false;
+}
+
+// A temporary file in the save's folder. Where the file system can, it is
+// made without a name, and named only to replace the target, so that a
+// save cut short leaves nothing behind. It is removed as it goes unless it
+// became the file itself.
+class TempFile {
+ public:
+  explicit TempFile(const Place& place) : place_(place) {}
+  ~TempFile() { discard(); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  int fd() const { return file_.get(); }
+
+  // Makes the file with the given mode, as the system makes a file (the
+  // mask or the folder's default access list apply).
+  bool make(mode_t mode) {
+    // An unnamed file is named through the process's own view of its
+    // files, which needs /proc.
+    static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
+    if (canName) {
+      file_ = Fd(::openat(place_.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
+      if (file_) return true;
+      // Not every file system makes unnamed files (vfat, exfat, NFS).
+      if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
+    }
+    return withName([&](const QByteArray& name) {
+      file_ = Fd(::openat(place_.folder.get(), name.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+      return bool(file_);
+    });
+  }
+
+  // Replaces the target with the file, in one step: a reader sees the old
+  // file or the new one, never a part of either.
+  bool replaceTarget() {
+    if (name_.isEmpty()) {
+      const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.get());
+      const bool named = withName([&](const QByteArray& name) {
+        return ::linkat(AT_FDCWD, self.constData(), place_.folder.get(), name.constData(),
+                        AT_SYMLINK_FOLLOW) == 0;
+      });
+      if (!named) return false;
+    }
+    if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
+                   place_.name.constData()) != 0)
+      return false;
+    name_.clear();
+    return true;
+  }
+
+  void discard() {
+    file_.reset();
+    if (!name_.isEmpty()) ::unlinkat(place_.folder.get(), name_.constData(), 0);
+    name_.clear();
+  }
+
+ private:
+  // Gives the file a short name of its own in the folder (a name made from
+  // the target's by adding to it would pass the file system's limit for a
+  // long one), through give(name), which fails with EEXIST when the name is
+  // taken. The rename then stays in one file system.
+  template <typename Give>
+  bool withName(Give give) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      QByteArray name = ".auravane-";
+      for (int i = 0; i < 6; ++i) name += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
+      if (give(name)) {
+        name_ = name;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
+  }
+
+  const Place& place_;
+  Fd file_;
+  QByteArray name_;
+};
+
+}  // namespace
+#endif
+
 bool replaceFile(const QString& path, const QByteArray& bytes) {
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
   // A link stays a link: the file it leads to is the one replaced.
   QString target = path;
   const QFileInfo info(path);
@@ -56,47 +346,35 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
     target = info.canonicalFilePath();
     if (target.isEmpty()) target = info.symLinkTarget();  // a link to nothing yet
   }
-  const QFileInfo targetInfo(target);
-  const bool replacing = targetInfo.exists();
-  if (replacing && !targetInfo.isFile()) return false;  // a folder, pipe or device stays
+  const std::optional<Place> found = placeOf(QFile::encodeName(target));
+  if (!found) return false;
+  const Place& place = *found;
 
-  // The temporary file has a short name of its own in the target's folder,
-  // so that any name the folder takes can be saved over (a name made from
-  // the target's by adding to it would pass the file system's limit for a
-  // long one), and the rename that replaces the target stays in one file
-  // system.
-  QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.auravane-XXXXXX"));
-  if (!temp.open()) return false;
-  // The new file takes the old one's permissions, or those of a file made
-  // new (the temporary file starts readable by its owner only).
-  QFileDevice::Permissions permissions;
-  if (replacing) {
-    permissions = QFile::permissions(target);
-  } else {
-    // The mask can only be read by setting it; it is put back at once.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    const mode_t mode = 0666 & ~mask;
-    const std::pair<mode_t, QFileDevice::Permission> bits[] = {
-        {S_IRUSR, QFileDevice::ReadOwner}, {S_IWUSR, QFileDevice::WriteOwner},
-        {S_IRGRP, QFileDevice::ReadGroup}, {S_IWGRP, QFileDevice::WriteGroup},
-        {S_IROTH, QFileDevice::ReadOther}, {S_IWOTH, QFileDevice::WriteOther}};
-    for (const auto& [bit, permission] : bits)
-      if (mode & bit) permissions |= permission;
+  struct stat old {};
+  bool replacing = false;
+  if (::fstatat(place.folder.get(), place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (!S_ISREG(old.st_mode)) return false;  // a folder, pipe or device stays
+    if (!mayWrite(place, old)) return false;  // a read-only file stays as it is
+    replacing = true;
+  } else if (errno != ENOENT) {
+    return false;
   }
-  if (!temp.setPermissions(permissions)) return false;
-  if (!writeAll(temp, bytes)) return false;
+
+  // A new file is made as any file is made new; a replacing one is private
+  // until it has the old one's owner, group, mode and attributes.
+  TempFile temp(place);
+  if (!temp.make(replacing ? 0600 : 0666)) return false;
+  if (replacing && !takeOver(temp.fd(), place.path(), old)) {
+    // A replacement could not keep what the file was: the old file is
+    // written over instead.
+    temp.discard();
+    return writeInPlace(place, old, bytes);
+  }
+  if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return false;
+  if (replacing && !keepsMode(temp.fd(), old)) return false;
   // Every byte is on the disk before the old file goes.
-  if (::fsync(temp.handle()) != 0) return false;
-  temp.close();
-  if (temp.error() != QFileDevice::NoError) return false;
-  // The rename replaces the old file in one step: a reader sees the old
-  // file or the new one, never a part of either.
-  if (::rename(QFile::encodeName(temp.fileName()).constData(),
-               QFile::encodeName(target).constData()) != 0)
-    return false;  // the temporary file is removed as it goes
-  temp.setAutoRemove(false);
-  return true;
+  if (::fsync(temp.fd()) != 0) return false;
+  return temp.replaceTarget();
 #else
   QSaveFile f(path);
   // Never fall back to writing over the old file in place.

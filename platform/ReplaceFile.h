@@ -21,11 +21,19 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
-// every byte is on disk. The temporary file's name is short, so any name
-// that can be written new can be saved over. A link is followed: the file
-// it leads to is replaced. The new file keeps the old one's permissions.
-// False when anything failed (no folder, no room, a failing disk, a folder
-// or device at path): the old file, if any, is left whole.
+// every byte is on disk. A link is followed: the file it leads to is
+// replaced. False when anything failed (no folder, no room, a failing
+// disk, a folder or device at path): the old file, if any, is left whole.
+//
+// The replaced file keeps what it was: its owner and group, all twelve mode
+// bits and its extended attributes (an access list among them). Where the
+// new file cannot be given them (another person's file, or a group's, that
+// this person may write), the old file is written over in place instead:
+// every byte is on disk before the save counts, and on a failure the old
+// bytes are put back. A file the person may not write is refused and left
+// as it is; for root, whom the system lets write anything, a file without
+// any write bit is such a file. A new file is made as any file is made new
+// (the mask, or the folder's default access list).
 bool replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

@@ -4,7 +4,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <vector>
 
 #include "numerology/NumerologyReadingFile.h"
 #include "platform/Cp1252.h"
@@ -78,6 +84,76 @@ ModeFile modeFile(const QString& mode) {
 
 const QStringList kReading = {QStringLiteral("Anna"), QString(), QStringLiteral("Larsen"),
                               QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1984")};
+// People other than the one running the tests: IDs that no account on the
+// machine has, so that a fault could harm no one's files.
+constexpr uid_t kOtherPerson = 47110;
+constexpr uid_t kGroupMember = 47111;
+constexpr gid_t kSharedGroup = 47112;
+constexpr uid_t kStranger = 47113;
+
+bool idsUnused() {
+  for (const uid_t id : {kOtherPerson, kGroupMember, kSharedGroup, kStranger})
+    if (::getpwuid(id) || ::getgrgid(id)) return false;
+  return true;
+}
+
+// While it lives, the process acts as another person (root only): their
+// user and group, and the supplementary groups given. Root's own come back
+// at the end.
+class ActingAs {
+ public:
+  ActingAs(uid_t uid, gid_t gid, const std::vector<gid_t>& groups) {
+    groups_.resize(std::size_t(::getgroups(0, nullptr)));
+    ::getgroups(int(groups_.size()), groups_.data());
+    ok_ = ::setgroups(groups.size(), groups.data()) == 0 && ::setegid(gid) == 0 &&
+          ::seteuid(uid) == 0;
+  }
+  ~ActingAs() {
+    ::seteuid(0);
+    ::setegid(0);
+    ::setgroups(groups_.size(), groups_.data());
+  }
+  bool ok() const { return ok_; }
+
+ private:
+  std::vector<gid_t> groups_;
+  bool ok_ = false;
+};
+
+struct stat lstatOf(const QString& path) {
+  struct stat st {};
+  ::lstat(QFile::encodeName(path).constData(), &st);
+  return st;
+}
+
+// A folder's default access list, in the system's own form: the owner may
+// read and write, and so may one other person; the group and others read.
+QByteArray defaultAccessList(uid_t person) {
+  QByteArray list;
+  const auto add32 = [&list](quint32 v) {
+    for (int i = 0; i < 4; ++i) list += char((v >> (8 * i)) & 0xFF);
+  };
+  const auto entry = [&](quint16 tag, quint16 perm, quint32 id) {
+    list += char(tag & 0xFF);
+    list += char(tag >> 8);
+    list += char(perm & 0xFF);
+    list += char(perm >> 8);
+    add32(id);
+  };
+  add32(2);                    // the form's version
+  entry(0x01, 6, 0xFFFFFFFF);  // the owner
+  entry(0x02, 6, person);      // one other person
+  entry(0x04, 4, 0xFFFFFFFF);  // the group
+  entry(0x10, 6, 0xFFFFFFFF);  // the mask
+  entry(0x20, 4, 0xFFFFFFFF);  // others
+  return list;
+}
+
+QByteArray attribute(const QString& path, const char* name) {
+  char value[256];
+  const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), name, value, sizeof value);
+  return n < 0 ? QByteArray() : QByteArray(value, n);
+}
 
 }  // namespace
 
@@ -302,6 +378,105 @@ class TestEncodedLines : public QObject {
     QCOMPARE(readAll(path), file.bytes);
     QVERIFY(file.opens(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+  }
+
+  // A save over an earlier file keeps what the file was: its owner, group,
+  // all twelve mode bits and extended attributes. A file the person may not
+  // write is refused and stays as it was (for root too, judged by its mode
+  // bits). Another person's file that this person may write, as a group's
+  // shared one, is written over in place, since a new file could not be
+  // given back to its owner. The folder lets anyone replace anything in it
+  // (777, not sticky), so only the writer's own care keeps these files; its
+  // default access list would give every new file in it a list of its own.
+  void replacedFileKeepsWhatItWas_data() {
+    QTest::addColumn<QString>("owner");  // "me", "another person"
+    QTest::addColumn<QString>("group");  // "mine", "shared"
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("saver");    // "me", "a group member", "a stranger"
+    QTest::addColumn<QString>("outcome");  // "replaced", "in place", "refused"
+    QTest::addColumn<qint64>("room");      // the most a file may hold while it is saved; -1: no end
+    QTest::newRow("a 444 file of one's own")
+        << "me" << "mine" << 0444 << "me" << "refused" << qint64(-1);
+    QTest::newRow("a 000 file of one's own")
+        << "me" << "mine" << 0000 << "me" << "refused" << qint64(-1);
+    QTest::newRow("a 040 file of one's own")
+        << "me" << "mine" << 0040 << "me" << "refused" << qint64(-1);
+    QTest::newRow("600 kept exactly")
+        << "me" << "mine" << 0600 << "me" << "replaced" << qint64(-1);
+    QTest::newRow("set-user, set-group and sticky bits")
+        << "me" << "mine" << 07764 << "me" << "replaced" << qint64(-1);
+    QTest::newRow("another person's 644, saved by a stranger")
+        << "another person" << "mine" << 0644 << "a stranger" << "refused" << qint64(-1);
+    QTest::newRow("another person's 644, saved by root")
+        << "another person" << "mine" << 0644 << "me" << "replaced" << qint64(-1);
+    QTest::newRow("a group-shared 664 file, saved by a member")
+        << "another person" << "shared" << 0664 << "a group member" << "in place" << qint64(-1);
+    QTest::newRow("a group-shared 2664 file, saved by a member: its set-group bit would go")
+        << "another person" << "shared" << 02664 << "a group member" << "refused" << qint64(-1);
+    // Written in place on a disk that fills up part-way: the old bytes go
+    // back, and the file keeps its length.
+    QTest::newRow("a group-shared 664 file, the disk full part-way")
+        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(25);
+  }
+  void replacedFileKeepsWhatItWas() {
+    QFETCH(QString, owner);
+    QFETCH(QString, group);
+    QFETCH(int, mode);
+    QFETCH(QString, saver);
+    QFETCH(QString, outcome);
+    QFETCH(qint64, room);
+    const bool root = ::geteuid() == 0;
+    if ((owner != "me" || saver != "me") && !root)
+      QSKIP("only root can give a file to another person and act as another person");
+    if (root && !idsUnused()) QSKIP("the IDs the test gives other people are in use here");
+
+    // A folder of its own that anyone may write, under the shared /tmp.
+    QTemporaryDir temporary(QDir::tempPath() + "/auravane-keep-XXXXXX");
+    QVERIFY(temporary.isValid());
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 0777) == 0);
+    const QString path = temporary.path() + "/reading.num";
+    const QByteArray old = "an earlier reading";
+    writeBytes(path, old);
+    const QByteArray name = QFile::encodeName(path);
+    const bool attributes = ::setxattr(name.constData(), "user.note", "kept", 4, 0) == 0;
+    const uid_t uid = owner == "me" ? ::geteuid() : kOtherPerson;
+    const gid_t gid = group == "mine" ? (owner == "me" ? ::getegid() : kOtherPerson) : kSharedGroup;
+    if (uid != ::geteuid() || gid != ::getegid()) QCOMPARE(::chown(name.constData(), uid, gid), 0);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    const struct stat before = lstatOf(path);
+    QCOMPARE(QString::number(before.st_mode & 07777, 8), QString::number(mode, 8));
+    const QByteArray folderList = defaultAccessList(kOtherPerson);
+    const bool accessLists =
+        ::setxattr(QFile::encodeName(temporary.path()).constData(), "system.posix_acl_default",
+                   folderList.constData(), size_t(folderList.size()), 0) == 0;
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    bool saved = false;
+    {
+      std::optional<ActingAs> person;
+      if (saver != "me") {
+        const uid_t who = saver == "a group member" ? kGroupMember : kStranger;
+        person.emplace(who, who, std::vector<gid_t>{kSharedGroup});
+        QVERIFY(person->ok());
+      }
+      std::optional<testsupport::FileSizeLimit> full;
+      if (room >= 0) full.emplace(room);
+      saved = platform::replaceFile(path, bytes);
+    }
+
+    QCOMPARE(saved, outcome != "refused");
+    const struct stat after = lstatOf(path);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
+    QCOMPARE(after.st_ino == before.st_ino, outcome != "replaced");
+    if (accessLists) QCOMPARE(attribute(path, "system.posix_acl_access"), QByteArray());
+    // Readable now, whatever its mode was.
+    QCOMPARE(::chmod(name.constData(), 0600), 0);
+    if (attributes) QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
+    QCOMPARE(readAll(path), outcome == "refused" ? old : bytes);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"reading.num"});
   }
 
   // A save over an earlier file keeps its permissions; a new file gets those

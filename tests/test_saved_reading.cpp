@@ -2,6 +2,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextDocument>
 
 #include "platform/Cp1252.h"
@@ -130,12 +131,34 @@ class TestSavedReading : public QObject {
   }
 
   // A write that cannot be made says so; an existing file stays whole.
+  void failedSaveIsReported_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("no folder") << "no folder";
+    QTest::newRow("a read-only reading") << "read-only";
+  }
   void failedSaveIsReported() {
+    QFETCH(QString, what);
     setAutomatic("One Card", "r", {3}, {});
-    testsupport::fakes().saveChoices.push_back(testsupport::tempDir() + "/no/such/folder/x.lqs");
+    const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
+    const QByteArray earlier = line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
+    QString path = dir.path() + "/no/such/folder/x.lqs";
+    if (what == "read-only") {
+      path = dir.path() + "/kept.lqs";
+      writeFile(path, earlier);
+      QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+    testsupport::fakes().saveChoices.push_back(path);
     clickSave();
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
+    if (what == "read-only") {
+      QCOMPARE(QFile::permissions(path) & 0x7077,
+               QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+      QCOMPARE(readAll(path), earlier);
+    }
+    // Nothing is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             what == "read-only" ? QStringList{"kept.lqs"} : QStringList());
   }
 
   // Saving over an earlier reading on a disk that fills up part-way: the
