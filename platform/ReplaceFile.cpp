@@ -1,7 +1,6 @@
 #include "platform/ReplaceFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -126,6 +125,28 @@ std::optional<Place> placeOf(const QByteArray& path) {
   place.folder = Fd(::open(place.folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!place.folder) return std::nullopt;
   return place;
+}
+
+// The most links a save follows, as many as the system follows in one path.
+constexpr int kMostLinks = 40;
+
+// Where a path leads: each link followed to its end, a relative one from
+// the folder it stands in, so that the file made or replaced is the one the
+// last link points at (which may not be there yet) and every link stays a
+// link. Nothing for a loop of links, or a chain longer than the system
+// would follow.
+std::optional<QByteArray> endOfLinks(QByteArray path) {
+  for (int links = 0; links <= kMostLinks; ++links) {
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size()) return std::nullopt;
+    target.truncate(n);
+    const qsizetype slash = path.lastIndexOf('/');
+    path = target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
+  }
+  return std::nullopt;
 }
 
 // Whether the person may write over the file. A person other than root is
@@ -339,14 +360,9 @@ class TempFile {
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {
 #ifdef Q_OS_LINUX
-  // A link stays a link: the file it leads to is the one replaced.
-  QString target = path;
-  const QFileInfo info(path);
-  if (info.isSymLink()) {
-    target = info.canonicalFilePath();
-    if (target.isEmpty()) target = info.symLinkTarget();  // a link to nothing yet
-  }
-  const std::optional<Place> found = placeOf(QFile::encodeName(target));
+  const std::optional<QByteArray> target = endOfLinks(QFile::encodeName(path));
+  if (!target) return false;
+  const std::optional<Place> found = placeOf(*target);
   if (!found) return false;
   const Place& place = *found;
 

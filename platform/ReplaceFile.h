@@ -21,9 +21,10 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
-// every byte is on disk. A link is followed: the file it leads to is
-// replaced. False when anything failed (no folder, no room, a failing
-// disk, a folder or device at path): the old file, if any, is left whole.
+// every byte is on disk. Links are followed to their end: the file the
+// last one points at is made or replaced, and every link stays a link. False
+// when anything failed (no folder, no room, a failing disk, a folder or
+// device at path, a loop of links): the old file, if any, is left whole.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
 // bits and its extended attributes (an access list among them). Where the

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -477,6 +478,56 @@ class TestEncodedLines : public QObject {
     QCOMPARE(readAll(path), outcome == "refused" ? old : bytes);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"reading.num"});
+  }
+
+  // Links are followed to their end, however many: the reading is made or
+  // replaced where the last one points, relative links from the folder each
+  // stands in, and every link stays a link. A loop is refused.
+  void linksFollowedToTheirEnd_data() {
+    QTest::addColumn<QStringList>("links");  // "name>target", made in order
+    QTest::addColumn<QString>("end");        // the file saved into; empty: refused
+    QTest::newRow("one link to a file") << QStringList{"first>end.num"} << "end.num";
+    QTest::newRow("a chain to a file") << QStringList{"first>mid", "mid>end.num"} << "end.num";
+    QTest::newRow("a chain to nothing yet")
+        << QStringList{"first>mid", "mid>made.num"} << "made.num";
+    QTest::newRow("relative links across folders")
+        << QStringList{"first>sub/mid", "sub/mid>../sub/deeper/../../end.num"} << "end.num";
+    QTest::newRow("a link to itself") << QStringList{"first>first"} << "";
+    QTest::newRow("two links to each other") << QStringList{"first>mid", "mid>first"} << "";
+    QTest::newRow("a loop further down") << QStringList{"first>mid", "mid>last", "last>mid"}
+                                         << "";
+  }
+  void linksFollowedToTheirEnd() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, end);
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    QVERIFY(QDir(dir).mkpath("sub/deeper"));
+    const QByteArray old = "an earlier reading";
+    writeBytes(dir + "/end.num", old);
+    for (const QString& link : links) {
+      const QStringList parts = link.split('>');
+      QCOMPARE(::symlink(QFile::encodeName(parts[1]).constData(),
+                         QFile::encodeName(dir + "/" + parts[0]).constData()),
+               0);
+    }
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/first", bytes), !end.isEmpty());
+    for (const QString& link : links)
+      QVERIFY(S_ISLNK(lstatOf(dir + "/" + link.split('>')[0]).st_mode));
+    QCOMPARE(readAll(dir + "/end.num"), end == "end.num" ? bytes : old);
+    QCOMPARE(readAll(dir + "/made.num"), end == "made.num" ? bytes : QByteArray());
+    QStringList names;
+    for (QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+      names << QDir(dir).relativeFilePath(it.next());
+    names.sort();
+    QStringList expected{"end.num", "sub", "sub/deeper"};
+    for (const QString& link : links) expected << link.split('>')[0];
+    if (end == "made.num") expected << "made.num";
+    expected.sort();
+    QCOMPARE(names, expected);
   }
 
   // A save over an earlier file keeps its permissions; a new file gets those

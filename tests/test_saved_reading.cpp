@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -135,6 +136,7 @@ class TestSavedReading : public QObject {
     QTest::addColumn<QString>("what");
     QTest::newRow("no folder") << "no folder";
     QTest::newRow("a read-only reading") << "read-only";
+    QTest::newRow("a loop of links") << "loop";
   }
   void failedSaveIsReported() {
     QFETCH(QString, what);
@@ -146,6 +148,10 @@ class TestSavedReading : public QObject {
       path = dir.path() + "/kept.lqs";
       writeFile(path, earlier);
       QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else if (what == "loop") {
+      path = dir.path() + "/first.lqs";
+      QVERIFY(QFile::link("second.lqs", path));
+      QVERIFY(QFile::link("first.lqs", dir.path() + "/second.lqs"));
     }
     testsupport::fakes().saveChoices.push_back(path);
     clickSave();
@@ -156,9 +162,17 @@ class TestSavedReading : public QObject {
                QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
       QCOMPARE(readAll(path), earlier);
     }
+    if (what == "loop") {
+      QVERIFY(QFileInfo(path).isSymLink());
+      QVERIFY(QFileInfo(dir.path() + "/second.lqs").isSymLink());
+    }
     // Nothing is left beside it.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             what == "read-only" ? QStringList{"kept.lqs"} : QStringList());
+    const QStringList names = what == "read-only" ? QStringList{"kept.lqs"}
+                              : what == "loop"    ? QStringList{"first.lqs", "second.lqs"}
+                                                  : QStringList();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+             names);
   }
 
   // Saving over an earlier reading on a disk that fills up part-way: the
