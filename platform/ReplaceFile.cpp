@@ -359,6 +359,13 @@ class TempFile {
 #endif
 
 bool replaceFile(const QString& path, const QByteArray& bytes) {
+  // A name whose bytes are no text (on a system whose names are bytes) is
+  // read with U+FFFD in their place, and encoded back it names another
+  // file; so does a path with a half of a character. Such a path cannot
+  // name the file the person chose.
+  if (path.contains(QChar::ReplacementCharacter) ||
+      QFile::decodeName(QFile::encodeName(path)) != path)
+    return false;
 #ifdef Q_OS_LINUX
   const std::optional<QByteArray> target = endOfLinks(QFile::encodeName(path));
   if (!target) return false;

@@ -24,7 +24,8 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 // every byte is on disk. Links are followed to their end: the file the
 // last one points at is made or replaced, and every link stays a link. False
 // when anything failed (no folder, no room, a failing disk, a folder or
-// device at path, a loop of links): the old file, if any, is left whole.
+// device at path, a loop of links, a path that does not encode back to the
+// bytes of the name it was read from): the old file, if any, is left whole.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
 // bits and its extended attributes (an access list among them). Where the

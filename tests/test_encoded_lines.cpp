@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <optional>
@@ -148,6 +151,22 @@ QByteArray defaultAccessList(uid_t person) {
   entry(0x10, 6, 0xFFFFFFFF);  // the mask
   entry(0x20, 4, 0xFFFFFFFF);  // others
   return list;
+}
+
+// The names in a folder and the folders in it, as bytes, from the folder.
+QList<QByteArray> rawNames(const QByteArray& dir, const QByteArray& under = QByteArray()) {
+  QList<QByteArray> names;
+  DIR* d = ::opendir(QByteArray(dir + "/" + under).constData());
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d)) {
+    const QByteArray name(e->d_name);
+    if (name == "." || name == "..") continue;
+    const QByteArray relative = under.isEmpty() ? name : under + "/" + name;
+    names << relative;
+    if (e->d_type == DT_DIR) names << rawNames(dir, relative);
+  }
+  ::closedir(d);
+  return names;
 }
 
 QByteArray attribute(const QString& path, const char* name) {
@@ -528,6 +547,65 @@ class TestEncodedLines : public QObject {
     if (end == "made.num") expected << "made.num";
     expected.sort();
     QCOMPARE(names, expected);
+  }
+
+  // A path names one file only when it encodes back to the bytes it was
+  // read from. A name whose bytes are no text reads with U+FFFD in their
+  // place (as the file dialog shows it); saving under it would make a
+  // second file and leave the chosen one as it was, so it is refused.
+  void namesThatAreNoTextRefused_data() {
+    QTest::addColumn<QByteArray>("existing");  // a file there first, by its bytes
+    QTest::addColumn<QString>("name");         // the name as the program has it
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("bytes that are no text")
+        << QByteArray("\xE9t\xE9.num") << QFile::decodeName("\xE9t\xE9.num") << false;
+    QTest::newRow("a folder whose name is no text")
+        << QByteArray("\xFF/reading.num") << QFile::decodeName("\xFF/reading.num") << false;
+    QTest::newRow("half of a character")
+        << QByteArray() << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral(".num")) << false;
+    QTest::newRow("accented letters, as text")
+        << QByteArray("\xC3\xA9t\xC3\xA9.num") << QString::fromUtf8("\u00E9t\u00E9.num") << true;
+  }
+  void namesThatAreNoTextRefused() {
+    QFETCH(QByteArray, existing);
+    QFETCH(QString, name);
+    QFETCH(bool, saved);
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QByteArray dir = QFile::encodeName(temporary.path());
+    const QByteArray old = "an earlier reading";
+    if (!existing.isEmpty()) {
+      if (existing.contains('/')) {
+        const QByteArray folder = dir + "/" + existing.left(existing.indexOf('/'));
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+      }
+      QFile f;
+      const QByteArray raw = dir + "/" + existing;
+      const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      QVERIFY(fd >= 0);
+      QVERIFY(f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+      QCOMPARE(f.write(old), old.size());
+    }
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(temporary.path() + "/" + name, bytes), saved);
+    if (!existing.isEmpty()) {
+      QFile f;
+      const QByteArray raw = dir + "/" + existing;
+      const int fd = ::open(raw.constData(), O_RDONLY);
+      QVERIFY(fd >= 0);
+      QVERIFY(f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+      QCOMPARE(f.readAll(), saved ? bytes : old);
+    }
+    // No second file beside the chosen one. The names are looked at as
+    // bytes (Qt's listing passes over names that are no text), and taken
+    // away so that the temporary folder can go.
+    QList<QByteArray> names = rawNames(dir);
+    std::sort(names.begin(), names.end());
+    QList<QByteArray> expected;
+    if (existing.contains('/')) expected << existing.left(existing.indexOf('/'));
+    if (!existing.isEmpty()) expected << existing;
+    QCOMPARE(names, expected);
+    for (auto it = names.crbegin(); it != names.crend(); ++it)
+      ::remove(QByteArray(dir + "/" + *it).constData());
   }
 
   // A save over an earlier file keeps its permissions; a new file gets those
