@@ -307,7 +307,10 @@ class TempFile {
   }
 
   // Replaces the target with the file, in one step: a reader sees the old
-  // file or the new one, never a part of either.
+  // file or the new one, never a part of either. The folder is synced after
+  // the rename, so that after a power cut the old file cannot come back; a
+  // failure there fails the save (a file system that cannot sync a folder
+  // at all says so, and is taken at its word).
   bool replaceTarget() {
     if (name_.isEmpty()) {
       const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.get());
@@ -321,7 +324,7 @@ class TempFile {
                    place_.name.constData()) != 0)
       return false;
     name_.clear();
-    return true;
+    return ::fsync(place_.folder.get()) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
   }
 
   void discard() {
