@@ -7,7 +7,9 @@
 #include <csignal>
 #endif
 #ifdef Q_OS_LINUX
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -274,10 +276,64 @@ bool writeInPlace(const Place& place, const struct stat& old, const QByteArray& 
   return false;
 }
 
+// Temporary files are named ".auravane-" and six letters or digits.
+const QByteArray kTempPrefix = QByteArrayLiteral(".auravane-");
+constexpr int kTempLetters = 6;
+
+bool isTempName(const QByteArray& name) {
+  if (!name.startsWith(kTempPrefix) || name.size() != kTempPrefix.size() + kTempLetters)
+    return false;
+  for (qsizetype i = kTempPrefix.size(); i < name.size(); ++i) {
+    const char c = name.at(i);
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+// A save holds its temporary file locked for the file's whole life, so that
+// a later save can tell it from one that an ended save left. False when
+// another holds it; a file system without locks gives no answer, and the
+// save goes on.
+bool lockForLife(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+// Whether the name in the folder is still the open file.
+bool stillNamed(int folder, const QByteArray& name, int fd) {
+  struct stat named {};
+  struct stat open {};
+  return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+         ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+}
+
+// Removes the temporary files that earlier saves left in the folder when
+// they ended before their rename (a program killed or cut off by a power
+// cut): only regular files of the program's own pattern, of this person,
+// and only those no running save holds. Where the system cannot lock, no
+// file can be told from a running save's, and none is removed.
+void removeLeftovers(const Place& place) {
+  DIR* folder = ::fdopendir(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) return;
+  while (const dirent* entry = ::readdir(folder)) {
+    const QByteArray name(entry->d_name);
+    if (!isTempName(name) || name == place.name) continue;  // a reading may bear such a name
+    struct stat st {};
+    if (::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    // Opened for writing, as a lock over a network file system needs.
+    const Fd file(::openat(place.folder.get(), name.constData(),
+                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (stillNamed(place.folder.get(), name, file.get()))
+      ::unlinkat(place.folder.get(), name.constData(), 0);
+  }
+  ::closedir(folder);
+}
+
 // A temporary file in the save's folder. Where the file system can, it is
 // made without a name, and named only to replace the target, so that a
-// save cut short leaves nothing behind. It is removed as it goes unless it
-// became the file itself.
+// save cut short leaves nothing behind; where it cannot (vfat, exfat, NFS),
+// a later save removes what a save cut short left. It is removed as it
+// goes unless it became the file itself.
 class TempFile {
  public:
   explicit TempFile(const Place& place) : place_(place) {}
@@ -295,14 +351,23 @@ class TempFile {
     static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
     if (canName) {
       file_ = Fd(::openat(place_.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
-      if (file_) return true;
+      if (file_) return lockForLife(file_.get());
       // Not every file system makes unnamed files (vfat, exfat, NFS).
       if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
     }
     return withName([&](const QByteArray& name) {
-      file_ = Fd(::openat(place_.folder.get(), name.constData(),
-                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-      return bool(file_);
+      Fd file(::openat(place_.folder.get(), name.constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+      if (!file) return false;
+      // A later save's sweep may have taken the file between its making and
+      // its lock: then it is that save's to remove, and another name is
+      // tried.
+      if (!lockForLife(file.get()) || !stillNamed(place_.folder.get(), name, file.get())) {
+        errno = EEXIST;
+        return false;
+      }
+      file_ = std::move(file);
+      return true;
     });
   }
 
@@ -342,8 +407,9 @@ class TempFile {
   bool withName(Give give) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      QByteArray name = ".auravane-";
-      for (int i = 0; i < 6; ++i) name += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
+      QByteArray name = kTempPrefix;
+      for (int i = 0; i < kTempLetters; ++i)
+        name += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
       if (give(name)) {
         name_ = name;
         return true;
@@ -385,6 +451,8 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
   } else if (errno != ENOENT) {
     return false;
   }
+
+  removeLeftovers(place);
 
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.

@@ -11,6 +11,7 @@
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -606,6 +607,72 @@ class TestEncodedLines : public QObject {
     QCOMPARE(names, expected);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
       ::remove(QByteArray(dir + "/" + *it).constData());
+  }
+
+  // A save removes the temporary files that earlier saves left in its
+  // folder when they ended before their rename (killed, or cut off): only
+  // regular files of the program's own pattern and of this person, and
+  // only those no running save holds (a running save keeps its file
+  // locked; here the lock is held as that save would hold it).
+  void leftoversRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // "file", "held", "folder", "link", "another person's"
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left by an ended save") << ".auravane-Ab12Cd" << "file" << true;
+    QTest::newRow("held by a running save") << ".auravane-Ab12Cd" << "held" << false;
+    QTest::newRow("five letters") << ".auravane-Ab12C" << "file" << false;
+    QTest::newRow("seven letters") << ".auravane-Ab12Cde" << "file" << false;
+    QTest::newRow("something added") << ".auravane-Ab12Cd.num" << "file" << false;
+    QTest::newRow("not hidden") << "auravane-Ab12Cd" << "file" << false;
+    QTest::newRow("a sign that is no letter") << ".auravane-Ab1-Cd" << "file" << false;
+    QTest::newRow("a folder") << ".auravane-Ab12Cd" << "folder" << false;
+    QTest::newRow("a link") << ".auravane-Ab12Cd" << "link" << false;
+    QTest::newRow("another person's") << ".auravane-Ab12Cd" << "another person's" << false;
+  }
+  void leftoversRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    if (kind == "another person's" && ::geteuid() != 0)
+      QSKIP("only root can give a file to another person");
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString left = temporary.path() + "/" + name;
+    QFile held(left);
+    if (kind == "folder") {
+      QVERIFY(QDir().mkdir(left));
+    } else if (kind == "link") {
+      QVERIFY(QFile::link(temporary.path() + "/elsewhere", left));
+    } else {
+      writeBytes(left, EncodedLinesFile::encode(kReading));
+      if (kind == "another person's")
+        QCOMPARE(::chown(QFile::encodeName(left).constData(), kOtherPerson, kOtherPerson), 0);
+      if (kind == "held") {
+        QVERIFY(held.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+      }
+    }
+    const QString path = temporary.path() + "/reading.num";
+    QVERIFY(platform::replaceFile(path, EncodedLinesFile::encode(kReading)));
+    QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
+    QStringList expected{"reading.num"};
+    if (!removed) expected.prepend(name);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot,
+                                              QDir::Name),
+             expected);
+  }
+
+  // A reading may bear the program's own pattern as its name: the save that
+  // replaces it never takes it for a leftover.
+  void readingNamedAsALeftover() {
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString path = temporary.path() + "/.auravane-Ab12Cd";
+    writeBytes(path, "an earlier reading");
+    QVERIFY(platform::replaceFile(path, EncodedLinesFile::encode(kReading)));
+    QCOMPARE(readAll(path), EncodedLinesFile::encode(kReading));
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot),
+             QStringList{".auravane-Ab12Cd"});
   }
 
   // A save over an earlier file keeps its permissions; a new file gets those
