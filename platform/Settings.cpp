@@ -1,7 +1,10 @@
 #include "platform/Settings.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <optional>
 
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
@@ -43,6 +46,31 @@ bool writable(const QString& path) {
   return usable(path) && usable(path + QStringLiteral(".lock"));
 }
 
+// Whether the store, changed, stays within kLargestSettingsStore, past
+// which the program would take it for no store of its own at the next
+// start. QSettings writes the whole store anew, in its own form, so the
+// change is first made on a copy in a folder of its own, and the copy's
+// size tells.
+template <typename Change>
+bool staysWithinLimit(const QString& path, Change change) {
+  const QTemporaryDir folder;
+  if (!folder.isValid()) return false;
+  const QString copy = folder.filePath(QStringLiteral("store.ini"));
+  if (pathKind(path) == PathKind::RegularFile) {
+    const std::optional<QByteArray> bytes = readRegularFile(path, kLargestSettingsStore);
+    QFile f(copy);
+    if (!bytes || !f.open(QIODevice::WriteOnly) || f.write(*bytes) != bytes->size() || !f.flush())
+      return false;
+  }
+  {
+    QSettings s(copy, QSettings::IniFormat);
+    change(s);
+    s.sync();
+    if (s.status() != QSettings::NoError) return false;
+  }
+  return QFileInfo(copy).size() <= kLargestSettingsStore;
+}
+
 }  // namespace
 
 QString settingsPath(const QString& app) {
@@ -61,18 +89,20 @@ QString GetSetting(const QString& app, const QString& section, const QString& ke
 bool SaveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value) {
   const QString path = settingsPath(app);
-  if (!writable(path)) return false;
+  const auto change = [&](QSettings& s) { s.setValue(keyPath(section, key), value); };
+  if (!writable(path) || !staysWithinLimit(path, change)) return false;
   QSettings s(path, QSettings::IniFormat);
-  s.setValue(keyPath(section, key), value);
+  change(s);
   s.sync();
   return s.status() == QSettings::NoError;
 }
 
 void DeleteSetting(const QString& app, const QString& section, const QString& key) {
   const QString path = settingsPath(app);
-  if (!writable(path)) return;
+  const auto change = [&](QSettings& s) { s.remove(keyPath(section, key)); };
+  if (!writable(path) || !staysWithinLimit(path, change)) return;
   QSettings s(path, QSettings::IniFormat);
-  s.remove(keyPath(section, key));
+  change(s);
   s.sync();
 }
 

@@ -10,7 +10,8 @@
 // folder, a link to one of them or to nothing) is never opened: reads give
 // the default, a save reports failure and writes nothing, a delete does
 // nothing. A regular file larger than kLargestSettingsStore is treated the
-// same way.
+// same way. No save or delete makes the store larger than that: one that
+// would is not made, and the store stays as it was.
 namespace platform {
 
 // Far above the largest store the program writes (a few short values).

@@ -608,38 +608,61 @@ class TestMainWindow : public QObject {
 
   // A store larger than the program could ever write is not its store: the
   // start reads nothing from it and writes nothing to it. One at the limit
-  // is read and written as ever.
+  // is read as ever, and written only where the write keeps it within the
+  // limit (QSettings writes the store anew in its own form, comments left
+  // out): a write that would take it past the limit is not made, so that
+  // the next start still finds its store, and the program goes on with
+  // defaults for what it could not write.
   void settingsStoreTooLarge_data() {
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("inValues");  // the store's bulk: a value, or a comment a write drops
     QTest::addColumn<bool>("used");
-    QTest::newRow("one byte over the limit") << platform::kLargestSettingsStore + 1 << false;
-    QTest::newRow("tens of megabytes") << qint64(20 * 1024 * 1024) << false;
-    QTest::newRow("at the limit") << platform::kLargestSettingsStore << true;
+    QTest::addColumn<bool>("written");
+    QTest::newRow("one byte over the limit")
+        << platform::kLargestSettingsStore + 1 << false << false << false;
+    QTest::newRow("tens of megabytes") << qint64(20 * 1024 * 1024) << false << false << false;
+    QTest::newRow("at the limit") << platform::kLargestSettingsStore << false << true << true;
+    QTest::newRow("at the limit, all of it values")
+        << platform::kLargestSettingsStore << true << true << false;
+    QTest::newRow("a write's length under the limit")
+        << platform::kLargestSettingsStore - 10 << true << true << false;
+    QTest::newRow("room for the write")
+        << platform::kLargestSettingsStore - 100 << true << true << true;
   }
   void settingsStoreTooLarge() {
     QFETCH(qint64, size);
+    QFETCH(bool, inValues);
     QFETCH(bool, used);
+    QFETCH(bool, written);
     const QString store = platform::settingsPath(platform::exeName());
     clearStore(store);
-    QByteArray bytes = "[Settings]\nKey=stored\n;";
+    QByteArray bytes = inValues ? "[Settings]\nKey=stored\nPad=" : "[Settings]\nKey=stored\n;";
     bytes += QByteArray(size - bytes.size() - 1, 'x') + '\n';
     {
       QFile f(store);
       QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       QCOMPARE(f.write(bytes), size);
     }
+    // The start's reminder finds no date and tries to store today's.
+    modHelp::UpdateReminder();
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    if (!written) QCOMPARE(fileBytes(store), bytes);
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key", "default"),
+             QString(used ? "stored" : "default"));
+    QCOMPARE(platform::SaveSetting(platform::exeName(), kSection, "Other", "value"), written);
+    if (written) {
+      QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Other"), QString("value"));
+      QVERIFY(QFileInfo(store).size() <= platform::kLargestSettingsStore);
+    } else {
+      if (!used) platform::DeleteSetting(platform::exeName(), kSection, "Key");
+      QCOMPARE(fileBytes(store), bytes);
+      QVERIFY(!QFileInfo::exists(store + ".lock"));
+    }
+    // The next start finds the same store, and reads it.
     modHelp::UpdateReminder();
     QVERIFY(testsupport::fakes().boxes.isEmpty());
     QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key", "default"),
              QString(used ? "stored" : "default"));
-    QCOMPARE(platform::SaveSetting(platform::exeName(), kSection, "Other", "value"), used);
-    if (used) {
-      QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Other"), QString("value"));
-    } else {
-      platform::DeleteSetting(platform::exeName(), kSection, "Key");
-      QCOMPARE(fileBytes(store), bytes);
-      QVERIFY(!QFileInfo::exists(store + ".lock"));
-    }
     clearStore(store);
   }
 
