@@ -1,8 +1,8 @@
 #include "numerology/NumerologyReadingFile.h"
 
-#include "platform/ReplaceFile.h"
-#include "shell/EncodedLinesFile.h"
 #include "shell/Calendar.h"
+#include "shell/EncodedLinesFile.h"
+#include "shell/ReadingFile.h"
 
 namespace NumerologyReadingFile {
 namespace {
@@ -34,30 +34,14 @@ std::optional<NumerologyReading> fromLines(const QStringList& lines) {
   return r;
 }
 
+constexpr shell::ReadingFile<NumerologyReading> kFile{values, fromLines, kMaxFileSize};
+
 }  // namespace
 
-QString unkeptCharacters(const NumerologyReading& r) {
-  return EncodedLinesFile::unkeptCharacters(values(r).join(QString()));
-}
-
-QByteArray encode(const NumerologyReading& r) { return EncodedLinesFile::encode(values(r)); }
-
-std::optional<NumerologyReading> decode(const QByteArray& bytes) {
-  return fromLines(EncodedLinesFile::decode(bytes));
-}
-
-std::optional<NumerologyReading> load(const QString& path) {
-  const std::optional<QStringList> lines = EncodedLinesFile::read(path, kMaxFileSize);
-  if (!lines) return std::nullopt;
-  return fromLines(*lines);
-}
-
-bool save(const QString& path, const NumerologyReading& r) {
-  // The bytes written are the bytes the reader accepted; a file it would
-  // refuse is never written, and the old one stays.
-  const QByteArray bytes = encode(r);
-  if (!decode(bytes)) return false;
-  return platform::replaceFile(path, bytes);
-}
+QString unkeptCharacters(const NumerologyReading& r) { return kFile.unkeptCharacters(r); }
+QByteArray encode(const NumerologyReading& r) { return kFile.encode(r); }
+std::optional<NumerologyReading> decode(const QByteArray& bytes) { return kFile.decode(bytes); }
+std::optional<NumerologyReading> load(const QString& path) { return kFile.load(path); }
+bool save(const QString& path, const NumerologyReading& r) { return kFile.save(path, r); }
 
 }  // namespace NumerologyReadingFile

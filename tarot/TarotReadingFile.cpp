@@ -1,7 +1,6 @@
 #include "tarot/TarotReadingFile.h"
 
-#include "platform/ReplaceFile.h"
-#include "shell/EncodedLinesFile.h"
+#include "shell/ReadingFile.h"
 #include "tarot/SpreadSlotLayout.h"
 
 namespace TarotReadingFile {
@@ -32,12 +31,6 @@ QStringList lines(const Reading& r) {
   return out;
 }
 
-QByteArray encode(const Reading& r) { return EncodedLinesFile::encode(lines(r)); }
-
-std::optional<Reading> decode(const QByteArray& bytes) {
-  return fromLines(EncodedLinesFile::decode(bytes));
-}
-
 std::optional<Reading> fromLines(const QStringList& lines) {
   Reading r;
   bool haveSpread = false, haveDeck = false;
@@ -63,18 +56,14 @@ std::optional<Reading> fromLines(const QStringList& lines) {
   return r;
 }
 
-std::optional<Reading> load(const QString& path) {
-  const std::optional<QStringList> read = EncodedLinesFile::read(path, kMaxFileSize);
-  if (!read) return std::nullopt;
-  return fromLines(*read);
-}
+namespace {
+constexpr shell::ReadingFile<Reading> kFile{lines, fromLines, kMaxFileSize};
+}  // namespace
 
-bool save(const QString& path, const Reading& r) {
-  // The bytes written are the bytes the reader accepted; a file it would
-  // refuse is never written, and the old one stays.
-  const QByteArray bytes = encode(r);
-  if (!decode(bytes)) return false;
-  return platform::replaceFile(path, bytes);
-}
+QString unkeptCharacters(const Reading& r) { return kFile.unkeptCharacters(r); }
+QByteArray encode(const Reading& r) { return kFile.encode(r); }
+std::optional<Reading> decode(const QByteArray& bytes) { return kFile.decode(bytes); }
+std::optional<Reading> load(const QString& path) { return kFile.load(path); }
+bool save(const QString& path, const Reading& r) { return kFile.save(path, r); }
 
 }  // namespace TarotReadingFile

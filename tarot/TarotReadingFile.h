@@ -26,6 +26,11 @@ constexpr qint64 kMaxFileSize = 64 * 1024;
 QStringList lines(const Reading& r);
 QByteArray encode(const Reading& r);
 
+// The characters of the reading that the file cannot keep (see
+// EncodedLinesFile::unkeptCharacters), each once, in the order they first
+// stand. Empty when the whole reading can be kept.
+QString unkeptCharacters(const Reading& r);
+
 // Reads a file's bytes. Lines may end in CR LF, CR or LF and come in any
 // order; unknown tags and empty lines are passed over; the last "s" and "d"
 // lines count. Refused (nothing returned) when the file has no "s" or no "d"

@@ -1,8 +1,8 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 
-#include "platform/ReplaceFile.h"
-#include "shell/EncodedLinesFile.h"
 #include "shell/Calendar.h"
+#include "shell/EncodedLinesFile.h"
+#include "shell/ReadingFile.h"
 
 namespace TarotNumerologyReadingFile {
 
@@ -16,8 +16,12 @@ bool holdsControl(const QString& s) {
   return false;
 }
 
+// The file's lines: the reading's four values in file order.
+QStringList values(const Reading& r) { return {r.name, r.day, r.month, r.year}; }
+
 // The reading in the decoded lines: the first four, a missing one empty.
-std::optional<Reading> fromLines(QStringList lines) {
+std::optional<Reading> fromLines(const QStringList& decoded) {
+  QStringList lines = decoded;
   while (lines.size() < 4) lines << QString();
   lines = lines.mid(0, 4);
   for (const QString& l : lines)
@@ -30,26 +34,14 @@ std::optional<Reading> fromLines(QStringList lines) {
   return r;
 }
 
+constexpr shell::ReadingFile<Reading> kFile{values, fromLines, kMaxFileSize};
+
 }  // namespace
 
-QByteArray encode(const Reading& r) { return EncodedLinesFile::encode({r.name, r.day, r.month, r.year}); }
-
-std::optional<Reading> decode(const QByteArray& bytes) {
-  return fromLines(EncodedLinesFile::decode(bytes));
-}
-
-std::optional<Reading> load(const QString& path) {
-  const std::optional<QStringList> lines = EncodedLinesFile::read(path, kMaxFileSize);
-  if (!lines) return std::nullopt;
-  return fromLines(*lines);
-}
-
-bool save(const QString& path, const Reading& r) {
-  // The bytes written are the bytes the reader accepted; a file it would
-  // refuse is never written, and the old one stays.
-  const QByteArray bytes = encode(r);
-  if (!decode(bytes)) return false;
-  return platform::replaceFile(path, bytes);
-}
+QString unkeptCharacters(const Reading& r) { return kFile.unkeptCharacters(r); }
+QByteArray encode(const Reading& r) { return kFile.encode(r); }
+std::optional<Reading> decode(const QByteArray& bytes) { return kFile.decode(bytes); }
+std::optional<Reading> load(const QString& path) { return kFile.load(path); }
+bool save(const QString& path, const Reading& r) { return kFile.save(path, r); }
 
 }  // namespace TarotNumerologyReadingFile

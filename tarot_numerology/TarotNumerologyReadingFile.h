@@ -22,6 +22,12 @@ constexpr qint64 kMaxFileSize = 64 * 1024;
 static_assert(kMaxFileSize > (EncodedLinesFile::kLongestName + 2) + (2 + 2) + (9 + 2) + (4 + 2),
               "every file Save writes opens again");
 
+// The characters of the reading that the file cannot keep (see
+// EncodedLinesFile::unkeptCharacters), each once, in the order they first
+// stand. Empty when the whole reading can be kept.
+QString unkeptCharacters(const tarotnumerology::Reading& r);
+
+// The file's bytes. Characters the file cannot keep are left out.
 QByteArray encode(const tarotnumerology::Reading& r);
 
 // Reads a file's bytes. Lines may end in CR LF, CR or LF; a missing line

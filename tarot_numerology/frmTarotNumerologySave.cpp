@@ -5,7 +5,6 @@
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/EncodedLinesFile.h"
 #include "shell/Look.h"
 #include "shell/ReportWriter.h"
 #include "shell/Site.h"
@@ -107,8 +106,7 @@ void frmTarotNumerologySave::cmdSave_Click() {
   if (!path) return;
 
   const tarotnumerology::Reading reading = tarotnumerology::tnState().reading;
-  if (!shell::confirmUnkeptCharacters(
-          EncodedLinesFile::unkeptCharacters(reading.name + reading.day + reading.month + reading.year)))
+  if (!shell::confirmUnkeptCharacters(TarotNumerologyReadingFile::unkeptCharacters(reading)))
     return;
 
   if (!TarotNumerologyReadingFile::save(*path, reading)) shell::reportSaveFailure(*path);

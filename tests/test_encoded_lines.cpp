@@ -295,6 +295,45 @@ class TestEncodedLines : public QObject {
     QCOMPARE(EncodedLinesFile::keptText(text), saved);
   }
 
+  // Every mode's file answers which characters of a reading it cannot
+  // keep, over all the values it writes, each once in the order they first
+  // stand; and what it writes is the reading without exactly those.
+  void everyFileNamesWhatItCannotKeep_data() {
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("unkept");
+    QTest::newRow("tarot") << "tarot" << QString::fromUtf8("\u00EB\U0001F600");
+    QTest::newRow("numerology") << "numerology" << QString::fromUtf8("\U0001F600\u00CB\u200F");
+    QTest::newRow("tarot numerology") << "tarot numerology" << QString::fromUtf8("\u200F\u00EB");
+    QTest::newRow("all kept") << "all kept" << QString();
+  }
+  void everyFileNamesWhatItCannotKeep() {
+    QFETCH(QString, mode);
+    QFETCH(QString, unkept);
+    const auto text = [](const char* utf8) { return QString::fromUtf8(utf8); };
+    if (mode == "tarot") {
+      const TarotReadingFile::Reading r{text("Thr\u00EBe \U0001F600\u00EB"), "m", {1, 2, 3}, {2}};
+      QCOMPARE(TarotReadingFile::unkeptCharacters(r), unkept);
+      QCOMPARE(TarotReadingFile::decode(TarotReadingFile::encode(r))->spreadName, text("Thre "));
+    } else if (mode == "numerology") {
+      const numerology::NumerologyReading r{text("ANN\U0001F600"), text("L\u00CBE"),
+                                            text("LEE\u200F\U0001F600"), "7", "March", "1984"};
+      QCOMPARE(NumerologyReadingFile::unkeptCharacters(r), unkept);
+      const numerology::NumerologyReading kept{"ANN", "LE", "LEE", "7", "March", "1984"};
+      QCOMPARE(NumerologyReadingFile::decode(NumerologyReadingFile::encode(r)), kept);
+    } else if (mode == "tarot numerology") {
+      const tarotnumerology::Reading r{text("Ann\u200F Zo\u00EB"), "31", "December", "2050"};
+      QCOMPARE(TarotNumerologyReadingFile::unkeptCharacters(r), unkept);
+      const tarotnumerology::Reading kept{"Ann Zo", "31", "December", "2050"};
+      QCOMPARE(TarotNumerologyReadingFile::decode(TarotNumerologyReadingFile::encode(r)), kept);
+    } else {
+      QCOMPARE(TarotReadingFile::unkeptCharacters({"Three Cards", "m", {1, 2, 3}, {}}), unkept);
+      QCOMPARE(NumerologyReadingFile::unkeptCharacters({"ANN", "", "LEE", "7", "March", "1984"}),
+               unkept);
+      QCOMPARE(TarotNumerologyReadingFile::unkeptCharacters({"Ann Lee", "31", "December", "2050"}),
+               unkept);
+    }
+  }
+
   // What is not a regular file of a sensible size is refused, and at once:
   // a named pipe without a writer must not hold the reader.
   void readRefuses() {
