@@ -21,7 +21,10 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
-// every byte is on disk. Links are followed to their end: the file the
+// every byte is on disk; the folder is synced after the rename. The same
+// save removes the temporary files that earlier saves, cut short, left in
+// that folder (only the program's own, and none that a running save
+// holds). Links are followed to their end: the file the
 // last one points at is made or replaced, and every link stays a link. False
 // when anything failed (no folder, no room, a failing disk, a folder or
 // device at path, a loop of links, a path that does not encode back to the
