@@ -42,9 +42,8 @@ QPixmap sized(const QString& path, qreal dpr, const QSize& logical) {
 
 QIcon programIcon() { return iconOf(QStringLiteral("program-%1.png"), {16, 32, 48, 64}); }
 
-QPixmap modeIcon(int mode, int size, qreal dpr) {
-  return QPixmap::fromImage(platform::readPicture(
-      artPath(QStringLiteral("mode-%1.png").arg(qBound(0, mode, 2))), QSize(size, size), dpr));
+QPixmap modeIcon(const QString& picture, int size, qreal dpr) {
+  return QPixmap::fromImage(platform::readPicture(artPath(picture), QSize(size, size), dpr));
 }
 
 QIcon boardIcon() { return iconOf(QStringLiteral("board-%1.png"), {16, 32}); }

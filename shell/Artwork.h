@@ -12,9 +12,10 @@ namespace shell {
 // The program's icon (16, 32, 48 and 64 pixels, each also at twice the
 // size, so that the icon takes the sharp one for each window).
 QIcon programIcon();
-// The icon in front of each mode button: 0 numerology, 1 tarot, 2 tarot
-// numerology; size in logical pixels.
-QPixmap modeIcon(int mode, int size, qreal dpr = 1.0);
+// The icon in front of a mode button, by its picture's name ("mode-1.png",
+// as a mode names it, shell/Modes.h); size in logical pixels. Null when no
+// such picture is carried.
+QPixmap modeIcon(const QString& picture, int size, qreal dpr = 1.0);
 // The spread board's window icon (16 and 32 pixels, and at twice the size).
 QIcon boardIcon();
 // The back of a card at the size of a card picture (145 x 250), or brought

@@ -123,25 +123,25 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   Picture1->setFixedHeight(toPx(900));
   fillColour(Picture1, palette().color(QPalette::Button));
   picButtonContainer = platform::named(new QFrame(Picture1), QStringLiteral("picButtonContainer"));
-  setTwGeometry(picButtonContainer, 0, 0, 10935, 800);
-  const char* captions[3] = {"Kestrune Software", "Tarot Reading", "Tarot Numerology"};
-  const double buttonLeft[3] = {720, 4320, 7920};
-  const double iconLeft[3] = {120, 3720, 7320};
-  QLabel* icons[3];
-  for (int i = 0; i < 3; ++i) {
-    cmdSelectOption[i] = greyButton(QString::fromLatin1(captions[i]),
-                                     QStringLiteral("cmdSelectOption(%1)").arg(i), picButtonContainer);
-    setTwGeometry(cmdSelectOption[i], buttonLeft[i], 188, 2850, 495);
-    connect(cmdSelectOption[i], &platform::VbButton::Click, this, [this, i] { cmdSelectOption_Click(i); });
-    icons[i] = platform::named(new QLabel(picButtonContainer),
-                               QStringLiteral("Picture%1").arg(i + 2));
-    setTwGeometry(icons[i], iconLeft[i], 180, 510, 510);
-    icons[i]->setPixmap(shell::modeIcon(i, toPx(510), devicePixelRatioF()));
-    icons[i]->setAccessibleName(QString::fromLatin1(captions[i]));
+  // One button per mode, each with its icon in front, a step apart.
+  const std::vector<shell::Mode>& modes = shell::modes();
+  constexpr double kModeStep = 3600;
+  setTwGeometry(picButtonContainer, 0, 0, kModeStep * double(modes.size()) + 135, 800);
+  for (int i = 0; i < int(modes.size()); ++i) {
+    const shell::Mode& mode = modes[size_t(i)];
+    const double left = kModeStep * i;
+    auto* button =
+        greyButton(mode.caption, QStringLiteral("cmdSelectOption(%1)").arg(i), picButtonContainer);
+    setTwGeometry(button, left + 720, 188, 2850, 495);
+    connect(button, &platform::VbButton::Click, this, [this, i] { cmdSelectOption_Click(i); });
+    cmdSelectOption.push_back(button);
+    auto* icon =
+        platform::named(new QLabel(picButtonContainer), QStringLiteral("Picture%1").arg(i + 2));
+    setTwGeometry(icon, left + 120, 180, 510, 510);
+    icon->setPixmap(shell::modeIcon(mode.icon, toPx(510), devicePixelRatioF()));
+    icon->setAccessibleName(mode.caption);
+    modeIcons.push_back(icon);
   }
-  Picture2 = icons[0];
-  Picture3 = icons[1];
-  Picture4 = icons[2];
   column->addWidget(Picture1);
 
   // Querent strip: its controls are made when it is first needed (see
@@ -155,38 +155,47 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   picMain = platform::named(new WelcomePanel(toPx(8605), central), QStringLiteral("picMain"));
   fillColour(picMain, Qt::black);
   platform::onMouseMove(picMain, [this] { picMain_MouseMove(); });
+  // The title, the welcome text and the heading; then each mode's line.
   struct CaptionDef {
-    const char* text;
+    QString text;
     quint32 colour;
     double pt;
     double top, width, height;
     double left;
   };
-  const CaptionDef defs[6] = {
-      {"Welcome to Auravane", 0xFFFF00, 12, 240, 4500, 270, 3255},
-      {"Welcome to Auravane! Numerology & Tarot are popular tools that can help you get a better "
-       "understanding about yourself. Just enter your name and date of birth to get started!",
+  std::vector<CaptionDef> defs = {
+      {QStringLiteral("Welcome to Auravane"), 0xFFFF00, 12, 240, 4500, 270, 3255},
+      {QStringLiteral("Welcome to Auravane! Numerology & Tarot are popular tools that can help you "
+                      "get a better understanding about yourself. Just enter your name and date of "
+                      "birth to get started!"),
        0x0000FF, 8.25, 840, 8055, 585, 1920},
-      {"Auravane includes the following programs", 0xFFFF00, 12, 1920, 7125, 270, 2378},
-      {"Kestrune Software", 0x00FFFF, 12, 2760, 3435, 270, 4223},
-      {"Tarot Reading", 0xFF00FF, 12, 3525, 1890, 270, 4995},
-      {"Tarot Numerology", 0x80FF80, 12, 4080, 2400, 270, 4740},
+      {QStringLiteral("Auravane includes the following programs"), 0xFFFF00, 12, 1920, 7125, 270,
+       2378},
   };
-  for (int i = 0; i < 6; ++i) {
-    auto* l = platform::named(new platform::VbLabel(QString::fromLatin1(defs[i].text), picMain),
+  // Centred on the panel's design width until the load centres every line
+  // across the screen.
+  constexpr double kDesignWidth = 11880;
+  for (const shell::Mode& mode : modes) {
+    const shell::Mode::WelcomeLine& line = mode.welcomeLine;
+    defs.push_back({mode.caption, line.colour, 12, line.top, line.width, 270,
+                    (kDesignWidth - line.width) / 2});
+  }
+  for (int i = 0; i < int(defs.size()); ++i) {
+    const CaptionDef& def = defs[size_t(i)];
+    auto* l = platform::named(new platform::VbLabel(def.text, picMain),
                               QStringLiteral("lblCaption(%1)").arg(i));
     l->setTextFormat(Qt::PlainText);
-    l->setFont(verdana(defs[i].pt, true));
-    textColour(l, vbColor(defs[i].colour));
-    setTwGeometry(l, defs[i].left, defs[i].top, defs[i].width, defs[i].height);
+    l->setFont(verdana(def.pt, true));
+    textColour(l, vbColor(def.colour));
+    setTwGeometry(l, def.left, def.top, def.width, def.height);
     if (i == 1) {
       l->setWordWrap(true);
       l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    if (i >= 3) l->setLinkPointer(true);
+    if (i >= kFirstModeCaption) l->setLinkPointer(true);
     connect(l, &platform::VbLabel::Click, this, [this, i] { lblCaption_Click(i); });
     connect(l, &platform::VbLabel::MouseMove, this, [this, i] { lblCaption_MouseMove(i); });
-    lblCaption[i] = l;
+    lblCaption.push_back(l);
   }
   column->addWidget(picMain);
 
@@ -287,7 +296,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   for (QLabel* l : {static_cast<QLabel*>(lblQuorvaleBanner), static_cast<QLabel*>(lblCaption[1]),
                     static_cast<QLabel*>(Label7)})
     shell::fitWrappedText(l, 7.0);
-  for (int i : {0, 2, 3, 4, 5}) shell::fitTextToWidth(lblCaption[i], 7.0);
+  for (int i = 0; i < int(lblCaption.size()); ++i)
+    if (i != 1) shell::fitTextToWidth(lblCaption[size_t(i)], 7.0);
 
   // While a child window with menus is active, its menus stand in this bar.
   platform::ChildMenus::install(bar, mdiArea_);
@@ -301,10 +311,11 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
 // The client area stands between the welcome panel's links and the report:
 // Tab reaches the active child window there.
 void frmMDI::applyTabOrder() {
-  QList<QWidget*> order = {cmdSelectOption[0], cmdSelectOption[1], cmdSelectOption[2]};
+  QList<QWidget*> order;
+  for (QWidget* button : cmdSelectOption) order << button;
   if (txtName) order << txtName << txtDOB << txtCountry << txtQ << cmdSave << cmdPrint;
-  order << lblCaption[3] << lblCaption[4] << lblCaption[5] << RTB << lblQuorvaleBanner << Label7
-        << cmdMdiExit;
+  for (size_t i = kFirstModeCaption; i < lblCaption.size(); ++i) order << lblCaption[i];
+  order << RTB << lblQuorvaleBanner << Label7 << cmdMdiExit;
   platform::tabOrder(order);
   tabStops_.clear();
   for (QWidget* w : order) {
@@ -372,8 +383,7 @@ void frmMDI::Form_Load() {
     setGeometry(screen->availableGeometry());
   platform::setTwLeft(lblQuorvaleBanner, (sw - platform::twWidth(lblQuorvaleBanner)) / 2);
   platform::setTwLeft(picButtonContainer, (sw - platform::twWidth(picButtonContainer)) / 2);
-  for (int i = 0; i < 6; ++i)
-    platform::setTwLeft(lblCaption[i], (sw - platform::twWidth(lblCaption[i])) / 2);
+  for (QLabel* l : lblCaption) platform::setTwLeft(l, (sw - platform::twWidth(l)) / 2);
   platform::setTwLeft(cmdMdiExit, sw - (platform::twWidth(cmdMdiExit) + 120));
   picTop->setVisible(false);
   // The report panel shows with a reading: on the welcome screen it would
@@ -453,7 +463,6 @@ void frmMDI::showEvent(QShowEvent* e) {
 namespace {
 
 struct Wiring {
-  std::function<platform::Form*()> firstWindow[3];
   std::function<void()> save;
 };
 Wiring& wiring() {
@@ -463,40 +472,12 @@ Wiring& wiring() {
 
 }  // namespace
 
-void shell::registerModeWindow(int mode, std::function<platform::Form*()> firstWindow) {
-  if (mode >= 0 && mode < 3) wiring().firstWindow[mode] = std::move(firstWindow);
-}
-
 void shell::registerSaveReading(std::function<void()> save) { wiring().save = std::move(save); }
-
-void shell::openModeWindow(int mode) {
-  if (mode < 0 || mode >= 3 || !wiring().firstWindow[mode]) return;
-  platform::Form* first = wiring().firstWindow[mode]();
-  // Its load may ask something (the update reminder), and the window may
-  // have gone while the box was up.
-  if (!first || !first->stillLoaded()) return;
-  first->Show();
-  first->placeTopCentre();
-}
 
 // Save writes the reading on the board, in the way the program's wiring
 // gives; without one it does nothing.
 void frmMDI::cmdSave_Click() {
   if (wiring().save) wiring().save();
-}
-
-const QStringList& shell::modeSwitchUnloads() {
-  static const QStringList names = {
-      QStringLiteral("frmKestrune"),          QStringLiteral("frmKestruneSoftwareDisplay"),
-      QStringLiteral("frmKestruneSoftwareMain"), QStringLiteral("frmKestruneSoftwareSave"),
-      QStringLiteral("frmAuto"),              QStringLiteral("frmTarot"),
-      QStringLiteral("frmTarotFront"),        QStringLiteral("frmTarotManual"),
-      QStringLiteral("frmTarotOpen"),         QStringLiteral("frmTarotNumerologyDisplay"),
-      QStringLiteral("frmTarotNumerologyMain"), QStringLiteral("frmTarotNumerologySave"),
-      QStringLiteral("frmKestruneSoftwareDisplay"), QStringLiteral("frmTarotNumerologyDisplay"),
-      QStringLiteral("frmAuto"),              QStringLiteral("frmKestruneSoftwareDisplay"),
-      QStringLiteral("frmTarotNumerologyDisplay")};
-  return names;
 }
 
 void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
@@ -505,13 +486,13 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
   // "press" reaches it then, and the mode's windows stay for the handler
   // that waits on the box.
   if (platform::NestedLoop::modalUp()) return;
-  // Every window of the three modes goes; a refusal or failure of one does
-  // not stop the others.
+  // Every window of every mode goes; a refusal or failure of one does not
+  // stop the others.
   for (const QString& name : shell::modeSwitchUnloads()) platform::Forms::unloadByName(name);
   if (fromButton) picMain->setVisible(false);
   picRight->setVisible(false);
   if (mode < 0) return;  // title, welcome text or heading: nothing opens
-  if (!fromButton && labelIndex >= 3) picMain->setVisible(false);
+  if (!fromButton && labelIndex >= kFirstModeCaption) picMain->setVisible(false);
   shell::openModeWindow(mode);
 }
 
@@ -568,10 +549,12 @@ void frmMDI::keepChildrenInSight(QMdiSubWindow* placed) {
 
 void frmMDI::cmdSelectOption_Click(int index) { chooseMode(index, true, -1); }
 
-void frmMDI::lblCaption_Click(int index) { chooseMode(index >= 3 ? index - 3 : -1, false, index); }
+void frmMDI::lblCaption_Click(int index) {
+  chooseMode(index >= kFirstModeCaption ? index - kFirstModeCaption : -1, false, index);
+}
 
 void frmMDI::lblCaption_MouseMove(int index) {
-  if (index < 3 || index > 5) return;
+  if (index < kFirstModeCaption || index >= int(lblCaption.size())) return;
   QFont f = lblCaption[index]->font();
   f.setUnderline(true);
   lblCaption[index]->setFont(f);

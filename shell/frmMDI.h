@@ -1,13 +1,14 @@
 #pragma once
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/RichTextBox.h"
 #include "shell/Menus.h"
+#include "shell/Modes.h"
 
 class QAction;
 class QFrame;
@@ -34,10 +35,10 @@ class frmMDI : public QMainWindow, public platform::Form {
   platform::VbLabel* lblQuorvaleBanner;
   QWidget* Picture1;            // mode strip
   QFrame* picButtonContainer;
-  std::array<platform::VbButton*, 3> cmdSelectOption;
-  QLabel* Picture2;
-  QLabel* Picture3;
-  QLabel* Picture4;
+  // One button per mode (shell/Modes.h), and the icon in front of each
+  // (Picture2, Picture3, ...).
+  std::vector<platform::VbButton*> cmdSelectOption;
+  std::vector<QLabel*> modeIcons;
   QWidget* picTop;              // querent strip
   // The strip's controls: none until querentStrip() makes them.
   QLabel* lblName = nullptr;
@@ -51,7 +52,10 @@ class frmMDI : public QMainWindow, public platform::Form {
   platform::VbButton* cmdSave = nullptr;
   platform::VbButton* cmdPrint = nullptr;
   QWidget* picMain;             // welcome panel
-  std::array<platform::VbLabel*, 6> lblCaption;
+  // The title, the welcome text and the heading, then one line per mode
+  // (from kFirstModeCaption on), which chooses the mode.
+  std::vector<platform::VbLabel*> lblCaption;
+  static constexpr int kFirstModeCaption = 3;
   QWidget* PicCoBrand;          // bottom strip
   platform::VbButton* cmdMdiExit;
   platform::VbLabel* Label7;
@@ -115,15 +119,8 @@ void installMdiHost();
 // The program's start: refuses a second instance, runs the update reminder
 // and shows the main window. False when the program is to end at once.
 bool startProgram();
-// The shell knows no mode: the program's wiring registers, for each mode
-// (0 numerology, 1 tarot, 2 tarot numerology), how its first window is
-// reached, and what the main window's Save does with the reading on the
-// board.
-void registerModeWindow(int mode, std::function<platform::Form*()> firstWindow);
+// The shell knows no mode: the program's wiring registers the modes
+// (shell/Modes.h) and what the main window's Save does with the reading on
+// the board.
 void registerSaveReading(std::function<void()> save);
-// The first window of a mode, shown and placed top-centre; nothing when the
-// mode has no window registered.
-void openModeWindow(int mode);
-// The windows the mode switch unloads, in order (17 requests).
-const QStringList& modeSwitchUnloads();
 }  // namespace shell

@@ -116,7 +116,8 @@ class TestDenseScreen : public QObject {
   // The spread page's picture and the main window's mode icons.
   void windowPicturesAreDoubleSize() {
     frmMDI* mdi = Forms::get<frmMDI>();
-    for (QLabel* icon : {mdi->Picture2, mdi->Picture3, mdi->Picture4}) {
+    QCOMPARE(int(mdi->modeIcons.size()), 3);
+    for (QLabel* icon : mdi->modeIcons) {
       QCOMPARE(icon->pixmap().devicePixelRatio(), 2.0);
       QCOMPARE(platform::logicalSize(icon->pixmap()), icon->size());
     }

@@ -9,6 +9,7 @@
 #include "platform/Pictures.h"
 #include "platform/Services.h"
 #include "shell/Artwork.h"
+#include "shell/Modes.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotArtwork.h"
 #include "tarot/TarotCardTable.h"
@@ -264,8 +265,8 @@ class TestPictures : public QObject {
     QCOMPARE(platform::logicalSize(numberPlaceholder(1.5)), QSize(142, 250));
     QCOMPARE(platform::logicalSize(spreadPlaceholder(2.0)), QSize(72, 120));
     for (qreal dpr : {1.0, 1.25, 2.0}) {
-      QCOMPARE(platform::logicalSize(shell::modeIcon(1, 34, dpr)), QSize(34, 34));
-      QCOMPARE(shell::modeIcon(1, 34, dpr).devicePixelRatio(), dpr);
+      QCOMPARE(platform::logicalSize(shell::modeIcon("mode-1.png", 34, dpr)), QSize(34, 34));
+      QCOMPARE(shell::modeIcon("mode-1.png", 34, dpr).devicePixelRatio(), dpr);
       QCOMPARE(platform::logicalSize(tarot::splashPicture(dpr)), QSize(500, 334));
       QCOMPARE(tarot::pageBackground(dpr).devicePixelRatio(), dpr);
       QCOMPARE(platform::logicalSize(shell::cardBack(dpr)), QSize(145, 250));
@@ -285,12 +286,17 @@ class TestPictures : public QObject {
       QCOMPARE(dense.devicePixelRatio(), 2.0);
       QCOMPARE(rgb(dense), rgb(QImage(QStringLiteral(":/art/program-%1@2x.png").arg(s))));
     }
-    for (int mode = 0; mode < 3; ++mode) {
-      QCOMPARE(shell::modeIcon(mode, 64).size(), QSize(64, 64));
-      QCOMPARE(shell::modeIcon(mode, 34).size(), QSize(34, 34));
+    // Every mode's icon, each its own picture.
+    const std::vector<shell::Mode>& modes = shell::modes();
+    QCOMPARE(int(modes.size()), 3);
+    for (const shell::Mode& mode : modes) {
+      QCOMPARE(shell::modeIcon(mode.icon, 64).size(), QSize(64, 64));
+      QCOMPARE(shell::modeIcon(mode.icon, 34).size(), QSize(34, 34));
     }
-    QVERIFY(shell::modeIcon(0, 34).toImage() != shell::modeIcon(1, 34).toImage());
-    QVERIFY(shell::modeIcon(1, 34).toImage() != shell::modeIcon(2, 34).toImage());
+    QVERIFY(shell::modeIcon(modes[0].icon, 34).toImage() !=
+            shell::modeIcon(modes[1].icon, 34).toImage());
+    QVERIFY(shell::modeIcon(modes[1].icon, 34).toImage() !=
+            shell::modeIcon(modes[2].icon, 34).toImage());
     QCOMPARE(shell::boardIcon().pixmap(32, 32).size(), QSize(32, 32));
     QCOMPARE(shell::cardBack().size(), QSize(145, 250));
     QCOMPARE(shell::cardBackSmall().size(), QSize(27, 48));

@@ -7,7 +7,8 @@
 // The program's emblem: a star and a crescent in a gold ring.
 QImage drawProgramIcon(int size, int scale = 1);
 // The icon in front of a mode button: 0 numerology, 1 tarot reading,
-// 2 tarot numerology.
+// 2 tarot numerology (drawn as "mode-<mode>.png", the name a mode gives).
+constexpr int kModeIconCount = 3;
 QImage drawModeIcon(int mode, int size, int scale = 1);
 // The spread board's window icon: three cards laid on the table.
 QImage drawBoardIcon(int size, int scale = 1);

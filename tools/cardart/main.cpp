@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   for (int size : {16, 32, 48, 64})
     ok &= saveBoth([&](int scale) { return drawProgramIcon(size, scale); },
                    art.filePath(QStringLiteral("program-%1.png").arg(size)), "PNG");
-  for (int mode = 0; mode < 3; ++mode)
+  for (int mode = 0; mode < kModeIconCount; ++mode)
     ok &= saveBoth([&](int scale) { return drawModeIcon(mode, 64, scale); },
                    art.filePath(QStringLiteral("mode-%1.png").arg(mode)), "PNG");
   for (int size : {16, 32})
