@@ -270,6 +270,11 @@ bool Forms::unloadByName(const QString& name) {
   return f ? unload(f) : true;
 }
 
+void Forms::unloadAll() {
+  for (int pass = 0; pass < 8 && !loadedForms().empty(); ++pass)
+    for (Form* f : loadedForms()) unload(f);
+}
+
 std::vector<Form*> Forms::loadedForms() {
   std::vector<Form*> out;
   for (const Entry& e : registry())

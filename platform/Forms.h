@@ -131,6 +131,11 @@ class Forms {
   // the class of. A name that is not loaded is passed over.
   static Form* findByName(const QString& name);
   static bool unloadByName(const QString& name);
+  // Unloads every loaded window, and those an unload handler brings up on
+  // the way (the main window shows the exit screen), in a bounded number of
+  // passes. A window already on its way out is passed over, so a handler
+  // that calls back in here unloads nothing twice.
+  static void unloadAll();
   // The loaded windows, in the order they were loaded.
   static std::vector<Form*> loadedForms();
   // Where child windows go; set by the main window's module.

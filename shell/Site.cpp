@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "platform/Services.h"
+
 namespace shell {
 
 QString siteBase() {
@@ -20,6 +22,14 @@ QString siteDomain() {
 
 QString pageAddress(const QString& pageKey) {
   return siteBase() + QStringLiteral("/auravane/ssd.php?page=") + pageKey;
+}
+
+void openInBrowser(const QUrl& url) {
+  if (platform::OpenUrl(url)) return;
+  platform::MsgBox(QStringLiteral("The page could not be opened: no web browser is available.\r"
+                                  "Its address is ") +
+                       url.toString(),
+                   platform::vbExclamation);
 }
 
 }  // namespace shell

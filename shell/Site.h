@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QUrl;
+
 // The maker's web site. Its base address is set once, at build time.
 namespace shell {
 
@@ -12,5 +14,9 @@ QString siteHost();
 QString siteDomain();
 // The address of one page of the site: base + "/auravane/ssd.php?page=" + key.
 QString pageAddress(const QString& pageKey);
+
+// Opens a web address in the user's browser. When none can be started (no
+// browser is installed), a message says so and names the address.
+void openInBrowser(const QUrl& url);
 
 }  // namespace shell

@@ -236,7 +236,7 @@ void frmExitScreen::lblGoToHome_Click() { modHelp::GoToSoftwaresPage(); }
 void frmExitScreen::cmdClose_Click() { modHelp::QuitProgram(); }
 
 void frmExitScreen::cmdSubmit_Click() {
-  shell::TellAFriendValues& v = shell::shellState().tellAFriend;
+  shell::TellAFriendValues& v = shell::tellAFriend();
   v.strTafName = Trim(txtName->text());
   v.strTafEmail = Trim(txtEmail->text());
   v.strTafMessage = Trim(platform::plainText(txtMessage));

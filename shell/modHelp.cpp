@@ -12,6 +12,21 @@
 #include "shell/modTextEncoding.h"
 
 namespace {
+
+// The module's state for the whole run.
+struct HelpState {
+  QString strDurationKey;  // encoded value name of the reminder's setting
+  bool quitting = false;   // QuitProgram is under way
+  bool programEnded = false;
+};
+
+HelpState& helpState() {
+  static HelpState s;
+  static const bool registered = platform::registerStateReset([] { helpState() = HelpState(); });
+  (void)registered;
+  return s;
+}
+
 void openPage(const char* key) {
   shell::openInBrowser(QUrl(shell::pageAddress(QString::fromLatin1(key))));
 }
@@ -40,22 +55,6 @@ void modHelp::GoToHomePage() { openPage("home-page"); }
 void modHelp::GoToDownloadPage() { openPage("download-web-page"); }
 
 namespace shell {
-
-void openInBrowser(const QUrl& url) {
-  if (platform::OpenUrl(url)) return;
-  platform::MsgBox(QStringLiteral("The page could not be opened: no web browser is available.\r"
-                                  "Its address is ") +
-                       url.toString(),
-                   platform::vbExclamation);
-}
-
-ShellState& shellState() {
-  static ShellState s;
-  static const bool registered =
-      platform::registerStateReset([] { shellState() = ShellState(); });
-  (void)registered;
-  return s;
-}
 
 QString formatReminderDate(const QDate& d) { return QLocale().toString(d, shortFormatFourDigitYear()); }
 
@@ -86,7 +85,7 @@ QDate parseReminderDate(const QString& text) {
 // a first run only stores today; a stored text that is no date ends it
 // silently, storing nothing.
 void modHelp::UpdateReminder() {
-  shell::ShellState& st = shell::shellState();
+  HelpState& st = helpState();
   st.strDurationKey = modTextEncoding::EncodeText(QStringLiteral("Duration"));
   const QString stored = modTextEncoding::DecodeText(
       platform::GetSetting(platform::exeName(), kSection, st.strDurationKey, QString()));
@@ -106,16 +105,11 @@ void modHelp::UpdateReminder() {
 }
 
 void modHelp::QuitProgram() {
-  shell::ShellState& st = shell::shellState();
+  HelpState& st = helpState();
   if (st.programEnded) return;
   const bool outer = !st.quitting;
   st.quitting = true;
-  // A window already on its way out is passed over, so an unload handler
-  // that calls back in here unloads nothing twice.
-  // A window that an unload handler brings up on the way (the main window
-  // shows the exit screen) goes too; the passes are bounded.
-  for (int pass = 0; pass < 8 && !platform::Forms::loadedForms().empty(); ++pass)
-    for (platform::Form* f : platform::Forms::loadedForms()) platform::Forms::unload(f);
+  platform::Forms::unloadAll();
   if (!st.programEnded) {
     st.programEnded = true;
     platform::services().endProgram();

@@ -1,10 +1,6 @@
 #pragma once
 #include <QDate>
 #include <QString>
-#include <QUrl>
-
-#include "shell/modRTBAutoUrlDetect.h"
-#include "shell/modTellAFriend.h"
 
 // Links to the maker's web pages, the update reminder and quitting.
 namespace modHelp {
@@ -26,20 +22,6 @@ void QuitProgram();
 }  // namespace modHelp
 
 namespace shell {
-
-// Opens a web address in the user's browser. When none can be started (no
-// browser is installed), a message says so and names the address.
-void openInBrowser(const QUrl& url);
-
-// State of the shell that lives for the whole run.
-struct ShellState {
-  QString strDurationKey;   // encoded value name of the reminder's setting
-  bool quitting = false;    // QuitProgram is under way
-  bool programEnded = false;
-  TellAFriendValues tellAFriend;  // the exit screen's refer-a-friend form
-  UrlDetectSlot urlDetect;        // the report box with clickable addresses
-};
-ShellState& shellState();
 
 // The reminder's date as it is stored: the short date form of the user's
 // locale, with a four-digit year.

@@ -1,11 +1,37 @@
 #include "shell/modRTBAutoUrlDetect.h"
 
+#include <QMetaObject>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+#include "platform/ProgramState.h"
 #include "platform/RichTextBox.h"
 #include "platform/Services.h"
-#include "shell/modHelp.h"
+#include "shell/Site.h"
+
+namespace {
+
+// The program's one slot for a report box with clickable addresses.
+struct UrlDetectSlot {
+  bool on = false;
+  QPointer<platform::RichTextBox> box;
+  QPointer<QWidget> parent;  // the window that holds the box
+  QMetaObject::Connection clicks;
+};
+
+UrlDetectSlot& urlDetectSlot() {
+  static UrlDetectSlot s;
+  static const bool registered =
+      platform::registerStateReset([] { urlDetectSlot() = UrlDetectSlot(); });
+  (void)registered;
+  return s;
+}
+
+}  // namespace
 
 void modRTBAutoUrlDetect::EnableUrlDetect(platform::RichTextBox* rtb, QWidget* parent) {
-  shell::UrlDetectSlot& slot = shell::shellState().urlDetect;
+  UrlDetectSlot& slot = urlDetectSlot();
   if (slot.on && slot.box) return;
   if (!rtb) return;
   slot.on = true;
@@ -16,7 +42,7 @@ void modRTBAutoUrlDetect::EnableUrlDetect(platform::RichTextBox* rtb, QWidget* p
 }
 
 void modRTBAutoUrlDetect::DisableUrlDetect() {
-  shell::UrlDetectSlot& slot = shell::shellState().urlDetect;
+  UrlDetectSlot& slot = urlDetectSlot();
   if (!slot.on) return;
   slot.on = false;
   QObject::disconnect(slot.clicks);

@@ -1,27 +1,13 @@
 #pragma once
-#include <QMetaObject>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
+class QWidget;
 namespace platform {
 class RichTextBox;
 }
 
-// Clickable web addresses in one report box at a time.
-
-namespace shell {
-
-// The program's one slot for a report box with clickable addresses. Part of
-// the shell's program-wide state (ShellState).
-struct UrlDetectSlot {
-  bool on = false;
-  QPointer<platform::RichTextBox> box;
-  QPointer<QWidget> parent;  // the window that holds the box
-  QMetaObject::Connection clicks;
-};
-
-}  // namespace shell
+// Clickable web addresses in one report box at a time: the program's one
+// slot for such a box is this module's state.
 
 namespace modRTBAutoUrlDetect {
 

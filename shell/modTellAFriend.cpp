@@ -2,10 +2,10 @@
 
 #include <QUrl>
 
+#include "platform/ProgramState.h"
 #include "platform/Services.h"
 #include "platform/VbString.h"
 #include "shell/Site.h"
-#include "shell/modHelp.h"
 
 namespace shell {
 namespace {
@@ -24,10 +24,18 @@ QString tellAFriendAddress(const TellAFriendValues& v) {
          QStringLiteral("&taf6=") + siteBase() + QStringLiteral("/auravane/");
 }
 
+TellAFriendValues& tellAFriend() {
+  static TellAFriendValues v;
+  static const bool registered =
+      platform::registerStateReset([] { tellAFriend() = TellAFriendValues(); });
+  (void)registered;
+  return v;
+}
+
 }  // namespace shell
 
 void modTellAFriend::SubmitTellAFriend() {
-  shell::TellAFriendValues& v = shell::shellState().tellAFriend;
+  shell::TellAFriendValues& v = shell::tellAFriend();
   struct Check {
     const QString& value;
     const char* placeholder;
@@ -52,6 +60,6 @@ void modTellAFriend::SubmitTellAFriend() {
 }
 
 void modTellAFriend::OpenTellAFriendUrl() {
-  const QString& address = shell::shellState().tellAFriend.strTafUrl;
+  const QString& address = shell::tellAFriend().strTafUrl;
   shell::openInBrowser(QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode));
 }

@@ -7,7 +7,7 @@
 namespace shell {
 
 // The form's values as last submitted (trimmed of spaces), and the address
-// built from them. Part of the shell's program-wide state (ShellState).
+// built from them: this module's state for the whole run.
 struct TellAFriendValues {
   QString strTafName;
   QString strTafEmail;
@@ -22,6 +22,9 @@ struct TellAFriendValues {
 // stay as they are), so that "&", "=", "#", "+" or "%" in a name or a
 // message reaches the page unchanged.
 QString tellAFriendAddress(const TellAFriendValues& v);
+
+// The values of the run, as the exit screen last submitted them.
+TellAFriendValues& tellAFriend();
 
 }  // namespace shell
 

@@ -13,6 +13,7 @@
 #include "shell/frmExitScreen.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
+#include "shell/modTellAFriend.h"
 #include "testsupport.h"
 
 using platform::Forms;
@@ -218,7 +219,7 @@ class TestAboutExit : public QObject {
       QVERIFY(f.boxes[0].title.isEmpty());  // the program's title
       QCOMPARE(f.urls.size(), 0);
     }
-    const shell::TellAFriendValues& v = shell::shellState().tellAFriend;
+    const shell::TellAFriendValues& v = shell::tellAFriend();
     QCOMPARE(v.strTafName, x->txtName->text().trimmed());
     QCOMPARE(v.strTafEmail, x->txtEmail->text().trimmed());
     QCOMPARE(v.strTafFriendEmail, x->txtFriendEmail->text().trimmed());
@@ -255,7 +256,7 @@ class TestAboutExit : public QObject {
     QTest::mouseClick(x->cmdSubmit, Qt::LeftButton);
     const QString expected = shell::siteBase() + "/auravane/ssd.php?page=vrtc-refer-a-friend" +
                              query + "&taf6=" + shell::siteBase() + "/auravane/";
-    QCOMPARE(shell::shellState().tellAFriend.strTafUrl, expected);
+    QCOMPARE(shell::tellAFriend().strTafUrl, expected);
     QCOMPARE(openedUrls(), QStringList{expected});
   }
 
