@@ -31,6 +31,14 @@ void initApplication(QApplication& app) {
   installKeyboardRules(app);
   guardTextBoxes(app);
   app.setQuitOnLastWindowClosed(false);  // the program ends through its own quit path
+  // Only a window that asks for a window-system window of its own gets one.
+  // A dialog asks for its own before it shows (the focus hand-over watches
+  // it), and Qt would otherwise give every other child of the dialog's
+  // parent one too: the main window's strips and menu bar would become
+  // windows of their own, which stand at whole screen pixels while the
+  // drawing inside them does not, so that at 150 % a row between two strips
+  // kept what had been there before.
+  QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
 }
 
 QString installedFamily(const QString& family) {

@@ -158,7 +158,9 @@ void Form::placed() {
 }
 
 void Form::placeTopCentre() {
-  setLeft((screenWidthTwips() - Width()) / 2);
+  const QMdiArea* area = sub_ ? sub_->mdiArea() : nullptr;
+  const double across = area ? toTwips(area->window()->width()) : screenWidthTwips();
+  setLeft((across - Width()) / 2);
   setTop(0);
 }
 

@@ -70,7 +70,9 @@ class Form {
   void setTop(double tw);
   void setWidth(double tw);
   void setHeight(double tw);
-  // Centred on the screen width, at the top of the client area.
+  // Centred on the screen width, at the top of the client area; a child
+  // window is centred on its frame window's width (the screen's when the
+  // frame is maximised).
   void placeTopCentre();
 
  protected:

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/ChildMenus.h"
 #include "platform/Focus.h"
@@ -78,6 +79,20 @@ class WelcomePanel : public QWidget {
  private:
   int height_;
 };
+
+// The querent strip's two rows of fields end at the country box (first
+// row) and at the question box (second row). Save and Print keep to the
+// window's right edge beside the first row's fields, or, where the window
+// is too narrow for that, beside the question box.
+constexpr double kCountryLeft = 8400, kCountryWidth = 2445;
+constexpr double kQuestionLeft = 1110, kQuestionWidth = 7485;
+constexpr double kStripButtonWidth = 1695;
+constexpr double kStripButtonTop = 240, kStripButtonSecondRowTop = 420;
+// Between Save and Print, and between Print and the window's right edge.
+constexpr double kStripButtonGap = 100, kStripButtonMargin = 300;
+// Between the bottom strip's link and Exit, and between Exit and the
+// window's right edge.
+constexpr double kExitMargin = 120;
 
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
   auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
@@ -261,6 +276,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   cmdMdiExit = greyButton(QStringLiteral("&Exit"), QStringLiteral("cmdMdiExit"), PicCoBrand);
   setTwGeometry(cmdMdiExit, 10440, 120, 1335, 495);
   column->addWidget(PicCoBrand);
+  picRight->installEventFilter(this);
 
   connect(lblQuorvaleBanner, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
   platform::onClick(Picture6, [] { modHelp::GoToHomePage(); });
@@ -340,7 +356,7 @@ QWidget* frmMDI::querentStrip() {
   lblCountry = stripLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), picTop);
   setTwGeometry(lblCountry, 7380, 60, 855, 255);
   txtCountry = stripBox(QStringLiteral("txtCountry"), QStringLiteral("Country"), picTop);
-  setTwGeometry(txtCountry, 8400, 60, 2445, 285);
+  setTwGeometry(txtCountry, kCountryLeft, 60, kCountryWidth, 285);
   lblQ = stripLabel(QStringLiteral("Question"), QStringLiteral("lblQ"), picTop);
   setTwGeometry(lblQ, 90, 450, 855, 255);
   txtQ = platform::named(new platform::WholeLinesBox(QStringLiteral("aa"), picTop), QStringLiteral("txtQ"),
@@ -349,7 +365,7 @@ QWidget* frmMDI::querentStrip() {
   txtQ->setReadOnly(true);
   txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtQ->setTabChangesFocus(true);
-  setTwGeometry(txtQ, 1110, 420, 7485, 375);
+  setTwGeometry(txtQ, kQuestionLeft, 420, kQuestionWidth, 375);
   lblName->setBuddy(txtName);
   lblDOB->setBuddy(txtDOB);
   lblCountry->setBuddy(txtCountry);
@@ -357,11 +373,11 @@ QWidget* frmMDI::querentStrip() {
   cmdSave = greyButton(QStringLiteral("&Save"), QStringLiteral("cmdSave"), picTop);
   cmdSave->setStyleSheet(QString());
   cmdSave->setFont(verdana(8.25, true));
-  setTwGeometry(cmdSave, 9720, 240, 1695, 375);
+  setTwGeometry(cmdSave, 9720, kStripButtonTop, kStripButtonWidth, 375);
   cmdPrint = greyButton(QStringLiteral("&Print"), QStringLiteral("cmdPrint"), picTop);
   cmdPrint->setStyleSheet(QString());
   cmdPrint->setFont(verdana(8.25, true));
-  setTwGeometry(cmdPrint, 11520, 240, 1695, 375);
+  setTwGeometry(cmdPrint, 11520, kStripButtonTop, kStripButtonWidth, 375);
   connect(cmdSave, &platform::VbButton::Click, this, &frmMDI::cmdSave_Click);
   connect(cmdPrint, &platform::VbButton::Click, this, &frmMDI::cmdPrint_Click);
   // Made after the window was shown, they show with the strip.
@@ -372,19 +388,17 @@ QWidget* frmMDI::querentStrip() {
 }
 
 void frmMDI::Form_Load() {
-  using platform::screenHeightTwips;
-  using platform::screenWidthTwips;
-  const double sw = screenWidthTwips();
-  const double sh = screenHeightTwips();
+  const double sh = platform::screenHeightTwips();
   // The window opens maximised; it takes the screen's free area from the
   // start, so that its client area has its full size however it is shown
-  // (without a window manager a maximise request is not honoured).
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    setGeometry(screen->availableGeometry());
-  platform::setTwLeft(lblQuorvaleBanner, (sw - platform::twWidth(lblQuorvaleBanner)) / 2);
-  platform::setTwLeft(picButtonContainer, (sw - platform::twWidth(picButtonContainer)) / 2);
-  for (QLabel* l : lblCaption) platform::setTwLeft(l, (sw - platform::twWidth(l)) / 2);
-  platform::setTwLeft(cmdMdiExit, sw - (platform::twWidth(cmdMdiExit) + 120));
+  // (without a window manager a maximise request is not honoured). It is
+  // never narrower than its strips need, unless the screen is.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect free = screen->availableGeometry();
+    centralWidget()->setMinimumWidth(qMin(stripsMinimumWidth(), free.width()));
+    setGeometry(free);
+  }
+  layOutStrips();
   picTop->setVisible(false);
   // The report panel shows with a reading: on the welcome screen it would
   // be an empty white box in the corner.
@@ -397,8 +411,42 @@ void frmMDI::Form_Load() {
 void frmMDI::MDIForm_Resize() {
   if (!cmdPrint) return;  // the querent strip is not made yet
   const double windowWidth = platform::toTwips(frameGeometry().width());
-  platform::setTwLeft(cmdPrint, windowWidth - platform::twWidth(cmdPrint) - 300);
-  platform::setTwLeft(cmdSave, platform::twLeft(cmdPrint) - platform::twWidth(cmdSave) - 100);
+  platform::setTwLeft(cmdPrint, windowWidth - platform::twWidth(cmdPrint) - kStripButtonMargin);
+  platform::setTwLeft(cmdSave,
+                      platform::twLeft(cmdPrint) - platform::twWidth(cmdSave) - kStripButtonGap);
+  const bool besideFirstRow =
+      platform::twLeft(cmdSave) >= kCountryLeft + kCountryWidth + kStripButtonGap;
+  const double top = besideFirstRow ? kStripButtonTop : kStripButtonSecondRowTop;
+  platform::setTwTop(cmdSave, top);
+  platform::setTwTop(cmdPrint, top);
+}
+
+// The strips' controls are laid out across the window's own width: centred
+// (a maximised window spans the screen, so they stand in its middle), and
+// Exit at the right edge.
+void frmMDI::layOutStrips() {
+  const double across = platform::toTwips(width());
+  const auto centre = [across](QWidget* w) {
+    platform::setTwLeft(w, (across - platform::twWidth(w)) / 2);
+  };
+  centre(lblQuorvaleBanner);
+  centre(picButtonContainer);
+  for (QLabel* l : lblCaption) centre(l);
+  platform::setTwLeft(cmdMdiExit, across - (platform::twWidth(cmdMdiExit) + kExitMargin));
+}
+
+// The narrowest window in which every strip's controls are whole and apart,
+// in pixels: the banner's link, the mode buttons, the welcome panel's
+// lines, the querent strip with Save and Print beside the question box, the
+// bottom strip's link and Exit.
+int frmMDI::stripsMinimumWidth() const {
+  double widest = qMax(platform::twWidth(lblQuorvaleBanner), platform::twWidth(picButtonContainer));
+  for (QLabel* l : lblCaption) widest = qMax(widest, platform::twWidth(l));
+  widest = qMax(widest, kQuestionLeft + kQuestionWidth + kStripButtonGap + kStripButtonWidth +
+                            kStripButtonGap + kStripButtonWidth + kStripButtonMargin);
+  widest = qMax(widest, platform::twLeft(Label7) + platform::twWidth(Label7) + kExitMargin +
+                            platform::twWidth(cmdMdiExit) + kExitMargin);
+  return int(std::ceil(widest / platform::kTwipsPerPixel));
 }
 
 namespace {
@@ -452,7 +500,14 @@ bool frmMDI::focusNextPrevChild(bool next) {
 
 void frmMDI::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
+  layOutStrips();
   MDIForm_Resize();
+}
+
+bool frmMDI::eventFilter(QObject* watched, QEvent* e) {
+  // The report panel follows the window's height.
+  if (watched == picRight && e->type() == QEvent::Resize && picRight->isVisible()) fitReportBox();
+  return QMainWindow::eventFilter(watched, e);
 }
 
 void frmMDI::showEvent(QShowEvent* e) {
@@ -491,6 +546,10 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
   for (const QString& name : shell::modeSwitchUnloads()) platform::Forms::unloadByName(name);
   if (fromButton) picMain->setVisible(false);
   picRight->setVisible(false);
+  // The client area takes the report panel's width back before the mode's
+  // first window is placed in it.
+  centralWidget()->layout()->activate();
+  picRight->parentWidget()->layout()->activate();
   if (mode < 0) return;  // title, welcome text or heading: nothing opens
   if (!fromButton && labelIndex >= kFirstModeCaption) picMain->setVisible(false);
   shell::openModeWindow(mode);
@@ -573,10 +632,19 @@ void frmMDI::mnuExit_Click() { platform::Forms::unload(this); }
 
 void frmMDI::showReportPanel() {
   picRight->setVisible(true);
-  // Summed in single precision, as the reading windows always have.
+  centralWidget()->layout()->activate();
+  fitReportBox();
+}
+
+// The report box's height is the screen's less the strips' (summed in single
+// precision, as the reading windows always have), which fits a maximised
+// window; in a smaller window it ends where the panel does.
+void frmMDI::fitReportBox() {
   const float strips = float(platform::twHeight(picTop)) + float(platform::twHeight(Picture1)) +
                        float(platform::twHeight(PicCoBrand)) + float(platform::twHeight(Picture6));
-  platform::setTwHeight(RTB, double(float(platform::screenHeightTwips()) - (strips + 1200.0f)));
+  const double fromScreen = double(float(platform::screenHeightTwips()) - (strips + 1200.0f));
+  platform::setTwHeight(
+      RTB, picRight->isVisible() ? qMin(fromScreen, platform::twHeight(picRight)) : fromScreen);
 }
 
 void frmMDI::showReportBeginning() { RTB->showBeginning(); }

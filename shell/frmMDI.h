@@ -99,12 +99,16 @@ class frmMDI : public QMainWindow, public platform::Form {
   void Form_Unload(bool& cancel) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
   // Tab and Shift+Tab among the main window's own controls go round among
   // them; the child windows in the client area keep their own tab order.
   bool focusNextPrevChild(bool next) override;
 
  private:
   void chooseMode(int mode, bool fromButton, int labelIndex);
+  void layOutStrips();
+  int stripsMinimumWidth() const;
+  void fitReportBox();
   void applyTabOrder();
   QMdiArea* mdiArea_;
   // The frame's tab stops in order; the client area stands for the active

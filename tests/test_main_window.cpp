@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -450,6 +451,21 @@ class TestMainWindow : public QObject {
     down->setValue(down->maximum());
     QCOMPARE(w->frame()->pos() - big->frame()->pos(), apart);
     QCOMPARE(big->frame()->pos(), QPoint(-across->value(), -down->value()));
+  }
+
+  // An open or save dialog over the main window asks for its window-system
+  // window before it shows; the main window's strips and menu bar stay
+  // drawn into the main window's own. (Made windows of their own, they
+  // stand at whole screen pixels while the drawing inside does not, and at
+  // 150 % a row between two strips kept what had been there before.)
+  void dialogLeavesTheStripsInTheMainWindow() {
+    frmMDI* m = Forms::get<frmMDI>();
+    m->show();
+    QDialog dialog(m);
+    dialog.winId();
+    QVERIFY(dialog.testAttribute(Qt::WA_NativeWindow));
+    for (QWidget* part : {m->centralWidget(), static_cast<QWidget*>(m->menuBar())})
+      QVERIFY2(!part->testAttribute(Qt::WA_NativeWindow), qPrintable(part->objectName()));
   }
 
   void captionsUnderlineOnHover() {

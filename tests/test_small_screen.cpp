@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "numerology/frmKestruneSoftwareMain.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "shell/MainFace.h"
 #include "shell/frmMDI.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
@@ -50,6 +52,39 @@ QStringList cutOff() {
   }
   if (!screen.contains(QRect(m->cmdMdiExit->mapToGlobal(QPoint(0, 0)), m->cmdMdiExit->size())))
     out << QStringLiteral("cmdMdiExit");
+  return out;
+}
+
+// The controls of each shown strip that the window does not show whole
+// inside itself and inside their strip, and each button that overlaps
+// another control of its strip ("A over B").
+QStringList strayStripControls() {
+  frmMDI* m = mdi();
+  m->querentStrip();
+  QApplication::processEvents();
+  const auto at = [m](const QWidget* w) { return QRect(w->mapTo(m, QPoint(0, 0)), w->size()); };
+  QList<QWidget*> modeStrip;
+  for (QWidget* w : m->cmdSelectOption) modeStrip << w;
+  for (QWidget* w : m->modeIcons) modeStrip << w;
+  const QList<QPair<QWidget*, QList<QWidget*>>> strips = {
+      {m->Picture6, {m->lblQuorvaleBanner}},
+      {m->Picture1, modeStrip},
+      {m->picTop,
+       {m->lblName, m->txtName, m->lblDOB, m->txtDOB, m->lblCountry, m->txtCountry, m->lblQ,
+        m->txtQ, m->cmdSave, m->cmdPrint}},
+      {m->PicCoBrand, {m->Label7, m->cmdMdiExit}},
+  };
+  QStringList out;
+  for (const auto& [strip, controls] : strips) {
+    if (!strip->isVisible()) continue;
+    for (QWidget* c : controls) {
+      if (!m->rect().contains(at(c)) || !at(strip).contains(at(c))) out << c->objectName();
+      if (!qobject_cast<QAbstractButton*>(c)) continue;
+      for (QWidget* other : controls)
+        if (other != c && at(c).intersects(at(other)))
+          out << c->objectName() + QStringLiteral(" over ") + other->objectName();
+    }
+  }
   return out;
 }
 
@@ -114,6 +149,49 @@ class TestSmallScreen : public QObject {
     QCOMPARE(cutOff(), QStringList());
     QVERIFY(page->isVisible());
     QVERIFY(m->mdiArea()->viewport()->rect().contains(page->frame()->geometry()));
+  }
+
+  // Not maximised, the window lays its strips out on its own width, at its
+  // smallest and at the sizes people give it: every strip's controls are
+  // whole inside the window and their strip, and no button overlaps another
+  // control (Save and Print go beside the question box where the first
+  // row has no room). The report box of a reading ends above the bottom
+  // strip, and a mode's first window stands centred in the window.
+  void stripsWholeNotMaximised_data() {
+    QTest::addColumn<QSize>("size");  // empty: as small as the window goes
+    QTest::newRow("minimum") << QSize();
+    QTest::newRow("900 x 700") << QSize(900, 700);
+    QTest::newRow("1200 x 740") << QSize(1200, 740);
+  }
+  void stripsWholeNotMaximised() {
+    QFETCH(QSize, size);
+    frmMDI* m = mdi();
+    // A reading on screen, as the board shows it, in the maximised window.
+    shell::mainface::setWelcomeVisible(false);
+    shell::mainface::setQuerentStripVisible(true);
+    shell::mainface::showReportPanel();
+    m->showNormal();
+    m->resize(size.isEmpty() ? QSize(1, 1) : size);
+    QApplication::processEvents();
+    QVERIFY(!m->isMaximized());
+    if (size.isEmpty()) {
+      QCOMPARE(m->size(), m->minimumSize());
+      QVERIFY(m->width() < 900);
+    } else {
+      QCOMPARE(m->size(), size);
+    }
+    QCOMPARE(strayStripControls(), QStringList());
+    // Centred across the window, not across the screen.
+    QVERIFY(qAbs(m->lblQuorvaleBanner->mapTo(m, m->lblQuorvaleBanner->rect().center()).x() -
+                 m->rect().center().x()) <= 1);
+    const QRect report(m->RTB->mapTo(m, QPoint(0, 0)), m->RTB->size());
+    QVERIFY(!report.isEmpty() || size.isEmpty());
+    QVERIFY(report.bottom() < m->PicCoBrand->mapTo(m, QPoint(0, 0)).y());
+
+    m->cmdSelectOption[0]->click();
+    auto* page = Forms::find<frmKestruneSoftwareMain>();
+    QVERIFY(page && page->isVisible());
+    QVERIFY(qAbs(page->frame()->x() - (m->width() - page->frame()->width()) / 2) <= 1);
   }
 
   // A reading shows the querent strip and the report panel: every strip is
