@@ -239,7 +239,6 @@ void frmKestrune::Form_Load() {
   platform::Forms::get<frmKestruneSoftwareSave>()->RTB->setSelStart(0);
   shell::fixFrame(this, shell::FrameStyle::FixedDialog);
   placeTopCentre();
-  cmdLifePath->setFocus();
 }
 
 void frmKestrune::Form_Unload(bool&) {

@@ -167,7 +167,6 @@ void frmKestruneSoftwareMain::Form_Load() {
   cboMonth->setCurrentIndex(7);
   cboDate->setCurrentIndex(5);
   cboYear->setCurrentIndex(79);
-  txtFirstName->setFocus();
 }
 
 void frmKestruneSoftwareMain::Form_Unload(bool&) { shell::mainface::setWelcomeVisibleWhilePresent(true); }

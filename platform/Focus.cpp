@@ -121,7 +121,7 @@ QMdiSubWindow* childInFront(QMdiArea* area) {
 }
 
 void childWindowHidden(QMdiArea* area, QMdiSubWindow* hidden) {
-  if (!area || !hidden) return;
+  if (!area || !hidden || hidden->isVisible()) return;  // shown again in the meantime
   if (area->activeSubWindow() != hidden && area->currentSubWindow() != hidden) return;
   QMdiSubWindow* next = nullptr;
   const auto order = area->subWindowList(QMdiArea::StackingOrder);
@@ -148,24 +148,88 @@ void showInFront(QWidget* shown) {
   if (active && active != top) top->activateWindow();
 }
 
-void childWindowLeft(QMdiArea* area) {
+namespace {
+
+// A child window's frame that moves no focus while it is hidden: Qt passes
+// the focus of a widget that hides to the next control of the widget's
+// window (QWidget::focusNextPrevChild, here the frame), which for a child
+// window is a control hidden with it.
+class ChildFrame : public QMdiSubWindow {
+ public:
+  using QMdiSubWindow::QMdiSubWindow;
+
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    if (!isVisible()) return false;
+    return QMdiSubWindow::focusNextPrevChild(next);
+  }
+};
+
+// Puts the focus on a window's first control as the window comes into
+// sight (its Show event: it and its controls are shown by then). Installed
+// last on the window, it sees the event before the frame's own filter, which
+// makes the frame the active child window and so focuses a control itself.
+class FocusAsShown : public QObject {
+ public:
+  explicit FocusAsShown(QWidget* window) : window_(window) { window->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Show && watched == window_ && !done_) {
+      done_ = true;
+      focusFirstControl(window_);
+    }
+    return false;
+  }
+  bool done() const { return done_; }
+
+ private:
+  QPointer<QWidget> window_;
+  bool done_ = false;
+};
+
+// The topmost child window of area still shown, besides `besides`.
+QMdiSubWindow* topmostShown(QMdiArea* area, const QMdiSubWindow* besides) {
+  const auto order = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (*it != besides && (*it)->isVisible() && (*it)->widget()) return *it;
+  return nullptr;
+}
+
+}  // namespace
+
+QMdiSubWindow* newChildFrame(QMdiArea* area) { return new ChildFrame(area->viewport()); }
+
+bool holdsFocus(const QWidget* frame) {
+  const QWidget* focus = QApplication::focusWidget();
+  return frame && focus && (focus == frame || frame->isAncestorOf(focus));
+}
+
+void showFocused(QWidget* window, const std::function<void()>& show) {
+  FocusAsShown watch(window);
+  show();
+  if (!watch.done()) focusFirstControl(window);
+}
+
+void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> settle) {
   const QPointer<QMdiArea> watched = area;
+  const QPointer<QMdiSubWindow> gone = left;
   QMetaObject::invokeMethod(
       qApp,
-      [watched] {
+      [watched, gone, settle = std::move(settle)] {
         if (!watched) return;
         QWidget* host = watched->window();
         QWidget* now = QApplication::focusWidget();
-        if (now && now->isVisible() && now->isEnabled()) return;
-        if (now && now->window() != host) return;  // another window has the focus
-        if (QMdiSubWindow* sub = childInFront(watched))
-          if (focusFirstControl(sub->widget())) return;
-        // The frame's first control outside the client area.
-        for (QWidget* w = host->nextInFocusChain(); w && w != host; w = w->nextInFocusChain())
-          if (host->isAncestorOf(w) && !watched->isAncestorOf(w) && takesTab(w, host)) {
-            w->setFocus(Qt::OtherFocusReason);
-            return;
-          }
+        const bool placed = now && now->isVisible() && now->isEnabled();
+        if (!placed && !(now && now->window() != host)) {  // else another window has the focus
+          QWidget* target = nullptr;
+          if (QMdiSubWindow* sub = topmostShown(watched, gone))
+            target = firstTabStop(sub->widget());
+          // Else the frame's first control outside the client area.
+          for (QWidget* w = host->nextInFocusChain(); !target && w && w != host;
+               w = w->nextInFocusChain())
+            if (host->isAncestorOf(w) && !watched->isAncestorOf(w) && takesTab(w, host)) target = w;
+          if (target) target->setFocus(Qt::OtherFocusReason);
+        }
+        if (settle) settle();
       },
       Qt::QueuedConnection);
 }

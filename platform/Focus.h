@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <functional>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -31,7 +32,7 @@ QMdiSubWindow* childInFront(QMdiArea* area);
 // becomes the active child, else none is (the area reports either through
 // QMdiArea::subWindowActivated): a frame hands the activation on as its
 // active child goes, where QMdiArea itself would keep the hidden child as
-// its active one.
+// its active one. A child shown again by then keeps the activation.
 void childWindowHidden(QMdiArea* area, QMdiSubWindow* hidden);
 
 // Form::Show: the top-level window of `shown` is to be the active window.
@@ -41,13 +42,37 @@ void childWindowHidden(QMdiArea* area, QMdiSubWindow* hidden);
 // (the person is in another application, or the program is only starting).
 void showInFront(QWidget* shown);
 
-// A child window of `area` that held the focus has been hidden. Once the
-// handler that unloaded it has returned, a focus that is still on no shown
-// control goes to the first control of the child window in front, else to
-// the first control of the frame outside the client area. (A handler that
-// shows the next window right away puts the focus there itself, and the
-// focus passes through no control on the way.)
-void childWindowLeft(QMdiArea* area);
+// A frame for a child window of `area`, as QMdiArea::addSubWindow makes one
+// (to be added with it), that passes no focus on as it hides. Qt would move
+// a focus on one of its controls to the next control of the frame, hidden
+// with it, and a screen reader would speak that control. The focus stays
+// where it is, unseen and unspoken, until the hand-over moves it straight
+// to the control that is to have it (childWindowLeft, showFocused).
+QMdiSubWindow* newChildFrame(QMdiArea* area);
+
+// True when the control with the focus lies in `frame`.
+bool holdsFocus(const QWidget* frame);
+
+// Runs show, which brings `window` into sight; the window's first control
+// takes the focus as the window comes into sight, before the frame around
+// it makes itself the active child window (which would put the focus on
+// the control the window last had, and take it from a control of another
+// window first, each of which a screen reader speaks). The focus thus goes
+// straight from where it was to the first control. A window in sight
+// already has its first control focused after show.
+void showFocused(QWidget* window, const std::function<void()>& show);
+
+// A child window of `area` that held the focus has just been hidden (its
+// frame `left`, still in the area). The focus stays on its hidden control
+// until the handler that hid it has returned: a handler that shows the
+// next window puts it there, straight. Then, when the focus is still on no
+// shown control, it goes to the first control of the topmost child window
+// still shown, else to the frame's first control outside the client area;
+// and then `settle` runs (it passes the area's activation on, and lets an
+// unloaded window leave the area), now that the focus is out of `left`.
+// (Passed on while the focus was still in it, the activation would take
+// the focus from the hidden control, which a screen reader speaks too.)
+void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> settle);
 
 // The window a dialog or a modal window opened now belongs to: the active
 // window; after a modal window has closed and before its hand-over is done,

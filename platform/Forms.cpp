@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -79,15 +80,17 @@ QWidget* Form::frame() const {
 
 void Form::Show() {
   if (!isLoaded() && state_ != State::Loading) return;
-  if (sub_) sub_->show();
-  window_->show();
+  // A window handed over to starts on its first control, which takes the
+  // focus as the window comes into sight (platform/Focus.h).
+  showFocused(window_, [this] {
+    if (sub_) sub_->show();
+    window_->show();
+  });
   placed();
   frame()->raise();
   showInFront(frame());
   if (sub_ && sub_->mdiArea()) sub_->mdiArea()->setActiveSubWindow(sub_);
   if (sub_) followActiveChildren();
-  // A window handed over to starts on its first control.
-  focusFirstControl(window_);
 }
 
 void Form::ShowModal() {
@@ -122,10 +125,20 @@ void Form::ShowModal() {
 void Form::Hide() {
   // A window hidden by its own load handler stays hidden once loaded.
   if (state_ == State::Loading) hiddenWhileLoading_ = true;
+  const bool heldFocus = holdsFocus(frame());
   frame()->hide();
-  // The child window in front hands the activation on (platform/Focus.h).
+  // The child window in front hands the activation on (platform/Focus.h);
+  // one that held the focus does so once the focus has left it.
   if (sub_) {
-    childWindowHidden(sub_->mdiArea(), sub_);
+    QMdiArea* area = sub_->mdiArea();
+    const QPointer<QMdiSubWindow> sub = sub_;
+    if (heldFocus && area)
+      childWindowLeft(area, sub_, [area, sub] {
+        childWindowHidden(area, sub);
+        followActiveChildren();
+      });
+    else
+      childWindowHidden(area, sub_);
     followActiveChildren();
   }
 }
@@ -181,7 +194,9 @@ void Forms::load(Form* f) {
   QWidget* w = f->formWidget();
   if (f->kind() == Form::Kind::MdiChild && hostProvider()) {
     if (QMdiArea* area = hostProvider()()) {
-      f->sub_ = area->addSubWindow(w);
+      QMdiSubWindow* sub = newChildFrame(area);
+      sub->setWidget(w);
+      f->sub_ = area->addSubWindow(sub);
       f->sub_->setAttribute(Qt::WA_DeleteOnClose, false);
       f->sub_->setWindowTitle(w->windowTitle());
       f->sub_->setWindowIcon(w->windowIcon());
@@ -193,7 +208,19 @@ void Forms::load(Form* f) {
   f->closeFilter_ = new CloseFilter(f, w);
   f->frame()->installEventFilter(f->closeFilter_);
   enterPressesDefaultButton(w);
+  // While its load handler runs, a child window takes no focus: it is not
+  // in sight yet, and a control of it given the focus now would be spoken
+  // by a screen reader while hidden. The controls of its client (a main
+  // window's central widget, which holds them all) are disabled meanwhile,
+  // and a disabled control takes no focus; the menus, which a disabled
+  // window would grey, are not in the client. Show puts the focus on the
+  // first control as the window comes into sight.
+  auto* mainWindow = qobject_cast<QMainWindow*>(w);
+  QPointer<QWidget> client = f->sub_ && mainWindow ? mainWindow->centralWidget() : nullptr;
+  const bool holdOff = client && client->isEnabled();
+  if (holdOff) client->setEnabled(false);
   f->Form_Load();
+  if (holdOff && client) client->setEnabled(true);
   if (f->state_ != Form::State::Loading) return;  // unloaded itself while loading
   f->state_ = Form::State::Loaded;
   // A child window becomes visible once it is loaded.
@@ -228,20 +255,28 @@ bool Forms::unload(Form* f) {
   f->state_ = Form::State::Unloaded;
   removeEntry(f);
   QWidget* outer = f->frame();
-  QWidget* focus = QApplication::focusWidget();
-  const bool heldFocus = focus && (focus == outer || outer->isAncestorOf(focus));
+  const bool heldFocus = holdsFocus(outer);
   QMdiArea* area = f->sub_ ? f->sub_->mdiArea() : nullptr;
   outer->hide();
   if (area) {
-    // The activation passes on while the window is still in the area.
-    childWindowHidden(area, f->sub_);
-    area->removeSubWindow(f->sub_);
+    // The activation passes on while the window is still in the area; then
+    // it leaves the area. A child window that held the focus passes the
+    // activation on once the focus has gone on from it (platform/Focus.h),
+    // and leaves the area as it is destroyed: taken out of the area now, it
+    // would take the focus from its hidden control, which a screen reader
+    // speaks.
+    const QPointer<QMdiSubWindow> sub = f->sub_;
+    if (heldFocus) {
+      childWindowLeft(area, sub, [area, sub] {
+        childWindowHidden(area, sub);
+        followActiveChildren();
+      });
+    } else {
+      childWindowHidden(area, sub);
+      area->removeSubWindow(sub);
+    }
     followActiveChildren();
   }
-  // A child window that held the focus hands it on (platform/Focus.h). (Left
-  // to itself, the focus would stay on the hidden window and no control
-  // would have it.)
-  if (heldFocus && area) childWindowLeft(area);
   emit f->notifier()->unloaded();
   // Destroyed from the event loop, and not before the outermost nested loop
   // running now has ended: a window unloaded from inside a message box

@@ -192,7 +192,6 @@ void frmTarotFront::Form_Load() {
   cmbDate->setCurrentIndex(0);
   cmbMonth->setCurrentIndex(0);
   cmbYear->setCurrentIndex(80);
-  txtName->setFocus();
 }
 
 // The querent goes to the reading's state; the spread page (loaded the

@@ -270,7 +270,8 @@ class TestTarotRoad : public QObject {
   }
 
   // A child window hidden hands the bar to the topmost child still shown,
-  // else back to the frame's own menus; shown again, it takes the bar back.
+  // else back to the frame's own menus (one that held the focus, once the
+  // focus has gone on); shown again, it takes the bar back.
   void hiddenChildHandsTheBarOn_data() {
     QTest::addColumn<bool>("frontStays");
     QTest::newRow("the front page stays behind the board") << true;
@@ -289,6 +290,8 @@ class TestTarotRoad : public QObject {
     QCOMPARE(front->FormVisible(), frontStays);
     QCOMPARE(mdi()->menuBar()->actions().at(0), board->mnuFile);
     board->Hide();
+    // The board held the focus: it hands the bar on once Hide's caller returns.
+    testsupport::handlePendingEvents();
     QCOMPARE(mdi()->menuBar()->actions().at(0), frontStays ? front->mnuFile : mdi()->mnuFile);
     board->Show();
     QCOMPARE(mdi()->menuBar()->actions().at(0), board->mnuFile);
