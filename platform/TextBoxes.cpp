@@ -1,6 +1,7 @@
 #include "platform/TextBoxes.h"
 
 #include <functional>
+#include <optional>
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +108,22 @@ class OneMessageEach {
 
 bool pasteByKey(QWidget* box, QKeyEvent* k);
 
+// A key that types text into a box, by the rule Qt's text boxes follow: a
+// printable, format or private-use character, unless Ctrl alone (or with
+// Shift) is held. With Ctrl and Alt (AltGr on some systems), or with Alt
+// alone (a letter no menu or button took), the box types it too.
+bool typesText(const QKeyEvent& k) {
+  const QString text = k.text();
+  if (text.isEmpty()) return false;
+  const QChar c = text.at(0);
+  if (c.category() == QChar::Other_Format) return true;
+  const Qt::KeyboardModifiers held = k.modifiers();
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+    return false;
+  return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+         (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 // A box's key filter (onKeyPress): typed keys go through the window's
 // handler, and so, one character at a time, does text that arrives by the
 // other routes (see filtered).
@@ -117,8 +134,10 @@ class KeyFilter : public QObject {
   }
 
   // Each character of a text goes through the handler as one typed key;
-  // what the handler lets through, changed as it changes typed keys.
-  QString filtered(const QString& text) {
+  // what the handler lets through, changed as it changes typed keys. With
+  // `whole`, a text of which the handler refuses a character is refused
+  // whole: nothing (the handler sees no character after that one).
+  std::optional<QString> filtered(const QString& text, bool whole = false) {
     QString kept;
     for (uint cp : text.toUcs4()) {
       const int original = keyCode(cp);
@@ -126,7 +145,10 @@ class KeyFilter : public QObject {
       h_(code);
       // The handler's message box may have seen the window go.
       if (!formLoaded(static_cast<QWidget*>(parent()))) return QString();
-      if (code == 0) continue;
+      if (code == 0) {
+        if (whole) return std::nullopt;
+        continue;
+      }
       if (code != original)
         kept += cp1252::fromCode(code & 0xFF);
       else
@@ -141,16 +163,19 @@ class KeyFilter : public QObject {
     auto* k = static_cast<QKeyEvent*>(e);
     // The paste key is seen here, after the window's own key handlers.
     if (pasteByKey(box, k)) return true;
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
     int code = -1;
-    switch (k->key()) {
-      case Qt::Key_Backspace: code = 8; break;
-      case Qt::Key_Return:
-      case Qt::Key_Enter: code = 13; break;
-      case Qt::Key_Escape: code = 27; break;
-      case Qt::Key_Tab:
-      case Qt::Key_Backtab: return false;
-      default: break;
+    if (!(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      switch (k->key()) {
+        case Qt::Key_Backspace:
+          code = 8;
+          break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          code = 13;
+          break;
+        default:
+          break;
+      }
     }
     if (code >= 0) {
       const int original = code;
@@ -162,9 +187,12 @@ class KeyFilter : public QObject {
       insertTyped(box, QString(cp1252::fromCode(code)));
       return true;
     }
+    // Every other key that types no character - the editing keys (Ctrl+A,
+    // Ctrl+C, Ctrl+X, Ctrl+Z, Ctrl+Backspace ...), the arrows, Escape, Tab -
+    // does its work in the box and is no key the handler sees.
+    if (!typesText(*k)) return false;
     const QString text = k->text();
-    if (text.isEmpty() || text.at(0).unicode() < 32) return false;  // navigation keys and the like
-    const QString kept = filtered(text);
+    const QString kept = filtered(text).value_or(QString());
     if (!formLoaded(box)) return true;
     if (kept == text) return false;
     insertTyped(box, kept);
@@ -187,14 +215,15 @@ KeyFilter* keyFilterOf(const QWidget* box) {
       box->findChild<QObject*>(kKeyFilterName, Qt::FindDirectChildrenOnly));
 }
 
-// Text through the box's key filter as if each of its characters were
-// typed; a message the filter shows for a refused key is shown once for the
-// whole text. The text as it is when the box has no key filter.
-QString filterAsTyped(const QWidget* box, const QString& text) {
+// Pasted or dropped text through the box's key filter as if each of its
+// characters were typed: the text as the box takes it, or nothing when the
+// filter refuses one of its characters (the filter has said why, once). The
+// text as it is when the box has no key filter.
+std::optional<QString> filterAsTyped(const QWidget* box, const QString& text) {
   KeyFilter* filter = keyFilterOf(box);
   if (!filter || text.isEmpty()) return text;
   OneMessageEach once;
-  return filter->filtered(text);
+  return filter->filtered(text, true);
 }
 
 // Ctrl+V and the other paste keys paste through pasteInto.
@@ -317,11 +346,12 @@ class TextBoxGuard : public QObject {
     if (!e->mimeData() || !e->mimeData()->hasText()) return false;
     const QString raw = e->mimeData()->text();
     auto* le = qobject_cast<QLineEdit*>(box);
-    QString text = filterAsTyped(box, withoutControls(raw, !le));
-    if (!formLoaded(box)) {
+    const std::optional<QString> taken = filterAsTyped(box, withoutControls(raw, !le));
+    if (!taken || !formLoaded(box)) {  // refused whole, or the window went
       e->ignore();
       return true;
     }
+    QString text = *taken;
     // The drop goes in at its place, taking no selection's place; text moved
     // within the box itself is already the box's own.
     const bool cut = e->source() != box && cutAtLimit(box, text, 0);
@@ -373,7 +403,7 @@ class TextBoxGuard : public QObject {
     if (commit.isEmpty()) return false;
     QString kept = commit;
     kept.removeIf(isControl);
-    if (KeyFilter* filter = keyFilterOf(box)) kept = filter->filtered(kept);
+    if (KeyFilter* filter = keyFilterOf(box)) kept = *filter->filtered(kept);
     if (!formLoaded(box)) return true;
     cutAtLimit(box, kept, replacedByCommit(box, *e));
     if (kept == commit) return false;
@@ -425,8 +455,10 @@ void pasteInto(QWidget* box, const QString& text) {
   auto* le = qobject_cast<QLineEdit*>(box);
   auto* pe = qobject_cast<QPlainTextEdit*>(box);
   if ((!le && !pe) || (le && le->isReadOnly()) || (pe && pe->isReadOnly())) return;
-  QString kept = filterAsTyped(box, withoutControls(text, pe != nullptr));
-  if (!formLoaded(box)) return;
+  const std::optional<QString> taken = filterAsTyped(box, withoutControls(text, pe != nullptr));
+  // Refused whole (the key filter has said why), or the window went.
+  if (!taken || !formLoaded(box)) return;
+  QString kept = *taken;
   const bool cut = cutAtLimit(box, kept, le ? le->selectionLength() : 0);
   insertText(box, kept);
   if (cut) MsgBox(pasteTooLongMessage(le->maxLength()), vbInformation);

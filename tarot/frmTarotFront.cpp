@@ -1,7 +1,6 @@
 #include "tarot/frmTarotFront.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -18,37 +17,6 @@
 #include "shell/Calendar.h"
 
 using platform::setTwGeometry;
-
-namespace {
-
-// Control keys (Ctrl+A to Ctrl+Z) reach a key filter as their codes 1 to 26,
-// so that a filter can refuse them (Ctrl+V is 22); Ctrl+Backspace is 127.
-class ControlKeyFilter : public QObject {
- public:
-  ControlKeyFilter(QObject* parent, std::function<void(int&)> handler)
-      : QObject(parent), handler_(std::move(handler)) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() != QEvent::KeyPress) return false;
-    auto* k = static_cast<QKeyEvent*>(e);
-    if (!(k->modifiers() & Qt::ControlModifier) || (k->modifiers() & Qt::AltModifier)) return false;
-    int code = 0;
-    if (k->key() >= Qt::Key_A && k->key() <= Qt::Key_Z) code = k->key() - Qt::Key_A + 1;
-    else if (k->key() == Qt::Key_Backspace) code = 127;
-    else return false;
-    handler_(code);
-    return code == 0;
-  }
-
- private:
-  std::function<void(int&)> handler_;
-};
-
-void filterNameKeys(QLineEdit* box, std::function<void(int&)> handler) {
-  platform::onKeyPress(box, handler);
-  box->installEventFilter(new ControlKeyFilter(box, handler));
-}
-
-}  // namespace
 
 bool tarot::isNameKey(int keyAscii) {
   return (keyAscii >= 65 && keyAscii <= 90) || (keyAscii >= 97 && keyAscii <= 122) ||
@@ -81,7 +49,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   txtName->setFont(shell::verdana(9.75, true));
   setTwGeometry(txtName, 1620, 510, 3855, 375);
   lblName->setBuddy(txtName);
-  filterNameKeys(txtName, [this](int& k) { txtName_KeyPress(k); });
+  platform::onKeyPress(txtName, [this](int& k) { txtName_KeyPress(k); });
 
   lblAge = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
   setTwGeometry(lblAge, 180, 1050, 1365, 240);
@@ -107,7 +75,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   txtCountry->setFont(shell::verdana(8.25));
   setTwGeometry(txtCountry, 1620, 1410, 3855, 375);
   lblCountry->setBuddy(txtCountry);
-  filterNameKeys(txtCountry, [this](int& k) { txtCountry_KeyPress(k); });
+  platform::onKeyPress(txtCountry, [this](int& k) { txtCountry_KeyPress(k); });
 
   lblQuestion = shell::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQuestion"), 9.75, client);
   setTwGeometry(lblQuestion, 120, 2437, 975, 240);
@@ -236,6 +204,10 @@ void frmTarotFront::mnuReset_Click() {
 }
 
 namespace {
+// Typed characters, and each character of a paste or a drop, come here.
+// The editing keys (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z ...) do not: they do
+// their work in the box, and a paste with a refused character is refused
+// whole (platform/TextBoxes.h).
 void refuseKey(int& keyAscii, QWidget* box, const QString& message) {
   // Enter is no character of the box: it goes on to the default button,
   // "&Next", as on the other modes' input pages.

@@ -2,13 +2,7 @@
 // saved and opened again to the same reading, or its save asks first and
 // names what it leaves out; and what cannot be shown whole is never cut
 // without a word.
-#include <QAccessible>
-#include <QClipboard>
-#include <QDropEvent>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QMimeData>
 #include <QPlainTextEdit>
 
 #include "numerology/NumerologyReadingFile.h"
@@ -120,55 +114,6 @@ void clearBox(QWidget* w) {
   if (auto* le = qobject_cast<QLineEdit*>(w)) le->clear();
   else static_cast<QPlainTextEdit*>(w)->clear();
   fakes().boxes.clear();
-}
-
-// Puts text into a box by a person's route: "ctrl+v", "shift+insert",
-// "menu" (the box's right-click Paste) or "drop" (at the box's right end).
-void pasteBy(const QString& route, QWidget* w, const QString& text) {
-  if (route == QLatin1String("accessible")) {
-    // What an assistive tool's "set the text contents" does.
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    QVERIFY(a && a->editableTextInterface() && a->textInterface());
-    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
-    QCOMPARE(textOf(w), text);
-    return;
-  }
-  if (route == QLatin1String("drop")) {
-    auto* pe = qobject_cast<QPlainTextEdit*>(w);
-    QWidget* target = pe ? pe->viewport() : w;
-    QMimeData mime;
-    mime.setText(text);
-    const QPoint at(target->width() - 4, target->height() - 4);
-    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-    return;
-  }
-  QGuiApplication::clipboard()->setText(text);
-  w->setFocus();
-  if (route == QLatin1String("ctrl+v")) {
-    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-  } else if (route == QLatin1String("shift+insert")) {
-    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
-  } else {
-    bool pasted = false;
-    QTimer::singleShot(0, [&pasted] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      if (auto* paste = menu->findChild<QAction*>(QStringLiteral("textPaste"))) {
-        pasted = paste->isEnabled();
-        paste->trigger();
-      }
-      menu->close();
-    });
-    const QPoint at(w->width() / 2, w->height() / 2);
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
-    QApplication::sendEvent(w, &menuEvent);
-    QVERIFY(pasted);
-  }
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
@@ -417,8 +362,9 @@ class TestRoundTrip : public QObject {
   // Every route of text into a box - the paste keys, the box's right-click
   // Paste, a drop - takes it as typed: no control character stays (a
   // one-line box drops a copied line's break, a multi-line box keeps it as
-  // one line break), and the box's key filter changes or refuses each
-  // character as it would a typed key, with its message once.
+  // one line break), and the box's key filter changes each character as it
+  // would a typed key; a paste with a character the filter refuses is
+  // refused whole, with the filter's message once.
   void pastedTextGoesInAsTyped_data() {
     QTest::addColumn<QString>("box");    // mode and box
     QTest::addColumn<QString>("route");
@@ -438,18 +384,34 @@ class TestRoundTrip : public QObject {
     QTest::newRow("numerology, capitals as typed, right-click Paste")
         << "num.txtLastName" << "menu" << "lee\n" << "LEE" << "";
     QTest::newRow("numerology, capitals as typed, drop") << "num.txtMiddleName" << "drop" << "q\t" << "Q" << "";
-    QTest::newRow("tarot, refused characters: one message, Shift+Insert")
-        << "lqs.txtName" << "shift+insert" << "Ann2 Lee3\n" << "Ann Lee" << nameRule;
+    QTest::newRow("tarot, refused characters: refused whole, one message, Shift+Insert")
+        << "lqs.txtName"
+        << "shift+insert"
+        << "Ann2 Lee3\n"
+        << "" << nameRule;
     QTest::newRow("tarot, refused characters, right-click Paste")
-        << "lqs.txtCountry" << "menu" << "New-Zealand\n" << "NewZealand"
-        << QStringLiteral("Country cannot contain Numbers and Special Characters");
-    QTest::newRow("tarot, Ctrl+V is a refused key") << "lqs.txtName" << "ctrl+v" << "Ann" << "" << nameRule;
+        << "lqs.txtCountry"
+        << "menu"
+        << "New-Zealand\n"
+        << "" << QStringLiteral("Country cannot contain Numbers and Special Characters");
+    QTest::newRow("tarot, a copied line, Ctrl+V") << "lqs.txtName"
+                                                  << "ctrl+v"
+                                                  << "Ann Lee\r\n"
+                                                  << "Ann Lee"
+                                                  << "";
     QTest::newRow("tarot, question keeps its lines")
         << "lqs.txtQuestion" << "menu" << "Will I\r\ntravel?\tSoon\r" << "Will I\ntravel?Soon\n" << "";
     QTest::newRow("tarot, question, drop") << "lqs.txtQuestion" << "drop" << "Why\r\n\r\nnot\u0001" << "Why\n\nnot" << "";
     QTest::newRow("exit screen, address refuses spaces")
-        << "exit.txtEmail" << "ctrl+v" << "ann @ lee.org\n" << "ann@lee.org"
-        << QStringLiteral("Email Address Cannot Contain Space");
+        << "exit.txtEmail"
+        << "ctrl+v"
+        << "ann @ lee.org\n"
+        << "" << QStringLiteral("Email Address Cannot Contain Space");
+    QTest::newRow("exit screen, address, drop") << "exit.txtEmail"
+                                                << "drop"
+                                                << "ann@lee.org\n"
+                                                << "ann@lee.org"
+                                                << "";
     QTest::newRow("exit screen, message keeps its lines")
         << "exit.txtMessage" << "ctrl+v" << "Hello\r\nthere\t!" << "Hello\nthere!" << "";
   }
@@ -462,7 +424,7 @@ class TestRoundTrip : public QObject {
     QWidget* w = textBox(box);
     QVERIFY(w);
     clearBox(w);
-    pasteBy(route, w, pasted);
+    testsupport::pasteBy(route, w, pasted);
     QCOMPARE(textOf(w), shown);
     if (message.isEmpty()) {
       QVERIFY2(fakes().boxes.isEmpty(), qPrintable(fakes().boxes.value(0).text));
@@ -499,7 +461,7 @@ class TestRoundTrip : public QObject {
     QCOMPARE(le->maxLength(), EncodedLinesFile::kLongestName);
     le->setText(QString(held, 'x'));
     le->end(false);
-    pasteBy(route, w, pasted);
+    testsupport::pasteBy(route, w, pasted);
     QCOMPARE(le->text().size(), held + kept.size());
     QCOMPARE(le->text().count(QLatin1Char('x')), held);
     QVERIFY(le->text().contains(kept));
@@ -550,7 +512,7 @@ class TestRoundTrip : public QObject {
     if (!named.isEmpty()) fakes().answers.push_back(platform::vbYes);
     if (mode == QLatin1String("tnm")) {
       frmTarotNumerologyMain* f = openTnForm();
-      pasteBy(route, f->txtName, pasted);
+      testsupport::pasteBy(route, f->txtName, pasted);
       f->cmdProceed->click();
       QVERIFY(Forms::isLoaded<frmTarotNumerologyDisplay>());
       fakes().saveChoices.push_back(path);
@@ -559,7 +521,7 @@ class TestRoundTrip : public QObject {
     } else {
       frmKestruneSoftwareMain* page = openInputPage();
       fill(page, "", "", "LEE");
-      pasteBy(route, page->txtFirstName, pasted);
+      testsupport::pasteBy(route, page->txtFirstName, pasted);
       page->cmdNext->click();
       frmKestrune* c = Forms::find<frmKestrune>();
       QVERIFY(c);

@@ -1,6 +1,8 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -119,8 +121,8 @@ frmTarot* openSpreadPage() {
 void typeInto(QWidget* box, const QString& keys) {
   for (QChar c : keys) {
     if (c == QLatin1Char('\b')) QTest::keyClick(box, Qt::Key_Backspace);
-    else if (c == QLatin1Char('\n')) QTest::keyClick(box, Qt::Key_Return);
-    else if (c == QChar(22)) QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    else if (c == QLatin1Char('\n'))
+      QTest::keyClick(box, Qt::Key_Return);
     else if (c.unicode() < 128) QTest::keyClicks(box, QString(c));
     else {  // a character the keyboard types directly, without a key code
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
@@ -316,8 +318,9 @@ class TestTarotSetup : public QObject {
     QTest::newRow("apostrophe") << "txtName" << "O'Hara" << "OHara" << 1;
     // Enter is no character of the box: it goes on to "&Next", with no message.
     QTest::newRow("enter") << "txtName" << "Ann\n" << "Ann" << 0;
-    QTest::newRow("backspace") << "txtName" << "Anx\bn" << "Ann" << 0;
-    QTest::newRow("ctrl+v") << "txtName" << QString("Ann") + QChar(22) << "Ann" << 1;
+    QTest::newRow("backspace") << "txtName"
+                               << "Anx\bn"
+                               << "Ann" << 0;
     QTest::newRow("accented letter") << "txtName" << QString("Ren") + QChar(0xE9) << "Ren" << 1;
     QTest::newRow("country digit") << "txtCountry" << "Peru1" << "Peru" << 1;
     QTest::newRow("country dot") << "txtCountry" << "U.S" << "US" << 1;
@@ -342,6 +345,107 @@ class TestTarotSetup : public QObject {
       QCOMPARE(b.text, message);
       QCOMPARE(b.style, int(platform::vbInformation));
     }
+  }
+
+  // The editing keys do their work in the name and country boxes with no
+  // message; a paste, by every route, goes in when typing would take it
+  // and is refused whole, with the box's message, when it would not. Each
+  // row starts from "Ann" set and " Lee" typed, the cursor at the end, and
+  // presses its keys in turn ("paste:" a route, with `pasted`).
+  void editingKeysAndPaste_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");       // key sequences, or paste:route
+    QTest::addColumn<QString>("pasted");     // the clipboard, or the text dropped
+    QTest::addColumn<QString>("text");       // the box afterwards
+    QTest::addColumn<QString>("selected");   // its selection afterwards
+    QTest::addColumn<QString>("clipboard");  // the clipboard afterwards
+    QTest::addColumn<int>("messages");
+    const QString none;
+    QTest::newRow("Ctrl+A selects all") << "txtName"
+                                        << "Ctrl+A"
+                                        << "x"
+                                        << "Ann Lee"
+                                        << "Ann Lee"
+                                        << "x" << 0;
+    QTest::newRow("Ctrl+C copies") << "txtName"
+                                   << "Ctrl+A Ctrl+C"
+                                   << "x"
+                                   << "Ann Lee"
+                                   << "Ann Lee"
+                                   << "Ann Lee" << 0;
+    QTest::newRow("Ctrl+X cuts") << "txtCountry"
+                                 << "Ctrl+A Ctrl+X"
+                                 << "x"
+                                 << "" << none << "Ann Lee" << 0;
+    QTest::newRow("Ctrl+Z undoes, Ctrl+Shift+Z redoes") << "txtName"
+                                                        << "Ctrl+Z Ctrl+Shift+Z Ctrl+Z"
+                                                        << "x"
+                                                        << "Ann" << none << "x" << 0;
+    QTest::newRow("Ctrl+Backspace deletes a word") << "txtCountry"
+                                                   << "Ctrl+Backspace"
+                                                   << "x"
+                                                   << "Ann " << none << "x" << 0;
+    QTest::newRow("Shift+Home, Delete") << "txtName"
+                                        << "Shift+Home Del"
+                                        << "x"
+                                        << "" << none << "x" << 0;
+    QTest::newRow("Escape") << "txtName"
+                            << "Esc"
+                            << "x"
+                            << "Ann Lee" << none << "x" << 0;
+    QTest::newRow("Alt with a digit types the digit: refused") << "txtName"
+                                                               << "Alt+1"
+                                                               << "x"
+                                                               << "Ann Lee" << none << "x" << 1;
+    for (const char* route : {"ctrl+v", "shift+insert", "menu", "drop"}) {
+      const QString keys = QStringLiteral("paste:") + QLatin1String(route);
+      QTest::addRow("%s, letters", route) << "txtName" << keys << " Jo"
+                                          << "Ann Lee Jo" << none << none << 0;
+      QTest::addRow("%s, a digit among them", route) << "txtName" << keys << " Jo2"
+                                                     << "Ann Lee" << none << none << 1;
+    }
+    QTest::newRow("ctrl+v over the selection") << "txtCountry"
+                                               << "Ctrl+A paste:ctrl+v"
+                                               << "Peru"
+                                               << "Peru" << none << none << 0;
+    QTest::newRow("ctrl+v, a hyphen in the country") << "txtCountry"
+                                                     << "paste:ctrl+v"
+                                                     << "-Bissau"
+                                                     << "Ann Lee" << none << none << 1;
+  }
+  void editingKeysAndPaste() {
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, selected);
+    QFETCH(QString, clipboard);
+    QFETCH(int, messages);
+    frmTarotFront* front = openFrontPage();
+    auto* edit = front->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->setText(QStringLiteral("Ann"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral(" Lee"));
+    for (const QString& k : keys.split(QLatin1Char(' '))) {
+      if (k.startsWith(QLatin1String("paste:"))) {
+        testsupport::pasteBy(k.mid(6), edit, pasted);
+        continue;
+      }
+      const QKeyCombination key = QKeySequence(k)[0];
+      QTest::keyClick(edit, key.key(), key.keyboardModifiers());
+    }
+    QCOMPARE(edit->text(), text);
+    if (!selected.isNull()) QCOMPARE(edit->selectedText(), selected);
+    if (!clipboard.isNull()) QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+    QCOMPARE(fakes().boxes.size(), messages);
+    const QString message =
+        box == "txtCountry"
+            ? QStringLiteral("Country cannot contain Numbers and Special Characters")
+            : QStringLiteral("Name cannot contain Numbers and Special Characters");
+    for (const auto& b : fakes().boxes) QCOMPARE(b.text, message);
+    QCOMPARE(front->focusWidget(), static_cast<QWidget*>(edit));
   }
 
   void keyFilterCodes() {

@@ -1,10 +1,18 @@
 #include "testsupport.h"
 
+#include <QAccessible>
+#include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "app/Wiring.h"
 #include "platform/Focus.h"
@@ -105,6 +113,53 @@ void dialogsAsModalWindows(HandBack handBack) {
 }
 
 QStringList modalOwners() { return owners(); }
+
+void pasteBy(const QString& route, QWidget* w, const QString& text) {
+  if (route == QLatin1String("accessible")) {
+    // What an assistive tool's "set the text contents" does.
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a && a->editableTextInterface() && a->textInterface());
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), text);
+    return;
+  }
+  if (route == QLatin1String("drop")) {
+    auto* pe = qobject_cast<QPlainTextEdit*>(w);
+    QWidget* target = pe ? pe->viewport() : w;
+    QMimeData mime;
+    mime.setText(text);
+    const QPoint at(target->width() - 4, target->height() - 4);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return;
+  }
+  QGuiApplication::clipboard()->setText(text);
+  w->setFocus();
+  if (route == QLatin1String("ctrl+v")) {
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+  } else if (route == QLatin1String("shift+insert")) {
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+  } else {
+    bool pasted = false;
+    QTimer::singleShot(0, [&pasted] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu) return;
+      if (auto* paste = menu->findChild<QAction*>(QStringLiteral("textPaste"))) {
+        pasted = paste->isEnabled();
+        paste->trigger();
+      }
+      menu->close();
+    });
+    const QPoint at(w->width() / 2, w->height() / 2);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &menuEvent);
+    QVERIFY(pasted);
+  }
+}
 
 void handlePendingEvents() {
   for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();

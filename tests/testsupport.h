@@ -42,6 +42,11 @@ void dialogsAsModalWindows(HandBack handBack = HandBack::None);
 // The names of the windows those modal windows belonged to, in order.
 QStringList modalOwners();
 
+// Puts text into a text box by a person's route: "ctrl+v", "shift+insert",
+// "menu" (the box's right-click Paste), "drop" (at the box's right end) or
+// "accessible" (an assistive tool's "set the text contents").
+void pasteBy(const QString& route, QWidget* box, const QString& text);
+
 // Runs what is pending, and what that queues in turn, a few rounds over (a
 // request for activation is answered in the round after it is made).
 void handlePendingEvents();
