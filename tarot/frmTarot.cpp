@@ -157,6 +157,10 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   chkRev = platform::named(new QCheckBox(client), QStringLiteral("chkRev"),
                            QStringLiteral("Allow Reverse Cards"));
   setTwGeometry(chkRev, 6000, 3990, 225, 195);
+  // Only its box shows. The style draws the box taller than the 195 twips
+  // given for it, so the control grows to the style's size, from the same
+  // top left corner, and the box shows whole (as the arcana boxes do).
+  chkRev->resize(chkRev->size().expandedTo(chkRev->sizeHint()));
   chkRev->setChecked(true);
   Label3 = shell::boldLabel(QStringLiteral("Allow Reverse Cards"), QStringLiteral("Label3"), 8.25, client);
   setTwGeometry(Label3, 6300, 3990, 1995, 195);

@@ -113,7 +113,8 @@ class TestDenseScreen : public QObject {
     for (QLabel* pic : pictures) QVERIFY(pic->pixmap().isNull());
   }
 
-  // The spread page's picture and the main window's mode icons.
+  // The spread page's picture and the main window's mode icons; the spread
+  // page's reversal box whole.
   void windowPicturesAreDoubleSize() {
     frmMDI* mdi = Forms::get<frmMDI>();
     QCOMPARE(int(mdi->modeIcons.size()), 3);
@@ -140,6 +141,9 @@ class TestDenseScreen : public QObject {
     QImage source(platform::doubleSizePath(TarotSpreadTable::picturePath(3)));
     source.setDevicePixelRatio(2.0);
     QCOMPARE(rgb(pic), rgb(platform::sizedFor(source, platform::logicalSize(pic), 2.0)));
+    // The reversal box is as large as the style draws it at this density.
+    QVERIFY(page->chkRev->width() >= page->chkRev->sizeHint().width());
+    QVERIFY(page->chkRev->height() >= page->chkRev->sizeHint().height());
   }
 };
 

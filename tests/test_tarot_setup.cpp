@@ -497,6 +497,19 @@ class TestTarotSetup : public QObject {
     QVERIFY(!mdi()->picMain->isVisible());
   }
 
+  // The reversal box, only its box showing, is as large as the style draws
+  // it, at its design place: the box shows whole. (At 200 %: test_dense_screen.)
+  void reverseBoxShowsWhole() {
+    QCheckBox* box = openSpreadPage()->chkRev;
+    QVERIFY2(box->width() >= box->sizeHint().width() && box->height() >= box->sizeHint().height(),
+             qPrintable(QStringLiteral("%1x%2 for %3x%4")
+                            .arg(box->width())
+                            .arg(box->height())
+                            .arg(box->sizeHint().width())
+                            .arg(box->sizeHint().height())));
+    QCOMPARE(box->pos(), QPoint(platform::toPx(6000), platform::toPx(3990)));
+  }
+
   // Loading the spread page resets the reading record but leaves a saved
   // reading that was read back; the page starts on the first spread and deck.
   void spreadPageLoadResets() {
