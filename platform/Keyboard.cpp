@@ -13,6 +13,8 @@
 #include <QShortcutEvent>
 #include <QTabBar>
 
+#include "platform/Focus.h"
+
 namespace platform {
 
 TabPages::TabPages(QTabBar* bar, const QList<QWidget*>& pages, QWidget* window)
@@ -204,6 +206,9 @@ void scrollsByKeys(QWidget* control) {
   control->installEventFilter(new ScrollKeys(control));
 }
 
-void installKeyboardRules(QApplication& app) { app.installEventFilter(new MnemonicRule(&app)); }
+void installKeyboardRules(QApplication& app) {
+  app.installEventFilter(new MnemonicRule(&app));
+  watchInput(app);
+}
 
 }  // namespace platform

@@ -47,7 +47,8 @@ void scrollsByKeys(QWidget* control);
 // The program's keyboard rules, once for the application: a mnemonic
 // (Alt and the underlined letter) whose letter only one usable control of
 // the window carries presses that control, even where a greyed or hidden
-// menu carries the same letter.
+// menu carries the same letter; a window a key brings up shows its focus
+// frame (platform/Focus.h).
 void installKeyboardRules(QApplication& app);
 
 }  // namespace platform

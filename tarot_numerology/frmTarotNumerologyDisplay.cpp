@@ -43,6 +43,26 @@ namespace {
 constexpr int kCardWidth = 142;
 constexpr int kCardHeight = 250;
 
+// The page tabs. The style's tabs show the focus only as a pale tint; with
+// the focus, moved there by the keyboard (as the style's focus frames show
+// then), the current tab carries a dotted frame round its caption, as the
+// board's ground does round its part in sight.
+class PageTabs : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QTabBar::paintEvent(e);
+    if (!hasFocus() || currentIndex() < 0 || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
+      return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    const QRect tab = tabRect(currentIndex()).intersected(rect());
+    p.drawRect(tab.adjusted(4, 2, -5, -2));
+  }
+};
+
 // A rectangle or circle outline drawn over the page; clicks pass through.
 class ShapeOutline : public QWidget {
  public:
@@ -390,7 +410,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setTwGeometry(Label14, 1012, 0, 9450, 195);
   connect(Label14, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
 
-  TS = platform::named(new QTabBar(client), QStringLiteral("TS"));
+  TS = platform::named(new PageTabs(client), QStringLiteral("TS"));
   platform::nameTabList(TS, QStringLiteral("Reading pages"));
   TS->setFont(verdana(8.25, true));
   TS->addTab(QStringLiteral("Tarot && Life Path Number"));

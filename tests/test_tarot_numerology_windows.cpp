@@ -136,6 +136,19 @@ void moveOver(QWidget* w) {
   QApplication::sendEvent(w, &move);
 }
 
+// How much of the dotted focus frame round the current tab's caption the
+// tab bar shows: the share of dark pixels along the frame's top edge.
+double tabFrameShown(QTabBar* bar) {
+  const QImage img = bar->grab().toImage();
+  const QRect tab = bar->tabRect(bar->currentIndex()).intersected(bar->rect());
+  const double ratio = img.devicePixelRatio();
+  const int y = int((tab.top() + 2) * ratio);
+  int dark = 0, all = 0;
+  for (int x = int((tab.left() + 6) * ratio); x < int((tab.right() - 6) * ratio); ++x, ++all)
+    if (qGray(img.pixel(x, y)) < 100) ++dark;
+  return all ? double(dark) / all : 0;
+}
+
 }  // namespace
 
 class TestTarotNumerologyWindows : public QObject {
@@ -491,6 +504,54 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(frontPage(d), d->picLifePath);
     QCOMPARE(cardOn(d, Page::LifePath), QString("The High Priestess - Major Arcana"));
     QCOMPARE(d->TS->tabText(0), QString("Tarot && Life Path Number"));
+  }
+
+  // The page tabs show the focus with a frame round the current tab's
+  // caption once the focus has come there by the keyboard: after a reading
+  // asked for by a key, after an Open answered by keys, after Shift+Tab;
+  // not after a click, as no focus frame shows then.
+  void tabsShowTheFocusFrame_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("a reading by Enter") << "enter" << true;
+    QTest::newRow("an Open answered by keys") << "open" << true;
+    QTest::newRow("Shift+Tab after a click") << "shift+tab" << true;
+    QTest::newRow("a reading by a click") << "click" << false;
+  }
+  void tabsShowTheFocusFrame() {
+    QFETCH(QString, way);
+    QFETCH(bool, framed);
+    frmTarotNumerologyMain* f = openForm();
+    mdi()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mdi()));
+    QWindow* window = mdi()->windowHandle();
+    f->txtName->setFocus();
+    if (way == "open") {
+      testsupport::dialogsAsModalWindows();
+      fakes().openChoices.push_back(writeTemp("keys.tnm", fileOf({"Ann", "6", "August", "1979"})));
+      f->cmdOpen->setFocus();
+      QTest::keyClick(window, Qt::Key_Space);
+    } else if (way == "enter") {
+      for (Qt::Key k : {Qt::Key_A, Qt::Key_N, Qt::Key_N}) QTest::keyClick(window, k);
+      QTest::keyClick(window, Qt::Key_Return);
+    } else {
+      f->txtName->setText(QStringLiteral("Ann"));
+      QTest::mouseClick(f->cmdProceed, Qt::LeftButton);
+    }
+    testsupport::handlePendingEvents();
+    frmTarotNumerologyDisplay* d = Forms::find<frmTarotNumerologyDisplay>();
+    QVERIFY(d && d->FormVisible());
+    if (way == "shift+tab") {
+      QVERIFY(!mdi()->testAttribute(Qt::WA_KeyboardFocusChange));
+      QTest::keyClick(window, Qt::Key_Tab);
+      QVERIFY(!d->TS->hasFocus());
+      QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QVERIFY(d->TS->hasFocus());
+    if (framed)
+      QVERIFY2(tabFrameShown(d->TS) > 0.3, qPrintable(QString::number(tabFrameShown(d->TS))));
+    else
+      QCOMPARE(tabFrameShown(d->TS), 0.0);
   }
 
   void backAndExit() {
