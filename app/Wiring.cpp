@@ -33,7 +33,11 @@ void wireProgram() {
        [] { return Forms::get<frmTarotOpen>(); },
        {QStringLiteral("frmAuto"), QStringLiteral("frmTarot"), QStringLiteral("frmTarotFront"),
         QStringLiteral("frmTarotManual"), QStringLiteral("frmTarotOpen"),
-        QStringLiteral("frmAuto")}},
+        QStringLiteral("frmAuto")},
+       [] {
+         const frmTarotOpen* splash = Forms::find<frmTarotOpen>();
+         return splash && splash->waiting();
+       }},
       {QStringLiteral("Tarot Numerology"),
        QStringLiteral("mode-2.png"),
        {0x80FF80, 4080, 2400},

@@ -34,6 +34,10 @@ struct Mode {
   // them. A name that stands twice is asked twice (a window no longer
   // loaded is passed over).
   QStringList unloads;
+  // While this says the mode's first window is still coming up (the tarot
+  // splash's wait), choosing the mode again changes nothing, where it would
+  // close the window and start it over. Empty: never.
+  std::function<bool()> coming;
 };
 
 // Replaces the list of modes.

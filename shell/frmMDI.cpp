@@ -541,6 +541,8 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
   // "press" reaches it then, and the mode's windows stay for the handler
   // that waits on the box.
   if (platform::NestedLoop::modalUp()) return;
+  const std::vector<shell::Mode>& all = shell::modes();
+  if (mode >= 0 && mode < int(all.size()) && all[mode].coming && all[mode].coming()) return;
   // Every window of every mode goes; a refusal or failure of one does not
   // stop the others.
   for (const QString& name : shell::modeSwitchUnloads()) platform::Forms::unloadByName(name);

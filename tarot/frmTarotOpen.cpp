@@ -67,6 +67,8 @@ void frmTarotOpen::Timer1_Timer() {
   if (appears && FormVisible()) cmdContd->setFocus(Qt::OtherFocusReason);
 }
 
+bool frmTarotOpen::waiting() const { return isLoaded() && FormVisible() && cmdContd->isHidden(); }
+
 void frmTarotOpen::cmdContd_Click() {
   platform::Forms::get<frmTarotFront>()->Show();
   Hide();

@@ -21,6 +21,10 @@ class frmTarotOpen : public QWidget, public platform::Form {
 
   void Timer1_Timer();
   void cmdContd_Click();
+  // The splash is shown and "Continue...." has not come yet: the three
+  // seconds' wait runs. Choosing the tarot mode again meanwhile changes
+  // nothing, so the wait is never started over.
+  bool waiting() const;
 
  protected:
   void Form_Load() override;

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/Forms.h"
@@ -273,6 +275,41 @@ class TestTarotSetup : public QObject {
     QVERIFY(again != splash);
     QVERIFY(!again->cmdContd->isVisible());
     QVERIFY(!Forms::isLoaded<frmTarotFront>());
+  }
+
+  // During the splash's wait a press of the "Tarot Reading" button, by Enter,
+  // Space or a click, changes nothing: the same splash waits on, its timer
+  // not started over and the update reminder not asked again. Once
+  // "Continue...." has come, the button opens a fresh splash.
+  void splashWaitUnchangedByAPress() {
+    setReminderDate(fakes().today.addDays(-30));
+    const QPointer<frmTarotOpen> splash = openSplash();
+    QVERIFY(splash);
+    QCOMPARE(fakes().boxes.size(), 1);  // the reminder's question
+    QAbstractButton* tarot = mdi()->cmdSelectOption[1];
+    tarot->setFocus();
+    int remaining = splash->Timer1->remainingTime();
+    for (int press = 0; press < 3; ++press) {
+      QTest::qWait(20);
+      if (press == 0)
+        QTest::keyClick(tarot, Qt::Key_Return);
+      else if (press == 1)
+        QTest::keyClick(tarot, Qt::Key_Space);
+      else
+        QTest::mouseClick(tarot, Qt::LeftButton);
+      QCOMPARE(Forms::find<frmTarotOpen>(), splash.data());
+      QVERIFY(splash->waiting());
+      QVERIFY(splash->Timer1->remainingTime() < remaining);
+      remaining = splash->Timer1->remainingTime();
+    }
+    QCOMPARE(fakes().boxes.size(), 1);
+    QVERIFY(mdi()->picMain->isHidden());
+
+    splash->Timer1_Timer();
+    QVERIFY(!splash->waiting());
+    QTest::keyClick(tarot, Qt::Key_Return);
+    frmTarotOpen* again = Forms::find<frmTarotOpen>();
+    QVERIFY(again && again != splash.data() && again->waiting());
   }
 
   // A fresh front page, and both resets bring it back to exactly that.
