@@ -53,7 +53,7 @@ void wireProgram() {
   // deals the reading.
   route.showBoard = [] { Forms::get<frmAuto>()->Show(); };
   route.showManualPick = [] { Forms::get<frmTarotManual>()->Show(); };
-  route.layOutOpenedReading = [](int count) { Forms::get<frmAuto>()->DONE1(count); };
+  route.layOutOpenedReading = [](int count) { Forms::get<frmAuto>()->layOutOpenedReading(count); };
 }
 
 }  // namespace app

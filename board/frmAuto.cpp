@@ -261,12 +261,13 @@ bool frmAuto::inPlace() const { return platform::Forms::find<frmAuto>() == this;
 
 void frmAuto::DONE1(int no) {
   // An opened saved reading is laid out from its own cards, never dealt.
-  if (tarot::tarotState().blnOpenedReading) return layOutOpened(no);
+  if (tarot::tarotState().blnOpenedReading) return layOutOpenedReading(no);
   deal(1, no);
 }
 
-void frmAuto::layOutOpened(int no) {
+void frmAuto::layOutOpenedReading(int no) {
   tarot::TarotReadingState& st = tarot::tarotState();
+  if (!st.blnOpenedReading) return;
   const int index = st.beginLayingOutOpened(no);
   if (index < 0) return;
   layOutSpread(index);
@@ -277,9 +278,8 @@ void frmAuto::layOutOpened(int no) {
   }
   // The crossing card always lies upright across the first card, whatever
   // the file says of it; its report entry still follows the file.
-  if (index == SpreadSlotLayout::kCelticCrossIndex)
-    faces.push_back({SpreadSlotLayout::kCrossingSlot,
-                     st.lngOpenedCards.at(SpreadSlotLayout::kCrossingSlot), Turn::Crossing});
+  const int crossing = SpreadSlotLayout::crossingSlot(index);
+  if (crossing >= 0) faces.push_back({crossing, st.lngOpenedCards.at(crossing), Turn::Crossing});
   // The pictures are read on worker threads while the report is written.
   readFacesAhead(faces);
   platform::RichTextBox* report = shell::mainface::reportBox();
@@ -311,8 +311,7 @@ void frmAuto::deal(int method, int no) {
     return;
   const int spread = SpreadSlotLayout::lookup(no, st.strSpreadName);
   if (spread < 0) return;
-  const int crossing =
-      spread == SpreadSlotLayout::kCelticCrossIndex ? SpreadSlotLayout::kCrossingSlot : -1;
+  const int crossing = SpreadSlotLayout::crossingSlot(spread);
 
   const std::optional<CardDeal::Dealt> dealt = CardDeal::draw(rule, no, crossing);
   if (!dealt) return;

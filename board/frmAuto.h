@@ -52,6 +52,10 @@ class frmAuto : public QMainWindow, public platform::Form {
   void DONE4(int no);
   void DONE5(int no);
   void DONE6(int no);
+  // Lays out the opened saved reading of the current-reading record (what
+  // DONE1 does while one is opened): the saved spread, its cards as saved
+  // and its report. Nothing while no saved reading is opened.
+  void layOutOpenedReading(int no);
   // Empties the pictures of p(0)..p(9).
   void Clear_PicBox();
 
@@ -103,8 +107,6 @@ class frmAuto : public QMainWindow, public platform::Form {
 
  private:
   void deal(int method, int no);
-  // Lays out the opened saved reading of the current-reading record.
-  void layOutOpened(int no);
   // The board is loaded: a deal is made on a loaded board only.
   bool inPlace() const;
   QPixmap designPicture(int k) const;

@@ -381,17 +381,9 @@ bool frmTarotManual::DrawAndPlaceCard(int k) {
   // Laid on the board with the others once all are drawn.
   drawnFaces_.push_back({k, lngCard, reversed ? frmAuto::Turn::Reversed : frmAuto::Turn::Upright});
 
-  using Placement = void (frmTarotManual::*)(int);
-  static const Placement placements[TarotSpreadTable::kSpreadCount] = {
-      &frmTarotManual::SetPicPlacement0,  &frmTarotManual::SetPicPlacement1,
-      &frmTarotManual::SetPicPlacement2,  &frmTarotManual::SetPicPlacement3,
-      &frmTarotManual::SetPicPlacement4,  &frmTarotManual::SetPicPlacement5,
-      &frmTarotManual::SetPicPlacement6,  &frmTarotManual::SetPicPlacement7,
-      &frmTarotManual::SetPicPlacement8,  &frmTarotManual::SetPicPlacement9,
-      &frmTarotManual::SetPicPlacement10, &frmTarotManual::SetPicPlacement11,
-      &frmTarotManual::SetPicPlacement12};
-  if (st.lngSpreadIndex >= 0 && st.lngSpreadIndex < TarotSpreadTable::kSpreadCount)
-    (this->*placements[st.lngSpreadIndex])(k);
+  // The placement of the reading's spread, as SetPicPlacement0 to
+  // SetPicPlacement12 make it.
+  placeCard(st.lngSpreadIndex, k);
   return true;
 }
 
@@ -408,6 +400,8 @@ void frmTarotManual::abandonReading() {
 }
 
 void frmTarotManual::placeCard(int spreadIndex, int k) {
+  // A spread the table does not have places nothing.
+  if (spreadIndex < 0 || spreadIndex >= TarotSpreadTable::kSpreadCount) return;
   frmAuto* board = platform::Forms::get<frmAuto>();
   if (const auto text = ManualReading::placementText(spreadIndex, k)) {
     // While the reading is laid out the window is not painted, so only the
@@ -417,7 +411,7 @@ void frmTarotManual::placeCard(int spreadIndex, int k) {
   }
   // The crossing card lies upright, a quarter turn across the first card,
   // whatever the draw made of it.
-  if (spreadIndex == SpreadSlotLayout::kCelticCrossIndex && k == SpreadSlotLayout::kCrossingSlot) {
+  if (k >= 0 && k == SpreadSlotLayout::crossingSlot(spreadIndex)) {
     const frmAuto::CardFace crossing{k, lngCard, frmAuto::Turn::Crossing};
     if (!drawnFaces_.empty() && drawnFaces_.back().k == k) drawnFaces_.back() = crossing;
     else board->showCard(crossing.k, crossing.card, crossing.turn);

@@ -75,7 +75,8 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   // Place the card just laid into board slot k for each spread (by index):
   // the slot goes to its spread position and shows with its number, and
   // txtDisp gets the slot's text where it has one. SetPicPlacement0 lays
-  // the Celtic Cross crossing card a quarter turn across the first.
+  // the Celtic Cross crossing card a quarter turn across the first. Each
+  // is placeCard for its spread.
   void SetPicPlacement0(int k);
   void SetPicPlacement1(int k);
   void SetPicPlacement2(int k);
@@ -106,6 +107,8 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   // picture into the board's slot and places it. False when the reading
   // cannot go on.
   bool DrawAndPlaceCard(int k);
+  // The one placement of every spread; a spread index the table does not
+  // have places nothing.
   void placeCard(int spreadIndex, int k);
   // Drops a reading that could not be laid out to the end.
   void abandonReading();

@@ -2,15 +2,14 @@
 #include <QString>
 #include <vector>
 
-// Where the card of each position of a spread lies on the spread board:
-// slot p(k) holds position k+1, at (left, top) in twips from the board's
-// top-left corner.
+#include "tarot/TarotSpreadTable.h"
+
+// Where the card of each position of a spread lies on the spread board, as
+// each spread's row of TarotSpreadTable says: slot p(k) holds position k+1,
+// at (left, top) in twips from the board's top-left corner.
 namespace SpreadSlotLayout {
 
-struct SlotPosition {
-  double left;
-  double top;
-};
+using SlotPosition = TarotSpreadTable::SlotPosition;
 
 // The spread index whose layout applies to a card count and spread name,
 // or -1 when none does. Counts 1, 2, 3, 7 and 8 choose by count alone;
@@ -18,10 +17,8 @@ struct SlotPosition {
 int lookup(int count, const QString& spreadName);
 // The slot positions of a spread index (0..12); empty for any other index.
 const std::vector<SlotPosition>& positions(int spreadIndex);
-
-// The crossing card of the Celtic Cross: slot p(1) of spread 0 lies turned
-// a quarter turn across p(0).
-constexpr int kCelticCrossIndex = 0;
-constexpr int kCrossingSlot = 1;
+// The slot of a spread whose card lies a quarter turn across another (slot
+// p(1) of the Celtic Cross, across p(0)), or -1.
+int crossingSlot(int spreadIndex);
 
 }  // namespace SpreadSlotLayout

@@ -32,27 +32,6 @@ namespace {
 const quint32 kButtonFace = 0xC0E0FF;
 const quint32 kRed = 0x0000FF;
 
-struct SpreadItem {
-  const char* name;
-  const char* caption;
-};
-// The File menu's spread items, in list order.
-const SpreadItem kSpreadItems[13] = {
-    {"mnuCeltic", "&Celtic Cross"},
-    {"mnuOne", "&One Card"},
-    {"mnuTwo", "&Two Cards"},
-    {"mnyThree", "T&hree Cards"},
-    {"mnuUlvarin", "&Ulvarin Wheel Spread(Tarlen)"},
-    {"mnuLine", "The &Line Spread"},
-    {"mnuSeven", "&Seven card chakra layout"},
-    {"mnuFour", "F&our Seasons Spread(Mavrine/Yorv)"},
-    {"mnuRelationship", "&Relationship Spread"},
-    {"mnuRomany", "The Romany/ &Gypsy Spread"},
-    {"mnuZodiac", "&Zodiac Spread"},
-    {"mnuTree", "&Tree of Life"},
-    {"mnuNumerology", "&Numerology Spread"},
-};
-
 QLineEdit* querentBox(const QString& name, const QString& accessible, QWidget* parent) {
   auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
   t->setFont(shell::verdana(8.25));
@@ -233,9 +212,11 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
        false},  // switched off; nothing switches it on
       {shell::MenuRow::Menu, QStringLiteral("&Choose Scenario"), QStringLiteral("mnuSpread"), &mnuSpread},
   };
-  for (int k = 0; k < 13; ++k)
-    menus.push_back({shell::MenuRow::Item, QString::fromLatin1(kSpreadItems[k].caption),
-                     QString::fromLatin1(kSpreadItems[k].name), &mnuSpreadItem[k], [this, k] { mnuSpread_Click(k); }});
+  for (int k = 0; k < TarotSpreadTable::kSpreadCount; ++k) {
+    const TarotSpreadTable::MenuItem& item = TarotSpreadTable::row(k).menu;
+    menus.push_back({shell::MenuRow::Item, item.caption, item.name, &mnuSpreadItem[std::size_t(k)],
+                     [this, k] { mnuSpread_Click(k); }});
+  }
   const shell::MenuTable fileRest = {
       {shell::MenuRow::EndMenu, QString(), QString()},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnubl")},
@@ -423,7 +404,8 @@ void frmTarot::mnuExit_Click() {
 }
 
 void frmTarot::mnuSpread_Click(int index) {
-  const QString text = platform::stripAccel(QString::fromLatin1(kSpreadItems[index].caption));
+  if (index < 0 || index >= TarotSpreadTable::kSpreadCount) return;
+  const QString text = platform::stripAccel(TarotSpreadTable::row(index).menu.caption);
   const QList<QListWidgetItem*> found = lstOption->findItems(text, Qt::MatchFixedString);
   if (!found.isEmpty()) lstOption->setCurrentItem(found.first());
 }

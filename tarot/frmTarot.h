@@ -1,10 +1,12 @@
 #pragma once
 #include <QMainWindow>
+#include <array>
 
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "shell/Menus.h"
 #include "tarot/TarotReadingState.h"
+#include "tarot/TarotSpreadTable.h"
 
 class QAction;
 class QCheckBox;
@@ -55,7 +57,8 @@ class frmTarot : public QMainWindow, public platform::Form {
 
   QAction* mnuFile;
   QAction* mnuSpread;
-  QAction* mnuSpreadItem[13];  // mnuCeltic ... mnuNumerology
+  // mnuCeltic ... mnuNumerology, by spread index.
+  std::array<QAction*, TarotSpreadTable::kSpreadCount> mnuSpreadItem{};
   QAction* mnuManual;
   QAction* mnuCast;
   QAction* mnuBack;

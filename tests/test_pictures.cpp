@@ -127,8 +127,7 @@ class TestPictures : public QObject {
     QList<QRectF> slotRects;
     QRectF layoutBounds;
     for (int k = 0; k < int(positions.size()); ++k) {
-      const bool turned = index == SpreadSlotLayout::kCelticCrossIndex &&
-                          k == SpreadSlotLayout::kCrossingSlot;
+      const bool turned = k == SpreadSlotLayout::crossingSlot(index);
       const QSizeF size = turned ? QSizeF(3780, 2205) : QSizeF(2205, 3780);
       slotRects.append(QRectF(QPointF(positions[k].left, positions[k].top), size));
       layoutBounds |= slotRects.last();

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -21,9 +22,13 @@
 #include "manual/frmTarotManual.h"
 #include "platform/ChildMenus.h"
 #include "platform/Forms.h"
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "platform/WindowServices.h"
 #include "shell/frmMDI.h"
+#include "tarot/SpreadSlotLayout.h"
+#include "tarot/TarotReadingState.h"
+#include "tarot/TarotSpreadTable.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
@@ -428,6 +433,57 @@ class TestTarotRoad : public QObject {
     frmTarotManual* pick = Forms::find<frmTarotManual>();
     QVERIFY(pick && pick->isVisible());
     QCOMPARE(focusIn(mdi()), QString("cmdBack"));
+  }
+
+  // Every row of the spread table reaches every room a spread is written
+  // in: its entry in the spread list and in the File menu, its layout
+  // picture in both sizes, the board's layout found by its count and name,
+  // and a manual reading that lays each card at the row's place (the
+  // crossing card across).
+  void everySpreadThroughEveryRoom_data() {
+    QTest::addColumn<int>("spread");
+    for (int s = 0; s < TarotSpreadTable::kSpreadCount; ++s)
+      QTest::addRow("%d %s", s, qPrintable(TarotSpreadTable::row(s).listText)) << s;
+  }
+  void everySpreadThroughEveryRoom() {
+    QFETCH(int, spread);
+    const TarotSpreadTable::Spread& row = TarotSpreadTable::row(spread);
+    frmTarot* page = openSpreadPage();
+    QCOMPARE(page->lstOption->count(), TarotSpreadTable::kSpreadCount);
+    QCOMPARE(page->lstOption->item(spread)->text(), row.listText);
+    QCOMPARE(page->mnuSpread->menu()->actions().size(), TarotSpreadTable::kSpreadCount);
+    QAction* item = page->mnuSpread->menu()->actions().at(spread);
+    QCOMPARE(item, page->mnuSpreadItem[std::size_t(spread)]);
+    QCOMPARE(item->objectName(), row.menu.name);
+    page->lstOption->setCurrentRow(spread == 0 ? 1 : 0);
+    item->trigger();
+    QCOMPARE(page->lstOption->currentRow(), spread);
+
+    const QString picture = TarotSpreadTable::picturePath(spread);
+    for (const QString& path : {picture, platform::doubleSizePath(picture)})
+      QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    QCOMPARE(SpreadSlotLayout::lookup(row.positions, row.listText), spread);
+    const auto& places = SpreadSlotLayout::positions(spread);
+    QCOMPARE(int(places.size()), row.positions);
+
+    page->chkRev->setChecked(false);
+    page->cmdManual->click();
+    frmTarotManual* pick = Forms::find<frmTarotManual>();
+    QVERIFY(pick);
+    QCOMPARE(rgb(pick->picManual->pixmap()), rgb(platform::loadPicture(picture)));
+    for (int i = 0; i < row.positions; ++i) faceDown(pick, i)->click();
+    frmAuto* board = Forms::find<frmAuto>();
+    QVERIFY(board);
+    QCOMPARE(tarot::tarotState().lngChosenCards.count(), row.positions);
+    for (int k = 0; k < frmAuto::kSlotCount; ++k) {
+      QLabel* slot = board->p[std::size_t(k)];
+      QCOMPARE(slot->isHidden(), k >= row.positions);
+      if (k >= row.positions) continue;
+      QCOMPARE(platform::twLeft(slot), places[std::size_t(k)].left);
+      QCOMPARE(platform::twTop(slot), places[std::size_t(k)].top);
+      QCOMPARE(slot->width() > slot->height(), k == SpreadSlotLayout::crossingSlot(spread));
+    }
+    QVERIFY(mdi()->RTB->Text().contains(row.heading));
   }
 
   // Every road to a reading ends with the board at the client area's left

@@ -26,8 +26,7 @@ QList<QRectF> slotRects(int index) {
   QList<QRectF> rects;
   const auto& positions = SpreadSlotLayout::positions(index);
   for (int k = 0; k < int(positions.size()); ++k) {
-    const bool turned =
-        index == SpreadSlotLayout::kCelticCrossIndex && k == SpreadSlotLayout::kCrossingSlot;
+    const bool turned = k == SpreadSlotLayout::crossingSlot(index);
     rects.append(QRectF(positions[k].left, positions[k].top, turned ? kSlotHeight : kSlotWidth,
                         turned ? kSlotWidth : kSlotHeight));
   }

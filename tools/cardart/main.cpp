@@ -15,6 +15,7 @@
 #include "WindowArt.h"
 #include "platform/Pictures.h"
 #include "tarot/TarotCardTable.h"
+#include "tarot/TarotSpreadTable.h"
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/TarotNumerologyPictures.h"
 
@@ -62,9 +63,9 @@ int main(int argc, char** argv) {
       ok &= saveBoth([&](int scale) { return drawCardFace(*deck, n, scale); },
                      root.filePath(QStringLiteral("cards/%1%2.jpg").arg(deck->letter).arg(n)),
                      "JPG", kJpegQuality);
-  for (int i = 0; i < 13; ++i)
+  for (int i = 0; i < TarotSpreadTable::kSpreadCount; ++i)
     ok &= saveBoth([&](int scale) { return drawSpreadPicture(i, scale); },
-                   root.filePath(QStringLiteral("pic/c%1.jpg").arg(i)), "JPG", kJpegQuality);
+                   root.filePath(TarotSpreadTable::pictureName(i)), "JPG", kJpegQuality);
 
   for (int size : {16, 32, 48, 64})
     ok &= saveBoth([&](int scale) { return drawProgramIcon(size, scale); },
