@@ -20,10 +20,8 @@
 #include "platform/Twips.h"
 #include "shell/Artwork.h"
 #include "shell/Menus.h"
-#include "shell/ShellWindows.h"
 #include "platform/RichTextBox.h"
 #include "shell/MainFace.h"
-#include "shell/modHelp.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
@@ -186,12 +184,6 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   links.visit = QStringLiteral("mnuVisitOnline");
   links.aboutCaption = QStringLiteral("About &Software");
   shell::addLinkMenus(menus, links, linkMenus);
-  shell::setHandler(menus, links.online, [this] { mnuHelpOnline_Click(); });
-  shell::setHandler(menus, links.visit, [this] { mnuVisitOnline_Click(); });
-  shell::setHandler(menus, links.update, [this] { mnuUpdate_Click(); });
-  shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
-  shell::setHandler(menus, links.donate, [this] { mnuDonate_Click(); });
-  shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   platform::declareMenus(this, shell::buildMenus(this, menus));
 
   resize(sizeHint());
@@ -506,9 +498,3 @@ void frmAuto::showCard(int k, int card, Turn turn) {
 
 void frmAuto::mnuStart_Click() {}
 void frmAuto::mnuExit_Click() {}
-void frmAuto::mnuHelpOnline_Click() { modHelp::GoToHelpPage(); }
-void frmAuto::mnuVisitOnline_Click() { modHelp::GoToHomePage(); }
-void frmAuto::mnuUpdate_Click() { modHelp::GoToDownloadPage(); }
-void frmAuto::mnuAbout_Click() { shell::showAboutBox(); }
-void frmAuto::mnuDonate_Click() { modHelp::GoToDonatePage(); }
-void frmAuto::mnuMakeMoney_Click() { modHelp::GoToFullyBrandedPage(); }

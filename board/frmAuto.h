@@ -8,6 +8,8 @@
 
 #include "platform/Forms.h"
 #include "shell/Menus.h"
+#include "shell/ShellWindows.h"
+#include "shell/modHelp.h"
 
 namespace CardPictures {
 class FacesAhead;
@@ -93,12 +95,14 @@ class frmAuto : public QMainWindow, public platform::Form {
 
   void mnuStart_Click();
   void mnuExit_Click();
-  void mnuHelpOnline_Click();
-  void mnuVisitOnline_Click();
-  void mnuUpdate_Click();
-  void mnuAbout_Click();
-  void mnuDonate_Click();
-  void mnuMakeMoney_Click();
+  // The link items run the handlers every window shares (connected by
+  // shell::addLinkMenus); these are their names on the board.
+  static constexpr auto& mnuHelpOnline_Click = modHelp::GoToHelpPage;
+  static constexpr auto& mnuVisitOnline_Click = modHelp::GoToHomePage;
+  static constexpr auto& mnuUpdate_Click = modHelp::GoToDownloadPage;
+  static constexpr auto& mnuAbout_Click = shell::showAboutBox;
+  static constexpr auto& mnuDonate_Click = modHelp::GoToDonatePage;
+  static constexpr auto& mnuMakeMoney_Click = modHelp::GoToFullyBrandedPage;
 
  protected:
   void Form_Load() override;

@@ -21,7 +21,6 @@
 #include "platform/VbString.h"
 #include "shell/Artwork.h"
 #include "shell/Menus.h"
-#include "shell/ShellWindows.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
@@ -198,12 +197,6 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   shell::LinkMenuNames links;
   links.donate = QStringLiteral("mnuDona");
   shell::addLinkMenus(menus, links, linkMenus);
-  shell::setHandler(menus, links.online, [this] { mnuOnline_Click(); });
-  shell::setHandler(menus, links.visit, [this] { mnuVisit_Click(); });
-  shell::setHandler(menus, links.update, [this] { mnuUpdate_Click(); });
-  shell::setHandler(menus, links.about, [this] { mnuAbout_Click(); });
-  shell::setHandler(menus, links.donate, [this] { mnuDona_Click(); });
-  shell::setHandler(menus, links.makeMoney, [this] { mnuMakeMoney_Click(); });
   platform::declareMenus(this, shell::buildMenus(this, menus));
 
   shell::fitLabels(this);
@@ -443,9 +436,3 @@ void frmTarotManual::cmdCancel_Click() { platform::Forms::unload(this); }
 void frmTarotManual::Label6_Click() { modHelp::GoToHomePage(); }
 void frmTarotManual::mnuStart_Click() { cmdBack->click(); }
 void frmTarotManual::mnuExit_Click() { cmdCancel->click(); }
-void frmTarotManual::mnuOnline_Click() { modHelp::GoToHelpPage(); }
-void frmTarotManual::mnuVisit_Click() { modHelp::GoToHomePage(); }
-void frmTarotManual::mnuUpdate_Click() { modHelp::GoToDownloadPage(); }
-void frmTarotManual::mnuAbout_Click() { shell::showAboutBox(); }
-void frmTarotManual::mnuDona_Click() { modHelp::GoToDonatePage(); }
-void frmTarotManual::mnuMakeMoney_Click() { modHelp::GoToFullyBrandedPage(); }

@@ -8,6 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "shell/Menus.h"
+#include "shell/ShellWindows.h"
+#include "shell/modHelp.h"
 #include "tarot/TarotReadingState.h"
 
 class QAbstractButton;
@@ -65,12 +67,14 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   void Label6_Click();
   void mnuStart_Click();
   void mnuExit_Click();
-  void mnuOnline_Click();
-  void mnuVisit_Click();
-  void mnuUpdate_Click();
-  void mnuAbout_Click();
-  void mnuDona_Click();
-  void mnuMakeMoney_Click();
+  // The link items run the handlers every window shares (connected by
+  // shell::addLinkMenus); these are their names on this window.
+  static constexpr auto& mnuOnline_Click = modHelp::GoToHelpPage;
+  static constexpr auto& mnuVisit_Click = modHelp::GoToHomePage;
+  static constexpr auto& mnuUpdate_Click = modHelp::GoToDownloadPage;
+  static constexpr auto& mnuAbout_Click = shell::showAboutBox;
+  static constexpr auto& mnuDona_Click = modHelp::GoToDonatePage;
+  static constexpr auto& mnuMakeMoney_Click = modHelp::GoToFullyBrandedPage;
 
   // Place the card just laid into board slot k for each spread (by index):
   // the slot goes to its spread position and shows with its number, and

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "platform/Controls.h"
+
 namespace platform {
 namespace {
 
@@ -14,20 +16,6 @@ namespace {
 const char kRoleProperty[] = "auravaneAccessibleRole";
 const QString kWindowRole = QStringLiteral("window");
 const QString kTabListRole = QStringLiteral("tab list");
-
-// A caption as read aloud: "&&" stands for "&", a single "&" marks the
-// access key and is not read.
-QString withoutAccessMarks(const QString& caption) {
-  QString out;
-  for (qsizetype i = 0; i < caption.size(); ++i) {
-    if (caption.at(i) == QLatin1Char('&')) {
-      if (i + 1 >= caption.size()) break;
-      ++i;
-    }
-    out += caption.at(i);
-  }
-  return out;
-}
 
 // One tab of a named tab bar.
 class TabItem : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -54,7 +42,7 @@ class TabItem : public QAccessibleInterface, public QAccessibleActionInterface {
     switch (t) {
       case QAccessible::Name: {
         const QString name = bar_->accessibleTabName(index_);
-        return name.isEmpty() ? withoutAccessMarks(bar_->tabText(index_)) : name;
+        return name.isEmpty() ? stripAccel(bar_->tabText(index_)) : name;
       }
       case QAccessible::Description:
         return bar_->tabToolTip(index_);
@@ -112,7 +100,7 @@ class TabList : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && !bar()->accessibleName().isEmpty())
       return bar()->accessibleName();
-    if (t == QAccessible::Name) return withoutAccessMarks(bar()->tabText(bar()->currentIndex()));
+    if (t == QAccessible::Name) return stripAccel(bar()->tabText(bar()->currentIndex()));
     return QAccessibleWidget::text(t);
   }
   int childCount() const override { return bar()->count() + QAccessibleWidget::childCount(); }

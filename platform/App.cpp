@@ -17,7 +17,6 @@ namespace platform {
 
 void initApplication(QApplication& app) {
   services() = realServices();
-  app.setApplicationName(programTitle());
   // No display name: the window system would append it to every title bar,
   // and the windows' captions are to stand as they are.
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));

@@ -99,7 +99,8 @@ W* named(W* w, const QString& objectName, const QString& accessible = QString())
 // names it has read does not hear.)
 void nameByShownText(QComboBox* list, const QString& purpose);
 
-// The text of a caption without its access-key marks ("&Save" -> "Save").
+// The text of a caption without its access-key marks, as it is read aloud
+// ("&Save" -> "Save"; "&&" stands for "&").
 QString stripAccel(const QString& caption);
 
 // Gives a window a caption that comes from data: its title bar and its

@@ -148,7 +148,6 @@ bool Form::FormVisible() const { return frame()->isVisible(); }
 double Form::Left() const { return twLeft(frame()); }
 double Form::Top() const { return twTop(frame()); }
 double Form::Width() const { return twWidth(frame()); }
-double Form::Height() const { return twHeight(frame()); }
 void Form::setLeft(double tw) {
   setTwLeft(frame(), tw);
   placed();
@@ -227,7 +226,6 @@ void Forms::load(Form* f) {
   QWidget* outer = f->frame();
   const bool hiddenOnPurpose = f->hiddenWhileLoading_ && outer->isHidden();
   if (f->kind() == Form::Kind::MdiChild && !hiddenOnPurpose) f->Show();
-  emit f->notifier()->loaded();
 }
 
 bool Forms::unload(Form* f) {
@@ -277,7 +275,7 @@ bool Forms::unload(Form* f) {
     }
     followActiveChildren();
   }
-  emit f->notifier()->unloaded();
+  emit f->notifier_.unloaded();
   // Destroyed from the event loop, and not before the outermost nested loop
   // running now has ended: a window unloaded from inside a message box
   // outlives the handler that opened the box, which asks it whether it is

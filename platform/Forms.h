@@ -13,11 +13,10 @@ namespace platform {
 
 class Forms;
 
-// Tells the world that a window was unloaded (for modal loops and tests).
+// Tells the world that a window was unloaded (for modal loops).
 class FormNotifier : public QObject {
   Q_OBJECT
  signals:
-  void loaded();
   void unloaded();
 };
 
@@ -48,7 +47,6 @@ class Form {
   // destroyed before the outermost nested loop has ended, so the question
   // is safe to ask.
   bool stillLoaded() const { return state_ == State::Loaded || state_ == State::Loading; }
-  FormNotifier* notifier() { return &notifier_; }
 
   // Show modeless (raise it and ask for it to be the active window, see
   // platform/Focus.h); the focus goes to its first control in tab order.
@@ -65,7 +63,6 @@ class Form {
   double Left() const;
   double Top() const;
   double Width() const;
-  double Height() const;
   void setLeft(double tw);
   void setTop(double tw);
   void setWidth(double tw);

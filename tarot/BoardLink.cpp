@@ -23,8 +23,6 @@ void layOutOpenedReading(int count) {
 
 void unloadBoard() { platform::Forms::unloadByName(QStringLiteral("frmAuto")); }
 
-bool boardLoaded() { return platform::Forms::findByName(QStringLiteral("frmAuto")) != nullptr; }
-
 void placeBoardTopLeft() {
   if (platform::Form* board = platform::Forms::findByName(QStringLiteral("frmAuto"))) {
     board->setLeft(0);

@@ -28,7 +28,6 @@ void layOutOpenedReading(int count);
 // By window name ("frmAuto", "frmTarotManual"), so that whatever stands in
 // a window's place goes too.
 void unloadBoard();
-bool boardLoaded();
 void unloadManualPick();
 // Moves a loaded board to the left top of the main window's client area, so
 // that it never lies under the report panel.

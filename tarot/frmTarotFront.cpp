@@ -193,15 +193,7 @@ void frmTarotFront::cmdReset_Click() {
   txtName->setFocus();
 }
 
-void frmTarotFront::mnuReset_Click() {
-  txtName->clear();
-  txtCountry->clear();
-  txtQuestion->clear();
-  cmbDate->setCurrentIndex(cmbDate->findText(QStringLiteral("1")));
-  cmbMonth->setCurrentIndex(cmbMonth->findText(QStringLiteral("January")));
-  cmbYear->setCurrentIndex(cmbYear->findText(QStringLiteral("1980")));
-  txtName->setFocus();
-}
+void frmTarotFront::mnuReset_Click() { cmdReset_Click(); }
 
 namespace {
 // Typed characters, and each character of a paste or a drop, come here.

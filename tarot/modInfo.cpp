@@ -14,12 +14,7 @@ using shell::ruleSpaces;
 
 bool IsArrayDimensioned(const tarot::CardList& arr) { return arr.hasBounds(); }
 
-bool IsInArray(int value, const tarot::CardList& arr) {
-  if (!IsArrayDimensioned(arr)) return false;
-  for (int i = 0; i <= arr.ubound(); ++i)
-    if (arr.at(i) == value) return true;
-  return false;
-}
+bool IsInArray(int value, const tarot::CardList& arr) { return arr.contains(value); }
 
 void WriteSpreadHeader(platform::RichTextBox* box, const QString& name) {
   shell::ReportWriter out(box);

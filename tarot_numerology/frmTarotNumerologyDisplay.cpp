@@ -17,7 +17,6 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/VbString.h"
-#include "shell/ShellWindows.h"
 #include "shell/Site.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"

@@ -10,7 +10,6 @@
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/ShellWindows.h"
 #include "shell/Site.h"
 #include "shell/modHelp.h"
 #include "shell/Look.h"
