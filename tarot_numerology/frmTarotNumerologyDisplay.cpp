@@ -46,11 +46,22 @@ constexpr int kCardHeight = 250;
 // the focus, moved there by the keyboard (as the style's focus frames show
 // then), the current tab carries a dotted frame round its caption, as the
 // board's ground does round its part in sight.
+//
+// The tabs are as high as the strip above the pages, `room` pixels: the
+// style would make them a few pixels higher, and the strip would cut their
+// lower edges off. A font too tall for that room keeps kCaptionMargin
+// pixels above and below its caption, and the strip grows upwards then.
 class PageTabs : public QTabBar {
  public:
-  using QTabBar::QTabBar;
+  PageTabs(int room, QWidget* parent) : QTabBar(parent), room_(room) {}
 
  protected:
+  QSize tabSizeHint(int index) const override {
+    const QSize styled = QTabBar::tabSizeHint(index);
+    const int least = fontMetrics().height() + 2 * kCaptionMargin;
+    return {styled.width(), qMin(styled.height(), qMax(room_, least))};
+  }
+
   void paintEvent(QPaintEvent* e) override {
     QTabBar::paintEvent(e);
     if (!hasFocus() || currentIndex() < 0 || !window()->testAttribute(Qt::WA_KeyboardFocusChange))
@@ -60,6 +71,10 @@ class PageTabs : public QTabBar {
     const QRect tab = tabRect(currentIndex()).intersected(rect());
     p.drawRect(tab.adjusted(4, 2, -5, -2));
   }
+
+ private:
+  static constexpr int kCaptionMargin = 3;
+  int room_;
 };
 
 // A rectangle or circle outline drawn over the page; clicks pass through.
@@ -409,7 +424,8 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setTwGeometry(Label14, 1012, 0, 9450, 195);
   connect(Label14, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
 
-  TS = platform::named(new PageTabs(client), QStringLiteral("TS"));
+  TS = platform::named(new PageTabs(platform::toPx(680) - platform::toPx(360), client),
+                       QStringLiteral("TS"));
   platform::nameTabList(TS, QStringLiteral("Reading pages"));
   TS->setFont(verdana(8.25, true));
   TS->addTab(QStringLiteral("Tarot && Life Path Number"));
@@ -418,6 +434,11 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   TS->setDrawBase(true);
   TS->setExpanding(false);
   setTwGeometry(TS, 0, 360, 11500, 320);
+  // The pages lie right under the tabs, so a strip its tabs do not fit
+  // grows into the room above it, under the link.
+  const int tabHeight = TS->tabRect(0).height();
+  if (tabHeight > TS->height())
+    TS->setGeometry(TS->x(), TS->y() + TS->height() - tabHeight, TS->width(), tabHeight);
 
   const PageNames lifePath{QStringLiteral("picLifePath"), QStringLiteral("imgLifePathCards"),
                            QStringLiteral("lblLifePathCardName"), QStringLiteral("lblLifePathCardDesc"),

@@ -145,6 +145,19 @@ class TestDenseScreen : public QObject {
     QVERIFY(page->chkRev->width() >= page->chkRev->sizeHint().width());
     QVERIFY(page->chkRev->height() >= page->chkRev->sizeHint().height());
   }
+
+  // The tarot-numerology page tabs lie whole in their strip at this density.
+  void pageTabsAreWhole() {
+    QTest::mouseClick(Forms::get<frmMDI>()->cmdSelectOption[2], Qt::LeftButton);
+    frmTarotNumerologyMain* form = Forms::find<frmTarotNumerologyMain>();
+    QVERIFY(form);
+    form->txtName->setText(QStringLiteral("Ann"));
+    QTest::mouseClick(form->cmdProceed, Qt::LeftButton);
+    frmTarotNumerologyDisplay* d = Forms::find<frmTarotNumerologyDisplay>();
+    QVERIFY(d);
+    QCOMPARE(testsupport::tabNotWhole(d->TS), QString());
+    QCOMPARE(d->picLifePath->y(), d->TS->geometry().bottom() + 1);
+  }
 };
 
 int main(int argc, char** argv) {

@@ -17,6 +17,7 @@
 #include "platform/Controls.h"
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
+#include "platform/Twips.h"
 #include "shell/Site.h"
 #include "shell/frmMDI.h"
 #include "shell/modTextEncoding.h"
@@ -504,6 +505,16 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(frontPage(d), d->picLifePath);
     QCOMPARE(cardOn(d, Page::LifePath), QString("The High Priestess - Major Arcana"));
     QCOMPARE(d->TS->tabText(0), QString("Tarot && Life Path Number"));
+  }
+
+  // The page tabs lie whole in their strip, and the pages right under it,
+  // where they have always been.
+  void tabsFitTheirStrip() {
+    frmTarotNumerologyDisplay* d = reading("Noah", "9", "March", "1970");
+    QVERIFY(d);
+    QCOMPARE(testsupport::tabNotWhole(d->TS), QString());
+    QCOMPARE(d->picLifePath->y(), d->TS->geometry().bottom() + 1);
+    QCOMPARE(d->picLifePath->y(), platform::toPx(680));
   }
 
   // The page tabs show the focus with a frame round the current tab's

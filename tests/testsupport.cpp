@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -163,6 +164,24 @@ void pasteBy(const QString& route, QWidget* w, const QString& text) {
 
 void handlePendingEvents() {
   for (int round = 0; round < 4; ++round) QCoreApplication::processEvents();
+}
+
+QString tabNotWhole(const QTabBar* bar) {
+  const int caption = bar->fontMetrics().height();
+  for (int i = 0; i < bar->count(); ++i) {
+    const QRect tab = bar->tabRect(i);
+    if (!bar->rect().contains(tab) || tab.height() < caption + 4)
+      return QStringLiteral("tab %1 at %2,%3 %4 by %5 in a bar of %6 by %7, captions %8 high")
+          .arg(i)
+          .arg(tab.x())
+          .arg(tab.y())
+          .arg(tab.width())
+          .arg(tab.height())
+          .arg(bar->width())
+          .arg(bar->height())
+          .arg(caption);
+  }
+  return QString();
 }
 
 }  // namespace testsupport

@@ -4,6 +4,8 @@
 
 #include "testsupport_core.h"
 
+class QTabBar;
+
 // The set-up of tests that drive the program's windows.
 namespace testsupport {
 
@@ -50,6 +52,11 @@ void pasteBy(const QString& route, QWidget* box, const QString& text);
 // Runs what is pending, and what that queues in turn, a few rounds over (a
 // request for activation is answered in the round after it is made).
 void handlePendingEvents();
+
+// The first tab of the bar that is not whole in it, or whose caption has no
+// room above and below it, told as the tab's place against the bar's; empty
+// when every tab is whole.
+QString tabNotWhole(const QTabBar* bar);
 
 }  // namespace testsupport
 
