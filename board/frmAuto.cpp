@@ -67,8 +67,8 @@ QFont numberFont() {
   return f;
 }
 
-// The board's ground, on which the slots lie. The board is larger than the
-// client area, so the ground is a tab stop that the arrow and page keys
+// The board's ground, on which the slots lie. The board may be larger than
+// the client area, so the ground is a tab stop that the arrow and page keys
 // scroll; while it has the focus a dotted frame runs round the part of it
 // in sight.
 class BoardGround : public QWidget {
@@ -130,7 +130,6 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   client_->setObjectName(QStringLiteral("frmAuto_client"));
   client_->setAccessibleName(QStringLiteral("Spread board"));
   platform::scrollsByKeys(client_);
-  client_->setFixedSize(toPx(kBoardWidth), toPx(kBoardHeight));
   client_->setAutoFillBackground(true);
   QPalette ground = client_->palette();
   ground.setColor(QPalette::Window, ground.color(QPalette::HighlightedText));
@@ -186,6 +185,9 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   shell::addLinkMenus(menus, links, linkMenus);
   platform::declareMenus(this, shell::buildMenus(this, menus));
 
+  // The main window's frame sizes the board: it covers the client area
+  // beside the report, and is larger where its cards reach past it.
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   resize(sizeHint());
 }
 
@@ -202,10 +204,6 @@ void frmAuto::Form_Load() {
   if (auto* sub = qobject_cast<QMdiSubWindow*>(frame())) {
     sub->setWindowFlags(Qt::FramelessWindowHint);
     sub->resize(size());
-    // The board's cover of the area follows its place and the area's size.
-    sub->installEventFilter(this);
-    watchedArea_ = sub->parentWidget();
-    if (watchedArea_) watchedArea_->installEventFilter(this);
   }
   placeTopCentre();
 
@@ -356,7 +354,7 @@ void frmAuto::layOutSpread(int spreadIndex) {
       number->hide();
     }
   }
-  fitToCards();
+  cardsMoved();
 }
 
 void frmAuto::placeSlot(int spreadIndex, int k) {
@@ -370,77 +368,41 @@ void frmAuto::placeSlot(int spreadIndex, int k) {
   lbl[std::size_t(k)]->setEnabled(true);
   lbl[std::size_t(k)]->show();
   slot->show();
-  fitToCards();
+  cardsMoved();
 }
 
-bool frmAuto::eventFilter(QObject* watched, QEvent* event) {
-  // The event's type is looked at first: the watched windows also send
-  // events while they are being destroyed, when they are no longer what
-  // frame() and watchedArea_ would cast them to.
-  if ((event->type() == QEvent::Move && watched == frame()) ||
-      (event->type() == QEvent::Resize && watched == watchedArea_)) {
-    // Once the area has dealt with the change itself: a window resized
-    // while the area lays out its scroll bars leaves them as they were.
-    // Qt does not promise when QMdiArea settles its scroll bars; test_tarot_road's
-    // boardScrollEndsAtItsCards fails if the fit comes before it.
-    if (!fitQueued_) {
-      fitQueued_ = true;
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            fitQueued_ = false;
-            fitToCards();
-          },
-          Qt::QueuedConnection);
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-QSize frmAuto::designSizeInSight() const {
-  QWidget* outer = frame();
-  auto* area = watchedArea_ ? qobject_cast<QAbstractScrollArea*>(watchedArea_->parentWidget())
-                            : nullptr;
-  if (!area || outer == this) return QSize();
-  // The place in the area as scrolled, which scrolling leaves unchanged.
-  const QPoint at = outer->pos() + QPoint(area->horizontalScrollBar()->value(),
-                                          area->verticalScrollBar()->value());
-  const QSize rest = watchedArea_->size() - QSize(at.x(), at.y());
-  return rest.boundedTo(QSize(toPx(kBoardWidth), toPx(kBoardHeight))).expandedTo(QSize(0, 0));
-}
-
-// The board ends a margin past the lowest and the rightmost of the cards
-// laid on it, their position numbers included, so that scrolling stops
-// where the spread ends; with no card laid it keeps its design size. It is
-// never smaller than what its design size covered of the client area, so
-// the area's dark ground shows beside or below a small spread only where
-// it showed beside the design-sized board, and scrolling never leads past
-// the cards into an empty board. The frame around it takes the same size
-// and stays in sight.
-void frmAuto::fitToCards() {
-  // Sizing the frame keeps it in sight, which may move it: that move fits
-  // the board again from the event loop (eventFilter), never from here.
-  if (fitting_) return;
-  QScopedValueRollback<bool> busy(fitting_, true);
+QRect frmAuto::cardsExtent() const {
   QRect cards;
   for (int k = 0; k < kSlotCount; ++k) {
-    QLabel* slot = p[std::size_t(k)];
+    const QLabel* slot = p[std::size_t(k)];
     if (slot->isHidden()) continue;
     cards |= slot->geometry();
-    QLabel* number = lbl[std::size_t(k)];
+    const QLabel* number = lbl[std::size_t(k)];
     if (!number->isHidden()) cards |= QRect(number->mapTo(client_, QPoint(0, 0)), number->size());
   }
+  return cards;
+}
+
+QSize frmAuto::minimumSizeHint() const {
+  const QRect cards = cardsExtent();
+  return cards.isEmpty() ? QSize(0, 0) : QSize(cards.right() + 1, cards.bottom() + 1);
+}
+
+QSize frmAuto::sizeHint() const {
+  const QRect cards = cardsExtent();
+  if (cards.isEmpty()) return QSize(toPx(kBoardWidth), toPx(kBoardHeight));
   const int margin = toPx(kCardMargin);
-  const QSize size = cards.isEmpty()
-                         ? QSize(toPx(kBoardWidth), toPx(kBoardHeight))
-                         : QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin)
-                               .expandedTo(designSizeInSight());
-  if (size == client_->size()) return;
-  client_->setFixedSize(size);
-  const QSize outer = sizeHint();
-  resize(outer);
-  setWidth(platform::toTwips(outer.width()));
-  setHeight(platform::toTwips(outer.height()));
+  return QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin);
+}
+
+// The frame sizes the board (frmMDI::keepChildrenInSight); the board only
+// says when its cards reach elsewhere.
+void frmAuto::cardsMoved() {
+  if (layingCards_) return;
+  const QRect cards = cardsExtent();
+  if (cards == toldExtent_) return;
+  toldExtent_ = cards;
+  sizeHintChanged();
 }
 
 void frmAuto::readFacesAhead(const std::vector<CardFace>& faces) {
@@ -457,8 +419,12 @@ void frmAuto::showCards(const std::vector<CardFace>& faces) {
   // A deal of the board's own has started reading them already, before it
   // wrote the report.
   if (!facesAhead_) readFacesAhead(faces);
-  for (const CardFace& f : faces) showCard(f.k, f.card, f.turn);
+  {
+    QScopedValueRollback<bool> laying(layingCards_, true);
+    for (const CardFace& f : faces) showCard(f.k, f.card, f.turn);
+  }
   facesAhead_.reset();
+  cardsMoved();
 }
 
 void frmAuto::showCard(int k, int card, Turn turn) {
@@ -493,7 +459,7 @@ void frmAuto::showCard(int k, int card, Turn turn) {
   }
   slot->setAccessibleName(QStringLiteral("Position %1: %2").arg(k + 1).arg(name));
   // A card turned across another takes other room than the card back.
-  fitToCards();
+  cardsMoved();
 }
 
 void frmAuto::mnuStart_Click() {}

@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 #include <QPixmap>
-#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -86,6 +85,14 @@ class frmAuto : public QMainWindow, public platform::Form {
   // The area the slots lie in.
   QWidget* slotArea() const { return client_; }
 
+  // The board takes all the room the main window's client area gives it;
+  // the frame sizes it from these. Every card whole, its position number
+  // included:
+  QSize minimumSizeHint() const override;
+  // and a margin past the lowest and rightmost cards, where the board ends
+  // when the area scrolls. With no card laid, the board's design size.
+  QSize sizeHint() const override;
+
   // Menus.
   QAction* mnuFile = nullptr;
   QAction* mnuStart = nullptr;
@@ -107,18 +114,17 @@ class frmAuto : public QMainWindow, public platform::Form {
  protected:
   void Form_Load() override;
   void Form_Unload(bool& cancel) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void deal(int method, int no);
   // The board is loaded: a deal is made on a loaded board only.
   bool inPlace() const;
   QPixmap designPicture(int k) const;
-  // Sizes the board to the cards laid on it (see the .cpp).
-  void fitToCards();
-  // What the board at its design size covered of the client area, from
-  // its place there to the area's right and bottom edges.
-  QSize designSizeInSight() const;
+  // The cards laid on the board, their position numbers included; empty
+  // when none is laid.
+  QRect cardsExtent() const;
+  // Tells the frame when the cards' extent has changed.
+  void cardsMoved();
   // Starts reading the faces' pictures on worker threads, for showCards.
   void readFacesAhead(const std::vector<CardFace>& faces);
 
@@ -126,10 +132,10 @@ class frmAuto : public QMainWindow, public platform::Form {
   // set, showCard takes its pictures from here.
   std::unique_ptr<CardPictures::FacesAhead> facesAhead_;
   QWidget* client_ = nullptr;
-  // The client area watched for its size, and fitToCards at work.
-  QPointer<QWidget> watchedArea_;
-  bool fitting_ = false;
-  bool fitQueued_ = false;
+  // The cards' extent the frame was last told of.
+  QRect toldExtent_;
+  // While cards are being laid, the frame is told once, at the end.
+  bool layingCards_ = false;
   int lngCard = 0;   // the card last drawn
   QPixmap picCard;   // the last reversed card's picture
 };

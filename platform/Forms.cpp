@@ -36,8 +36,8 @@ std::function<QMdiArea*()>& hostProvider() {
   return p;
 }
 
-std::function<void(QMdiSubWindow*)>& childPlacedHandler() {
-  static std::function<void(QMdiSubWindow*)> h;
+std::function<void(QMdiSubWindow*, bool)>& childPlacedHandler() {
+  static std::function<void(QMdiSubWindow*, bool)> h;
   return h;
 }
 
@@ -165,8 +165,15 @@ void Form::setHeight(double tw) {
   placed();
 }
 
-void Form::placed() {
-  if (sub_ && sub_->isVisible() && childPlacedHandler()) childPlacedHandler()(sub_);
+void Form::placed() { tellFrame(true); }
+
+void Form::sizeHintChanged() {
+  window_->updateGeometry();
+  tellFrame(false);
+}
+
+void Form::tellFrame(bool placed) {
+  if (sub_ && sub_->isVisible() && childPlacedHandler()) childPlacedHandler()(sub_, placed);
 }
 
 void Form::placeTopCentre() {
@@ -323,8 +330,8 @@ void Forms::setMdiHostProvider(std::function<QMdiArea*()> provider) {
   hostProvider() = std::move(provider);
 }
 
-void Forms::setChildPlacedHandler(std::function<void(QMdiSubWindow*)> placed) {
-  childPlacedHandler() = std::move(placed);
+void Forms::setChildPlacedHandler(std::function<void(QMdiSubWindow*, bool placed)> handler) {
+  childPlacedHandler() = std::move(handler);
 }
 
 void Forms::destroyAll() {

@@ -73,6 +73,10 @@ class Form {
   void placeTopCentre();
 
  protected:
+  // Tells the frame that the window's size hint has changed: a shown child
+  // window that the frame sizes (one whose size policy expands) is sized
+  // again, and nothing scrolls.
+  void sizeHintChanged();
   // Handlers a window overrides. cancel = true refuses the unload.
   virtual void Form_Load() {}
   virtual void Form_QueryUnload(bool& cancel) { (void)cancel; }
@@ -91,6 +95,8 @@ class Form {
   bool hiddenWhileLoading_ = false;
   // Tells the frame that this child window, shown, has just been placed.
   void placed();
+  // Hands a shown child window to the frame's handler.
+  void tellFrame(bool placed);
 };
 
 // Whether the program window that holds w is still loaded (stillLoaded);
@@ -140,9 +146,11 @@ class Forms {
   // Where child windows go; set by the main window's module.
   static void setMdiHostProvider(std::function<QMdiArea*()> provider);
   // What the frame does each time the program shows, moves or resizes a
-  // shown child window (its outer frame is passed); set by the main
-  // window's module, which keeps the window in sight.
-  static void setChildPlacedHandler(std::function<void(QMdiSubWindow*)> placed);
+  // shown child window (placed true), or the window's size hint changes
+  // (placed false); its outer frame is passed. Set by the main window's
+  // module, which sizes the windows that expand and keeps every window in
+  // sight, and brings a window just placed into sight.
+  static void setChildPlacedHandler(std::function<void(QMdiSubWindow*, bool placed)> handler);
   // Drop every window at once (tests, between cases).
   static void destroyAll();
 

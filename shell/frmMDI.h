@@ -79,8 +79,9 @@ class frmMDI : public QMainWindow, public platform::Form {
   void cmdPrint_Click();
   void MDIForm_Resize();
 
-  // Keeps every shown child window wholly inside the client area, and
-  // brings the child just placed, if any, into sight (see the .cpp).
+  // Sizes the shown child windows that expand to cover the client area,
+  // keeps every shown child window wholly inside it, and brings the child
+  // just placed, if any, into sight (see the .cpp).
   void keepChildrenInSight(QMdiSubWindow* placed);
 
   // Shows the report panel with the report box fitted between the strips

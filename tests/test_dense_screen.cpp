@@ -4,15 +4,19 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "board/CardDeal.h"
 #include "board/frmAuto.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/Twips.h"
 #include "shell/frmMDI.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -92,6 +96,53 @@ class TestDenseScreen : public QObject {
     QVERIFY(gone);
     QVERIFY(board->IMG->pixmap().isNull());
     for (QLabel* slot : board->p) QVERIFY(slot->pixmap().isNull());
+  }
+
+  // On a 3840 by 2160 screen at 200 % the board covers the client area
+  // beside the report, its cards at their places in logical pixels as at
+  // 100 %.
+  void boardCoversTheArea_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("down");  // the area scrolls down
+    QTest::newRow("Three Cards") << 3 << false;
+    QTest::newRow("Chakra") << 6 << true;
+  }
+  void boardCoversTheArea() {
+    QFETCH(int, row);
+    QFETCH(bool, down);
+    QVERIFY(testsupport::startAtActiveMainWindow());
+    frmMDI* mdi = Forms::get<frmMDI>();
+    mdi->cmdSelectOption[1]->click();
+    frmTarotOpen* splash = Forms::find<frmTarotOpen>();
+    splash->Timer1_Timer();
+    splash->cmdContd->click();
+    Forms::find<frmTarotFront>()->cmdNext->click();
+    frmTarot* page = Forms::find<frmTarot>();
+    page->lstOption->setCurrentRow(row);
+    page->cmdAuto->click();
+    frmAuto* board = Forms::find<frmAuto>();
+    QVERIFY(board && board->isVisible());
+    mdi->showNormal();
+    mdi->resize(1920, 1080);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCOMPARE(mdi->width() * mdi->devicePixelRatioF(), 3840.0);
+
+    QMdiArea* area = mdi->mdiArea();
+    const QRect inSight = area->viewport()->rect();
+    const QRect ground(board->slotArea()->mapTo(area->viewport(), QPoint(0, 0)),
+                       board->slotArea()->size());
+    QCOMPARE(area->horizontalScrollBar()->isVisible(), false);
+    QCOMPARE(area->verticalScrollBar()->isVisible(), down);
+    QCOMPARE(ground.topLeft(), QPoint(0, 0));
+    QCOMPARE(ground.width(), inSight.width());
+    QCOMPARE(ground.height() > inSight.height(), down);
+    if (!down) QCOMPARE(ground.height(), inSight.height());
+    QCOMPARE(area->width(), mdi->width() - mdi->picRight->width());
+    const auto& places = SpreadSlotLayout::positions(row);
+    for (int k = 0; k < int(places.size()); ++k)
+      QCOMPARE(board->p[k]->pos(),
+               QPoint(platform::toPx(places[k].left), platform::toPx(places[k].top)));
   }
 
   // The tarot-numerology result window lets its pictures go as it unloads,

@@ -15,6 +15,7 @@
 #include "platform/Twips.h"
 #include "shell/MainFace.h"
 #include "shell/frmMDI.h"
+#include "tarot/SpreadSlotLayout.h"
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
@@ -95,6 +96,41 @@ frmTarotFront* openFront() {
   splash->cmdContd->click();
   return Forms::find<frmTarotFront>();
 }
+
+// An AutoCast of the spread in row `row` of the spread page; its board.
+frmAuto* autoCast(int row) {
+  frmTarotFront* front = openFront();
+  front->txtName->setText(QStringLiteral("Ann"));
+  front->cmdNext->click();
+  frmTarot* page = Forms::find<frmTarot>();
+  page->lstOption->setCurrentRow(row);
+  page->cmdAuto->click();
+  // The area shows or hides its scroll bars from the event loop.
+  QApplication::processEvents();
+  return Forms::find<frmAuto>();
+}
+
+// The main window no longer maximised, its client area `width` wide beside
+// the report panel and the window `height` high.
+void areaWidth(int width, int height) {
+  frmMDI* m = mdi();
+  m->showNormal();
+  m->resize(width + m->picRight->width(), height);
+  QApplication::processEvents();
+  QApplication::processEvents();
+}
+
+QWidget* view() { return mdi()->mdiArea()->viewport(); }
+
+// Where a control lies in the client area as a person sees it.
+QRect seenAt(QWidget* w) { return QRect(w->mapTo(view(), QPoint(0, 0)), w->size()); }
+
+QScrollBar* bar(Qt::Orientation o) {
+  QMdiArea* area = mdi()->mdiArea();
+  return o == Qt::Horizontal ? area->horizontalScrollBar() : area->verticalScrollBar();
+}
+
+int along(Qt::Orientation o, QSize s) { return o == Qt::Horizontal ? s.width() : s.height(); }
 
 }  // namespace
 
@@ -219,6 +255,114 @@ class TestSmallScreen : public QObject {
              qMax(0, board->frame()->width() - area->viewport()->width()));
     QCOMPARE(area->verticalScrollBar()->maximum(),
              qMax(0, board->frame()->height() - area->viewport()->height()));
+  }
+
+  // On a screen of any size the board covers the client area between the
+  // window's left edge and the report, in width and in height, with its own
+  // white ground, and its cards lie at their places; past the cards it
+  // reaches no further than the area does, so no scroll bar shows where
+  // every card is whole. A larger spread than the area scrolls.
+  void boardCoversTheArea_data() {
+    QTest::addColumn<int>("width");  // of the client area; 0: the maximised window
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("across");  // a scroll bar across shows
+    QTest::addColumn<bool>("down");
+    QTest::newRow("maximised, Celtic Cross") << 0 << 0 << 0 << false << true;
+    QTest::newRow("maximised, Romany") << 0 << 0 << 9 << true << true;
+    QTest::newRow("maximised, Three Cards") << 0 << 0 << 3 << false << false;
+    QTest::newRow("1920 wide, Celtic Cross") << 1920 << 1080 << 0 << false << true;
+    QTest::newRow("1920 wide, Chakra") << 1920 << 1080 << 6 << false << true;
+    QTest::newRow("1920 wide, Zodiac") << 1920 << 1080 << 10 << false << true;
+    QTest::newRow("1920 wide, Three Cards") << 1920 << 1080 << 3 << false << false;
+    QTest::newRow("3840 wide, Romany") << 3840 << 2160 << 9 << false << false;
+    QTest::newRow("3840 wide, Tree of Life") << 3840 << 2160 << 11 << false << false;
+  }
+  void boardCoversTheArea() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, row);
+    QFETCH(bool, across);
+    QFETCH(bool, down);
+    frmAuto* board = autoCast(row);
+    QVERIFY(board && board->isVisible());
+    if (width > 0) {
+      areaWidth(width, height);
+      QCOMPARE(mdi()->mdiArea()->width(), width);
+    }
+    QCOMPARE(bar(Qt::Horizontal)->isVisible(), across);
+    QCOMPARE(bar(Qt::Vertical)->isVisible(), down);
+    const QRect inSight = view()->rect();
+    const QRect ground = seenAt(board->slotArea());
+    QCOMPARE(ground.topLeft(), QPoint(0, 0));
+    QVERIFY(ground.contains(inSight));
+    if (!across) QCOMPARE(ground.width(), inSight.width());
+    if (!down) QCOMPARE(ground.height(), inSight.height());
+    QCOMPARE(board->frame()->size(), board->slotArea()->size());
+    // The far corner of what is in sight is the board's white ground, not
+    // the area's black.
+    const QColor white = board->slotArea()->palette().color(QPalette::Window);
+    QCOMPARE(white, QColor(Qt::white));
+    if (width > 0) QCOMPARE(view()->grab().toImage().pixelColor(inSight.bottomRight()), white);
+    const auto& places = SpreadSlotLayout::positions(row);
+    for (int k = 0; k < frmAuto::kSlotCount; ++k) {
+      QCOMPARE(board->p[k]->isVisible(), k < int(places.size()));
+      if (k >= int(places.size())) continue;
+      QCOMPARE(board->p[k]->pos(),
+               QPoint(platform::toPx(places[k].left), platform::toPx(places[k].top)));
+      if (!across && !down) QVERIFY(inSight.contains(seenAt(board->p[k])));
+    }
+  }
+
+  // A scroll bar shows only where a card would not be whole without it:
+  // where the cards fit and only the margin past them does not, the board
+  // ends at the edge of the area; one pixel less, and the area scrolls to a
+  // margin past the cards.
+  void noBarWhereEveryCardIsWhole_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<int>("room");  // the view less the cards' extent
+    QTest::newRow("Romany across, cards fit") << 9 << Qt::Horizontal << 0;
+    QTest::newRow("Romany across, 1 px short") << 9 << Qt::Horizontal << -1;
+    QTest::newRow("Line Spread down, cards fit") << 5 << Qt::Vertical << 3;
+    QTest::newRow("Line Spread down, 1 px short") << 5 << Qt::Vertical << -1;
+  }
+  void noBarWhereEveryCardIsWhole() {
+    QFETCH(int, row);
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(int, room);
+    frmAuto* board = autoCast(row);
+    QRect laid;  // the cards on the board, numbers and all
+    for (int k = 0; k < frmAuto::kSlotCount; ++k)
+      if (board->p[k]->isVisible())
+        laid |= board->p[k]->geometry() |
+                QRect(board->lbl[k]->mapTo(board->slotArea(), QPoint(0, 0)), board->lbl[k]->size());
+    const QSize cards(laid.right() + 1, laid.bottom() + 1);
+    // The window sized so that the view is the cards' extent and `room`.
+    frmMDI* m = mdi();
+    m->showNormal();
+    const int by = along(orientation, cards) + room - along(orientation, view()->size());
+    m->resize(m->size() + (orientation == Qt::Horizontal ? QSize(by, 0) : QSize(0, by)));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QCOMPARE(along(orientation, view()->size()), along(orientation, cards) + room);
+    QScrollBar* b = bar(orientation);
+    QCOMPARE(b->isVisible(), room < 0);
+    if (room >= 0) {
+      QCOMPARE(along(orientation, board->frame()->size()), along(orientation, view()->size()));
+      for (int k = 0; k < frmAuto::kSlotCount; ++k) {
+        if (!board->p[k]->isVisible()) continue;
+        const QRect at = seenAt(board->p[k]);
+        QVERIFY(orientation == Qt::Horizontal ? at.right() < view()->width()
+                                              : at.bottom() < view()->height());
+      }
+    } else {
+      // Scrolled to its end, the board ends a narrow margin past the cards.
+      b->triggerAction(QAbstractSlider::SliderToMaximum);
+      const int past = along(orientation, board->frame()->size() - cards);
+      QVERIFY2(past > 0 && past <= 10, qPrintable(QString::number(past)));
+      QCOMPARE(b->value(), along(orientation, board->frame()->size() - view()->size()));
+    }
   }
 };
 

@@ -594,9 +594,7 @@ class TestTarotRoad : public QObject {
     frmAuto* board = Forms::find<frmAuto>();
     QVERIFY(board && board->isVisible());
     QMdiArea* area = mdi()->mdiArea();
-    // The board follows the area's size once the area has laid out its
-    // scroll bars, which may take it a second turn of the event loop.
-    QApplication::processEvents();
+    // The area shows or hides its scroll bars from the event loop.
     QApplication::processEvents();
     area->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     area->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
