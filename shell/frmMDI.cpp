@@ -48,13 +48,55 @@ QLabel* stripLabel(const QString& caption, const QString& name, QWidget* parent)
   return l;
 }
 
+// What a page of the client area keeps in sight of the page before: as
+// much as the page keys on the board keep.
+constexpr int kPageOverlap = 20;
+
+// A scroll bar of the client area whose page is what the area shows: its
+// thumb is to its groove as the view is to the windows, and a click in its
+// trough moves one view, less a strip that stays in sight. (The area sets
+// the page to the whole extent of its windows, so that one click would
+// jump from one end to the other; the bar takes the view again each time.)
+class ViewPagedBar : public QScrollBar {
+ public:
+  ViewPagedBar(Qt::Orientation orientation, QAbstractScrollArea* area)
+      : QScrollBar(orientation, area), area_(area) {
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
+      if (action != SliderPageStepAdd && action != SliderPageStepSub) return;
+      const int by = qMax(pageStep() - kPageOverlap, kPageOverlap);
+      setSliderPosition(value() + (action == SliderPageStepAdd ? by : -by));
+    });
+  }
+  void followView() {
+    const QSize view = area_->viewport()->size();
+    const int page = qMax(1, orientation() == Qt::Horizontal ? view.width() : view.height());
+    if (pageStep() != page) setPageStep(page);
+  }
+
+ protected:
+  void sliderChange(SliderChange change) override {
+    QScrollBar::sliderChange(change);
+    if (change == SliderStepsChange) followView();
+  }
+
+ private:
+  QAbstractScrollArea* area_;
+};
+
 // The client area; it tells the main window when its size changes and when
 // a child window shows or hides, so that the child windows stay inside it
-// and its scroll bars reach the windows shown.
+// and its scroll bars reach the windows shown, and it pages its scroll bars
+// by the view.
 class ClientArea : public QMdiArea {
  public:
   ClientArea(QWidget* parent, std::function<void()> resized)
-      : QMdiArea(parent), resized_(std::move(resized)) {}
+      : QMdiArea(parent),
+        across_(new ViewPagedBar(Qt::Horizontal, this)),
+        down_(new ViewPagedBar(Qt::Vertical, this)),
+        resized_(std::move(resized)) {
+    setHorizontalScrollBar(across_);
+    setVerticalScrollBar(down_);
+  }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
@@ -71,8 +113,18 @@ class ClientArea : public QMdiArea {
     }
     return done;
   }
+  bool viewportEvent(QEvent* e) override {
+    const bool done = QMdiArea::viewportEvent(e);
+    if (e->type() == QEvent::Resize) {
+      across_->followView();
+      down_->followView();
+    }
+    return done;
+  }
 
  private:
+  ViewPagedBar* across_;
+  ViewPagedBar* down_;
   std::function<void()> resized_;
 };
 

@@ -100,7 +100,7 @@ class TestDenseScreen : public QObject {
 
   // On a 3840 by 2160 screen at 200 % the board covers the client area
   // beside the report, its cards at their places in logical pixels as at
-  // 100 %.
+  // 100 %; a spread taller than the area pages by the view.
   void boardCoversTheArea_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("down");  // the area scrolls down
@@ -143,6 +143,12 @@ class TestDenseScreen : public QObject {
     for (int k = 0; k < int(places.size()); ++k)
       QCOMPARE(board->p[k]->pos(),
                QPoint(platform::toPx(places[k].left), platform::toPx(places[k].top)));
+    if (down) {
+      QScrollBar* bar = area->verticalScrollBar();
+      QCOMPARE(bar->pageStep(), inSight.height());
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      QCOMPARE(bar->value(), qMin(inSight.height() - 20, bar->maximum()));
+    }
   }
 
   // The tarot-numerology result window lets its pictures go as it unloads,

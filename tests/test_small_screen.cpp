@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 
 #include "board/frmAuto.h"
 #include "numerology/frmKestrune.h"
@@ -131,6 +132,21 @@ QScrollBar* bar(Qt::Orientation o) {
 }
 
 int along(Qt::Orientation o, QSize s) { return o == Qt::Horizontal ? s.width() : s.height(); }
+
+// Where a part of a scroll bar lies, as the style draws it.
+QRect barPart(QScrollBar* b, QStyle::SubControl part) {
+  QStyleOptionSlider opt;
+  opt.initFrom(b);
+  opt.orientation = b->orientation();
+  if (b->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  opt.minimum = b->minimum();
+  opt.maximum = b->maximum();
+  opt.sliderPosition = b->sliderPosition();
+  opt.sliderValue = b->value();
+  opt.singleStep = b->singleStep();
+  opt.pageStep = b->pageStep();
+  return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, b);
+}
 
 }  // namespace
 
@@ -311,6 +327,60 @@ class TestSmallScreen : public QObject {
       QCOMPARE(board->p[k]->pos(),
                QPoint(platform::toPx(places[k].left), platform::toPx(places[k].top)));
       if (!across && !down) QVERIFY(inSight.contains(seenAt(board->p[k])));
+    }
+  }
+
+  // A click in a scroll bar's trough moves one view, less a strip that
+  // stays in sight, as Page Down on the board does, or to the end when less
+  // is left; the thumb is to the groove as the view is to the board. For a
+  // spread far larger than the area and for one a little larger, on both
+  // bars.
+  void boardPagesByTheView_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::newRow("Chakra, down") << 6 << Qt::Vertical;
+    QTest::newRow("Line Spread, down") << 5 << Qt::Vertical;
+    QTest::newRow("Romany, across") << 9 << Qt::Horizontal;
+    QTest::newRow("Romany, down") << 9 << Qt::Vertical;
+    QTest::newRow("Ulvarin Wheel, across") << 4 << Qt::Horizontal;
+  }
+  void boardPagesByTheView() {
+    QFETCH(int, row);
+    QFETCH(Qt::Orientation, orientation);
+    frmAuto* board = autoCast(row);
+    QScrollBar* b = bar(orientation);
+    QVERIFY(b->isVisible());
+    const int shown = along(orientation, view()->size());
+    const int length = along(orientation, board->frame()->size());
+    QCOMPARE(b->maximum(), length - shown);
+    QCOMPARE(b->pageStep(), shown);
+    const int groove = along(orientation, barPart(b, QStyle::SC_ScrollBarGroove).size());
+    const int thumb = along(orientation, barPart(b, QStyle::SC_ScrollBarSlider).size());
+    QVERIFY2(qAbs(thumb * length - groove * shown) <= length,
+             qPrintable(QStringLiteral("thumb %1 of %2, view %3 of %4")
+                            .arg(thumb)
+                            .arg(groove)
+                            .arg(shown)
+                            .arg(length)));
+
+    const int page = shown - 20;
+    QList<int> stops;  // where trough clicks stop, from the start to the end
+    for (int click = 0; click < 20 && b->value() < b->maximum(); ++click) {
+      const int before = b->value();
+      QTest::mouseClick(b, Qt::LeftButton, {}, barPart(b, QStyle::SC_ScrollBarAddPage).center());
+      QCOMPARE(b->value(), qMin(before + page, b->maximum()));
+      stops << b->value();
+    }
+    QCOMPARE(stops.size(), (length - shown + page - 1) / page);
+    for (int click = stops.size() - 1; click >= 0; --click) {
+      QTest::mouseClick(b, Qt::LeftButton, {}, barPart(b, QStyle::SC_ScrollBarSubPage).center());
+      QCOMPARE(b->value(), qMax(b->maximum() - (stops.size() - click) * page, 0));
+    }
+    QCOMPARE(b->value(), 0);
+    if (orientation == Qt::Vertical) {
+      // Page Down on the board moves as far.
+      QTest::keyClick(board->slotArea(), Qt::Key_PageDown);
+      QCOMPARE(b->value(), stops.first());
     }
   }
 
