@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/Services.h"
+
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
@@ -83,6 +85,10 @@ class Fd {
  private:
   int fd_;
 };
+
+// Asks the system to put what the open file or folder holds on the disk,
+// through the service a test may replace with a failing disk's.
+bool synced(int fd) { return services().syncToDisk(fd) == 0; }
 
 // Writes size bytes at offset, however many calls it takes.
 bool writeAt(int fd, const char* data, qint64 size, qint64 offset) {
@@ -268,11 +274,11 @@ bool writeInPlace(const Place& place, const struct stat& old, const QByteArray& 
       errno != EOPNOTSUPP)
     return false;
   if (writeAt(file.get(), bytes.constData(), size, 0) &&
-      (size >= st.st_size || ::ftruncate(file.get(), size) == 0) && ::fsync(file.get()) == 0)
+      (size >= st.st_size || ::ftruncate(file.get(), size) == 0) && synced(file.get()))
     return true;
   // The old bytes go back where they were, the file to its old length.
   writeAt(file.get(), kept.constData(), kept.size(), 0);
-  if (::ftruncate(file.get(), kept.size()) == 0) ::fsync(file.get());
+  if (::ftruncate(file.get(), kept.size()) == 0) synced(file.get());
   return false;
 }
 
@@ -389,7 +395,7 @@ class TempFile {
                    place_.name.constData()) != 0)
       return false;
     name_.clear();
-    return ::fsync(place_.folder.get()) == 0 || errno == EINVAL || errno == EOPNOTSUPP;
+    return synced(place_.folder.get()) || errno == EINVAL || errno == EOPNOTSUPP;
   }
 
   void discard() {
@@ -467,7 +473,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
   if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return false;
   if (replacing && !keepsMode(temp.fd(), old)) return false;
   // Every byte is on the disk before the old file goes.
-  if (::fsync(temp.fd()) != 0) return false;
+  if (!synced(temp.fd())) return false;
   return temp.replaceTarget();
 #else
   QSaveFile f(path);

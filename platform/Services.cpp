@@ -11,10 +11,15 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTime>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -148,6 +153,14 @@ Services coreServices() {
   s.settingsFolder = [] {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   };
+#ifdef Q_OS_UNIX
+  s.syncToDisk = [](int fd) { return ::fsync(fd); };
+#else
+  s.syncToDisk = [](int) {
+    errno = EOPNOTSUPP;
+    return -1;
+  };
+#endif
   return s;
 }
 

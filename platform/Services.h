@@ -62,14 +62,18 @@ struct Services {
   // The folder of the per-user settings store: where QSettings keeps a
   // user's INI files.
   std::function<QString()> settingsFolder;
+  // Asks the system to put what an open file or folder holds on the disk
+  // (fsync): 0 once it is there, -1 with errno set when the system could
+  // not (a failing disk).
+  std::function<int(int fd)> syncToDisk;
 };
 
 // The services in force. Until the windows' half is installed (see
 // platform/App.h) they are the core ones.
 Services& services();
 // The real services that need no windows: clock, generator, pause, event
-// pump, browser, end, program folder, settings folder. Message boxes, dialogs and the printer
-// are stand-ins that ask no one.
+// pump, browser, end, program folder, settings folder, disk sync. Message
+// boxes, dialogs and the printer are stand-ins that ask no one.
 Services coreServices();
 // Every real service, windows included (built into the windows' library).
 Services realServices();

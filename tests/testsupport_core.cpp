@@ -4,7 +4,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <cerrno>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <utility>
 
 #include "platform/ProgramState.h"
@@ -86,6 +88,8 @@ void installFakes() {
   // Each test process keeps its settings in its own folder, so that tests
   // running side by side never read each other's reminder date.
   s.settingsFolder = [] { return tempDir() + QStringLiteral("/settings"); };
+  // The real disk, unless a test makes it fail (FailingSync).
+  s.syncToDisk = platform::coreServices().syncToDisk;
 }
 
 void pinLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
@@ -124,5 +128,19 @@ FileSizeLimit::~FileSizeLimit() {
   lim.rlim_cur = rlim_t(previous_);
   setrlimit(RLIMIT_FSIZE, &lim);
 }
+
+FailingSync::FailingSync(Of what, int times)
+    : previous_(platform::services().syncToDisk), left_(times) {
+  platform::services().syncToDisk = [this, what](int fd) {
+    struct stat st {};
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    if (folder != (what == Folders) || left_ == 0) return previous_(fd);
+    if (left_ > 0) --left_;
+    errno = EIO;
+    return -1;
+  };
+}
+
+FailingSync::~FailingSync() { platform::services().syncToDisk = previous_; }
 
 }  // namespace testsupport

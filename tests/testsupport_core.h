@@ -69,6 +69,23 @@ class FileSizeLimit {
   quint64 previous_;
 };
 
+// A disk that cannot confirm what it holds: while it lives, the system's
+// sync of an open folder, or of an open file, fails with an input/output
+// error, as on a failing disk; every such sync, or only the first `times`.
+// Writes go through as before.
+class FailingSync {
+ public:
+  enum Of { Folders, Files };
+  explicit FailingSync(Of what, int times = -1);
+  ~FailingSync();
+  FailingSync(const FailingSync&) = delete;
+  FailingSync& operator=(const FailingSync&) = delete;
+
+ private:
+  std::function<int(int)> previous_;
+  int left_;
+};
+
 }  // namespace testsupport
 
 // The main of a test of plain code: no windows, no QApplication.
