@@ -12,7 +12,8 @@ void app::saveTarotReading() {
   const std::optional<QString> path = shell::chooseReadingToSave(
       QStringLiteral("Auravane | *.lqs"), QStringLiteral("lqs"), QStringLiteral("Auravane"), false);
   if (!path) return;
-  if (!TarotReadingFile::save(*path, tarot::tarotState().savedReading()))
-    shell::reportSaveFailure(*path);
+  const platform::SaveOutcome saved =
+      TarotReadingFile::save(*path, tarot::tarotState().savedReading());
+  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
 }
 

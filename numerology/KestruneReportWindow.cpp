@@ -125,7 +125,8 @@ void KestruneReportWindow::cmdSave_Click() {
       shell::chooseReadingToSave(QStringLiteral("Rich Text Format | *.num"), QStringLiteral("num"),
                                  QStringLiteral("Save Your Kestrune Result ...."), true);
   if (!path) return;  // cancelled: nothing happens
-  if (!NumerologyReadingFile::save(*path, reading)) shell::reportSaveFailure(*path);
+  const platform::SaveOutcome saved = NumerologyReadingFile::save(*path, reading);
+  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
 }
 
 // Print sends the whole report, with its bold and colours, to the default

@@ -42,6 +42,8 @@ QString unkeptCharacters(const NumerologyReading& r) { return kFile.unkeptCharac
 QByteArray encode(const NumerologyReading& r) { return kFile.encode(r); }
 std::optional<NumerologyReading> decode(const QByteArray& bytes) { return kFile.decode(bytes); }
 std::optional<NumerologyReading> load(const QString& path) { return kFile.load(path); }
-bool save(const QString& path, const NumerologyReading& r) { return kFile.save(path, r); }
+platform::SaveOutcome save(const QString& path, const NumerologyReading& r) {
+  return kFile.save(path, r);
+}
 
 }  // namespace NumerologyReadingFile

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "numerology/NumerologyReading.h"
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 
 // The saved numerology reading (".num"): six lines, each the EncodeText of
@@ -43,9 +44,9 @@ std::optional<numerology::NumerologyReading> decode(const QByteArray& bytes);
 // kMaxFileSize or is refused by decode.
 std::optional<numerology::NumerologyReading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
-// whole. False when anything failed, and when decode would refuse what
-// encode gives (a name longer than a box holds, a date that is no list
-// entry): then nothing is written.
-bool save(const QString& path, const numerology::NumerologyReading& r);
+// whole, and says what the save came to (platform::replaceFile). Nothing is
+// written when decode would refuse what encode gives (a name longer than a
+// box holds, a date that is no list entry).
+platform::SaveOutcome save(const QString& path, const numerology::NumerologyReading& r);
 
 }  // namespace NumerologyReadingFile

@@ -60,6 +60,9 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
 #ifdef Q_OS_LINUX
 namespace {
 
+// What a save that failed before the file changed comes to.
+constexpr SaveOutcome kNothingWritten = SaveOutcome::NothingWritten;
+
 // A file descriptor, closed as it goes.
 class Fd {
  public:
@@ -250,21 +253,22 @@ constexpr qint64 kLargestWrittenInPlace = 16 * 1024 * 1024;
 // give back its owner, group, mode or attributes (another person's file
 // that this person may write, as a group's shared file). Every byte is on
 // the disk before it counts; when anything fails, the old bytes are put
-// back and the file keeps its size. A file with a set-user or set-group bit
-// is refused: the system drops those bits when anyone but root writes to
-// it.
-bool writeInPlace(const Place& place, const struct stat& old, const QByteArray& bytes) {
-  if (old.st_size > kLargestWrittenInPlace) return false;
-  if (::geteuid() != 0 && (old.st_mode & (S_ISUID | S_ISGID))) return false;
+// back and the file keeps its size (FileMayBeDamaged when they could not
+// be, or are not known to be on the disk). A file with a set-user or
+// set-group bit is refused: the system drops those bits when anyone but
+// root writes to it.
+SaveOutcome writeInPlace(const Place& place, const struct stat& old, const QByteArray& bytes) {
+  if (old.st_size > kLargestWrittenInPlace) return kNothingWritten;
+  if (::geteuid() != 0 && (old.st_mode & (S_ISUID | S_ISGID))) return kNothingWritten;
   const Fd file(::openat(place.folder.get(), place.name.constData(),
                          O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file) return false;
+  if (!file) return kNothingWritten;
   struct stat st {};
   if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != old.st_dev ||
       st.st_ino != old.st_ino)
-    return false;
+    return kNothingWritten;
   QByteArray kept;
-  if (!readAt(file.get(), kept, st.st_size)) return false;
+  if (!readAt(file.get(), kept, st.st_size)) return kNothingWritten;
 
   const qint64 size = bytes.size();
   // Room for the longer file first, where the file system can promise it,
@@ -272,14 +276,16 @@ bool writeInPlace(const Place& place, const struct stat& old, const QByteArray& 
   if (size > st.st_size &&
       ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, st.st_size, size - st.st_size) != 0 &&
       errno != EOPNOTSUPP)
-    return false;
+    return kNothingWritten;
   if (writeAt(file.get(), bytes.constData(), size, 0) &&
       (size >= st.st_size || ::ftruncate(file.get(), size) == 0) && synced(file.get()))
-    return true;
-  // The old bytes go back where they were, the file to its old length.
-  writeAt(file.get(), kept.constData(), kept.size(), 0);
-  if (::ftruncate(file.get(), kept.size()) == 0) synced(file.get());
-  return false;
+    return SaveOutcome::Saved;
+  // The old bytes go back where they were, the file to its old length; only
+  // once all of them are on the disk again is the file as it was.
+  const bool putBack = writeAt(file.get(), kept.constData(), kept.size(), 0);
+  if (::ftruncate(file.get(), kept.size()) == 0 && synced(file.get()) && putBack)
+    return kNothingWritten;
+  return SaveOutcome::FileMayBeDamaged;
 }
 
 // Temporary files are named ".auravane-" and six letters or digits.
@@ -379,23 +385,26 @@ class TempFile {
 
   // Replaces the target with the file, in one step: a reader sees the old
   // file or the new one, never a part of either. The folder is synced after
-  // the rename, so that after a power cut the old file cannot come back; a
-  // failure there fails the save (a file system that cannot sync a folder
-  // at all says so, and is taken at its word).
-  bool replaceTarget() {
+  // the rename, so that after a power cut the old file cannot come back.
+  // When that sync fails, the new file stands in the old one's place but is
+  // not known to be on the disk there (a file system that cannot sync a
+  // folder at all says so, and is taken at its word).
+  SaveOutcome replaceTarget() {
     if (name_.isEmpty()) {
       const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.get());
       const bool named = withName([&](const QByteArray& name) {
         return ::linkat(AT_FDCWD, self.constData(), place_.folder.get(), name.constData(),
                         AT_SYMLINK_FOLLOW) == 0;
       });
-      if (!named) return false;
+      if (!named) return kNothingWritten;
     }
     if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
                    place_.name.constData()) != 0)
-      return false;
+      return kNothingWritten;
     name_.clear();
-    return synced(place_.folder.get()) || errno == EINVAL || errno == EOPNOTSUPP;
+    if (synced(place_.folder.get()) || errno == EINVAL || errno == EOPNOTSUPP)
+      return SaveOutcome::Saved;
+    return SaveOutcome::WrittenUnconfirmed;
   }
 
   void discard() {
@@ -433,29 +442,29 @@ class TempFile {
 }  // namespace
 #endif
 
-bool replaceFile(const QString& path, const QByteArray& bytes) {
+SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
   // A name whose bytes are no text (on a system whose names are bytes) is
   // read with U+FFFD in their place, and encoded back it names another
   // file; so does a path with a half of a character. Such a path cannot
   // name the file the person chose.
   if (path.contains(QChar::ReplacementCharacter) ||
       QFile::decodeName(QFile::encodeName(path)) != path)
-    return false;
+    return SaveOutcome::NothingWritten;
 #ifdef Q_OS_LINUX
   const std::optional<QByteArray> target = endOfLinks(QFile::encodeName(path));
-  if (!target) return false;
+  if (!target) return kNothingWritten;
   const std::optional<Place> found = placeOf(*target);
-  if (!found) return false;
+  if (!found) return kNothingWritten;
   const Place& place = *found;
 
   struct stat old {};
   bool replacing = false;
   if (::fstatat(place.folder.get(), place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISREG(old.st_mode)) return false;  // a folder, pipe or device stays
-    if (!mayWrite(place, old)) return false;  // a read-only file stays as it is
+    if (!S_ISREG(old.st_mode)) return kNothingWritten;  // a folder, pipe or device stays
+    if (!mayWrite(place, old)) return kNothingWritten;  // a read-only file stays as it is
     replacing = true;
   } else if (errno != ENOENT) {
-    return false;
+    return kNothingWritten;
   }
 
   removeLeftovers(place);
@@ -463,17 +472,17 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.
   TempFile temp(place);
-  if (!temp.make(replacing ? 0600 : 0666)) return false;
+  if (!temp.make(replacing ? 0600 : 0666)) return kNothingWritten;
   if (replacing && !takeOver(temp.fd(), place.path(), old)) {
     // A replacement could not keep what the file was: the old file is
     // written over instead.
     temp.discard();
     return writeInPlace(place, old, bytes);
   }
-  if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return false;
-  if (replacing && !keepsMode(temp.fd(), old)) return false;
+  if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return kNothingWritten;
+  if (replacing && !keepsMode(temp.fd(), old)) return kNothingWritten;
   // Every byte is on the disk before the old file goes.
-  if (!synced(temp.fd())) return false;
+  if (!synced(temp.fd())) return kNothingWritten;
   return temp.replaceTarget();
 #else
   QSaveFile f(path);
@@ -481,12 +490,12 @@ bool replaceFile(const QString& path, const QByteArray& bytes) {
   f.setDirectWriteFallback(false);
   // Unbuffered, so a write that hits a full disk fails at once instead of in
   // a flush whose failure the commit would not report.
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return SaveOutcome::NothingWritten;
   if (!writeAll(f, bytes)) {
     f.cancelWriting();
-    return false;
+    return SaveOutcome::NothingWritten;
   }
-  return f.commit();
+  return f.commit() ? SaveOutcome::Saved : SaveOutcome::NothingWritten;
 #endif
 }
 

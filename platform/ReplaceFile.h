@@ -19,26 +19,47 @@ void catchFileSizeSignal();
 // reports an error, fails the write.
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
+// What became of a save.
+enum class SaveOutcome {
+  // The new bytes are the file, and the system has them on the disk.
+  Saved,
+  // Nothing was written: the save failed before the file changed, or its
+  // old bytes were put back and are on the disk again. A file that was
+  // there is as it was.
+  NothingWritten,
+  // The new bytes are the file, but the system could not confirm that the
+  // file's new place in its folder is on the disk: after a power cut the
+  // old file could come back. A save that goes through makes sure.
+  WrittenUnconfirmed,
+  // A write over the old file failed, and its old bytes could not be put
+  // back on the disk: the file may hold neither the old bytes nor the new
+  // ones whole.
+  FileMayBeDamaged,
+};
+
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
 // every byte is on disk; the folder is synced after the rename. The same
 // save removes the temporary files that earlier saves, cut short, left in
 // that folder (only the program's own, and none that a running save
 // holds). Links are followed to their end: the file the
-// last one points at is made or replaced, and every link stays a link. False
-// when anything failed (no folder, no room, a failing disk, a folder or
-// device at path, a loop of links, a path that does not encode back to the
-// bytes of the name it was read from): the old file, if any, is left whole.
+// last one points at is made or replaced, and every link stays a link.
+// NothingWritten when anything failed before the rename (no folder, no
+// room, a failing disk, a folder or device at path, a loop of links, a path
+// that does not encode back to the bytes of the name it was read from): the
+// old file, if any, is left whole. WrittenUnconfirmed when the folder could
+// not be synced after the rename.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
 // bits and its extended attributes (an access list among them). Where the
 // new file cannot be given them (another person's file, or a group's, that
 // this person may write), the old file is written over in place instead:
 // every byte is on disk before the save counts, and on a failure the old
-// bytes are put back. A file the person may not write is refused and left
-// as it is; for root, whom the system lets write anything, a file without
-// any write bit is such a file. A new file is made as any file is made new
-// (the mask, or the folder's default access list).
-bool replaceFile(const QString& path, const QByteArray& bytes);
+// bytes are put back (FileMayBeDamaged when they could not be). A file the
+// person may not write is refused and left as it is; for root, whom the
+// system lets write anything, a file without any write bit is such a file.
+// A new file is made as any file is made new (the mask, or the folder's
+// default access list).
+SaveOutcome replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

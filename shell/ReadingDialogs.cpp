@@ -56,10 +56,34 @@ bool confirmUnkeptCharacters(const QString& unkept) {
                           platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 
-void reportSaveFailure(const QString& path) {
-  platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\". Nothing was written.")
-                       .arg(QFileInfo(path).fileName()),
-                   platform::vbCritical);
+void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
+  const QString name = QFileInfo(path).fileName();
+  switch (outcome) {
+    case platform::SaveOutcome::Saved:
+      return;
+    case platform::SaveOutcome::NothingWritten:
+      platform::MsgBox(
+          QStringLiteral("The reading could not be saved to \"%1\". Nothing was written.")
+              .arg(name),
+          platform::vbCritical);
+      return;
+    // The new reading is the file; only its place in the folder may not be
+    // on the disk yet, and a save that goes through puts it there.
+    case platform::SaveOutcome::WrittenUnconfirmed:
+      platform::MsgBox(QStringLiteral("The reading was written to \"%1\", but the system could not "
+                                      "confirm that it is safely on the disk.\rSave the reading "
+                                      "again to make sure.")
+                           .arg(name),
+                       platform::vbExclamation);
+      return;
+    case platform::SaveOutcome::FileMayBeDamaged:
+      platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\", and what the file "
+                                      "held before could not be put back. The file may be "
+                                      "damaged.\rSave the reading again.")
+                           .arg(name),
+                       platform::vbCritical);
+      return;
+  }
 }
 
 void reportPrintFailure() {

@@ -2,6 +2,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/ReplaceFile.h"
+
 // The dialogs and messages around saving, opening and printing a reading,
 // the same in every mode.
 namespace shell {
@@ -26,8 +28,11 @@ std::optional<QString> chooseReadingToSave(const QString& filter, const QString&
 // Yes.
 bool confirmUnkeptCharacters(const QString& unkept);
 
-// Tells that a reading could not be saved to path: nothing was written.
-void reportSaveFailure(const QString& path);
+// Tells what became of a save to path that fell short: nothing was
+// written; the reading was written, but the system could not confirm that
+// it is on the disk; or the file may be damaged. Says nothing of a save
+// that was made.
+void reportSaveFailure(const QString& path, platform::SaveOutcome outcome);
 
 // Tells that a report could not be printed (no printer, or the printer
 // failed): the one message of every mode.

@@ -64,6 +64,6 @@ QString unkeptCharacters(const Reading& r) { return kFile.unkeptCharacters(r); }
 QByteArray encode(const Reading& r) { return kFile.encode(r); }
 std::optional<Reading> decode(const QByteArray& bytes) { return kFile.decode(bytes); }
 std::optional<Reading> load(const QString& path) { return kFile.load(path); }
-bool save(const QString& path, const Reading& r) { return kFile.save(path, r); }
+platform::SaveOutcome save(const QString& path, const Reading& r) { return kFile.save(path, r); }
 
 }  // namespace TarotReadingFile

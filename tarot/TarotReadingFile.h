@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ReplaceFile.h"
+
 // The saved tarot reading (".lqs"): one encoded line each for the spread
 // name ("s"), the deck letter ("d"), a card per position ("c") and each
 // reversed card ("r"). Every line, tag and value alike, goes through
@@ -46,9 +48,9 @@ std::optional<Reading> fromLines(const QStringList& lines);
 // refused by decode. It never waits for a writer.
 std::optional<Reading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
-// whole. False when anything failed, including a write cut short by a full
-// disk, and when decode would refuse what encode gives (a card outside 0 to
-// 77, a card count without a layout): then nothing is written.
-bool save(const QString& path, const Reading& r);
+// whole, and says what the save came to (platform::replaceFile). Nothing is
+// written when decode would refuse what encode gives (a card outside 0 to
+// 77, a card count without a layout).
+platform::SaveOutcome save(const QString& path, const Reading& r);
 
 }  // namespace TarotReadingFile

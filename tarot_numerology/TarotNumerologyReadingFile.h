@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "tarot_numerology/TarotNumerologyReading.h"
 
@@ -43,9 +44,9 @@ std::optional<tarotnumerology::Reading> decode(const QByteArray& bytes);
 // is refused by decode.
 std::optional<tarotnumerology::Reading> load(const QString& path);
 // Writes through a temporary file, so a failed write leaves an existing file
-// whole. False when anything failed, and when decode would refuse what
-// encode gives (a name longer than the box holds, a date that is no list
-// entry): then nothing is written.
-bool save(const QString& path, const tarotnumerology::Reading& r);
+// whole, and says what the save came to (platform::replaceFile). Nothing is
+// written when decode would refuse what encode gives (a name longer than
+// the box holds, a date that is no list entry).
+platform::SaveOutcome save(const QString& path, const tarotnumerology::Reading& r);
 
 }  // namespace TarotNumerologyReadingFile

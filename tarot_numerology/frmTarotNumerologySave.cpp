@@ -109,5 +109,6 @@ void frmTarotNumerologySave::cmdSave_Click() {
   if (!shell::confirmUnkeptCharacters(TarotNumerologyReadingFile::unkeptCharacters(reading)))
     return;
 
-  if (!TarotNumerologyReadingFile::save(*path, reading)) shell::reportSaveFailure(*path);
+  const platform::SaveOutcome saved = TarotNumerologyReadingFile::save(*path, reading);
+  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
 }

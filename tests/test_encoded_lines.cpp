@@ -26,6 +26,8 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "testsupport_core.h"
 
+using platform::SaveOutcome;
+
 namespace {
 
 // A device that takes the first `room` bytes, then fails every write.
@@ -63,7 +65,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 // file back.
 struct ModeFile {
   QString extension;
-  std::function<bool(const QString&)> save;
+  std::function<SaveOutcome(const QString&)> save;
   QByteArray bytes;
   std::function<bool(const QString&)> opens;
 };
@@ -210,7 +212,7 @@ class TestEncodedLines : public QObject {
     QCOMPARE(bytes.count("\r\n"), 6);
     QCOMPARE(EncodedLinesFile::decode(bytes), kReading);
     const QString path = testsupport::tempDir() + "/round.txt";
-    QVERIFY(platform::replaceFile(path, bytes));
+    QCOMPARE(platform::replaceFile(path, bytes), SaveOutcome::Saved);
     QCOMPARE(readAll(path), bytes);
     QCOMPARE(EncodedLinesFile::read(path), std::optional<QStringList>(kReading));
   }
@@ -388,20 +390,21 @@ class TestEncodedLines : public QObject {
     const QString path = dir.path() + "/old.txt";
     const QByteArray old = EncodedLinesFile::encode({"an", "earlier", "reading"});
     writeBytes(path, old);
-    bool saved = true;
+    SaveOutcome saved = SaveOutcome::Saved;
     {
       testsupport::FileSizeLimit full(limit);
       saved = platform::replaceFile(path, EncodedLinesFile::encode(kReading));
     }
-    QVERIFY(!saved);
+    QCOMPARE(saved, SaveOutcome::NothingWritten);
     QCOMPARE(readAll(path), old);
     // Nothing is left behind beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
   }
 
   void failedWriteWithoutFolder() {
-    QVERIFY(!platform::replaceFile(testsupport::tempDir() + "/no/such/folder/x.txt",
-                                     EncodedLinesFile::encode(kReading)));
+    QCOMPARE(platform::replaceFile(testsupport::tempDir() + "/no/such/folder/x.txt",
+                                   EncodedLinesFile::encode(kReading)),
+             SaveOutcome::NothingWritten);
   }
 
   // A reading whose file name is as long as the file system takes (255
@@ -422,19 +425,19 @@ class TestEncodedLines : public QObject {
     QCOMPARE(QFile::encodeName(name).size(), length);
     const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
     const QString path = dir.path() + "/" + name;
-    QVERIFY(file.save(path));  // new
+    QCOMPARE(file.save(path), SaveOutcome::Saved);  // new
     QCOMPARE(readAll(path), file.bytes);
 
     writeBytes(path, "an earlier reading");
-    bool saved = true;
+    SaveOutcome saved = SaveOutcome::Saved;
     {
       testsupport::FileSizeLimit full(5);
       saved = file.save(path);
     }
-    QVERIFY(!saved);
+    QCOMPARE(saved, SaveOutcome::NothingWritten);
     QCOMPARE(readAll(path), QByteArray("an earlier reading"));
 
-    QVERIFY(file.save(path));  // over the earlier one
+    QCOMPARE(file.save(path), SaveOutcome::Saved);  // over the earlier one
     QCOMPARE(readAll(path), file.bytes);
     QVERIFY(file.opens(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
@@ -452,31 +455,52 @@ class TestEncodedLines : public QObject {
     QTest::addColumn<QString>("owner");  // "me", "another person"
     QTest::addColumn<QString>("group");  // "mine", "shared"
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("saver");    // "me", "a group member", "a stranger"
-    QTest::addColumn<QString>("outcome");  // "replaced", "in place", "refused"
-    QTest::addColumn<qint64>("room");      // the most a file may hold while it is saved; -1: no end
+    QTest::addColumn<QString>("saver");  // "me", "a group member", "a stranger"
+    // "replaced", "in place", "refused"; "unconfirmed": replaced, but not
+    // known to be on the disk; "damaged": written over, and the old bytes
+    // not known to be back
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<qint64>("room");  // the most a file may hold while it is saved; -1: no end
+    QTest::addColumn<QString>("failingSync");  // "", "folder", "file", "file, once"
     QTest::newRow("a 444 file of one's own")
-        << "me" << "mine" << 0444 << "me" << "refused" << qint64(-1);
+        << "me" << "mine" << 0444 << "me" << "refused" << qint64(-1) << "";
     QTest::newRow("a 000 file of one's own")
-        << "me" << "mine" << 0000 << "me" << "refused" << qint64(-1);
+        << "me" << "mine" << 0000 << "me" << "refused" << qint64(-1) << "";
     QTest::newRow("a 040 file of one's own")
-        << "me" << "mine" << 0040 << "me" << "refused" << qint64(-1);
+        << "me" << "mine" << 0040 << "me" << "refused" << qint64(-1) << "";
     QTest::newRow("600 kept exactly")
-        << "me" << "mine" << 0600 << "me" << "replaced" << qint64(-1);
+        << "me" << "mine" << 0600 << "me" << "replaced" << qint64(-1) << "";
     QTest::newRow("set-user, set-group and sticky bits")
-        << "me" << "mine" << 07764 << "me" << "replaced" << qint64(-1);
+        << "me" << "mine" << 07764 << "me" << "replaced" << qint64(-1) << "";
     QTest::newRow("another person's 644, saved by a stranger")
-        << "another person" << "mine" << 0644 << "a stranger" << "refused" << qint64(-1);
+        << "another person" << "mine" << 0644 << "a stranger" << "refused" << qint64(-1) << "";
     QTest::newRow("another person's 644, saved by root")
-        << "another person" << "mine" << 0644 << "me" << "replaced" << qint64(-1);
+        << "another person" << "mine" << 0644 << "me" << "replaced" << qint64(-1) << "";
     QTest::newRow("a group-shared 664 file, saved by a member")
-        << "another person" << "shared" << 0664 << "a group member" << "in place" << qint64(-1);
+        << "another person" << "shared" << 0664 << "a group member" << "in place" << qint64(-1)
+        << "";
     QTest::newRow("a group-shared 2664 file, saved by a member: its set-group bit would go")
-        << "another person" << "shared" << 02664 << "a group member" << "refused" << qint64(-1);
+        << "another person" << "shared" << 02664 << "a group member" << "refused" << qint64(-1)
+        << "";
     // Written in place on a disk that fills up part-way: the old bytes go
     // back, and the file keeps its length.
     QTest::newRow("a group-shared 664 file, the disk full part-way")
-        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(25);
+        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(25)
+        << "";
+    // A disk that fails to sync. Past the rename the new file is the file,
+    // but the folder that names it may not be on the disk yet; before it,
+    // the old file stays. Written in place, the old bytes go back, and
+    // only when they could not be made sure of is the file in doubt.
+    QTest::newRow("600, the folder's sync fails")
+        << "me" << "mine" << 0600 << "me" << "unconfirmed" << qint64(-1) << "folder";
+    QTest::newRow("600, the new file's sync fails")
+        << "me" << "mine" << 0600 << "me" << "refused" << qint64(-1) << "file";
+    QTest::newRow("a group-shared 664 file, its sync fails once")
+        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(-1)
+        << "file, once";
+    QTest::newRow("a group-shared 664 file, its sync fails, and again after the put-back")
+        << "another person" << "shared" << 0664 << "a group member" << "damaged" << qint64(-1)
+        << "file";
   }
   void replacedFileKeepsWhatItWas() {
     QFETCH(QString, owner);
@@ -485,6 +509,7 @@ class TestEncodedLines : public QObject {
     QFETCH(QString, saver);
     QFETCH(QString, outcome);
     QFETCH(qint64, room);
+    QFETCH(QString, failingSync);
     const bool root = ::geteuid() == 0;
     if ((owner != "me" || saver != "me") && !root)
       QSKIP("only root can give a file to another person and act as another person");
@@ -511,7 +536,7 @@ class TestEncodedLines : public QObject {
                    folderList.constData(), size_t(folderList.size()), 0) == 0;
 
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
-    bool saved = false;
+    SaveOutcome saved = SaveOutcome::Saved;
     {
       std::optional<ActingAs> person;
       if (saver != "me") {
@@ -521,20 +546,28 @@ class TestEncodedLines : public QObject {
       }
       std::optional<testsupport::FileSizeLimit> full;
       if (room >= 0) full.emplace(room);
+      std::optional<testsupport::FailingSync> failing;
+      if (!failingSync.isEmpty())
+        failing.emplace(failingSync == "folder" ? testsupport::FailingSync::Folders
+                                                : testsupport::FailingSync::Files,
+                        failingSync == "file, once" ? 1 : -1);
       saved = platform::replaceFile(path, bytes);
     }
 
-    QCOMPARE(saved, outcome != "refused");
+    QCOMPARE(saved, outcome == "refused"       ? SaveOutcome::NothingWritten
+                    : outcome == "unconfirmed" ? SaveOutcome::WrittenUnconfirmed
+                    : outcome == "damaged"     ? SaveOutcome::FileMayBeDamaged
+                                               : SaveOutcome::Saved);
     const struct stat after = lstatOf(path);
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
-    QCOMPARE(after.st_ino == before.st_ino, outcome != "replaced");
+    QCOMPARE(after.st_ino == before.st_ino, outcome != "replaced" && outcome != "unconfirmed");
     if (accessLists) QCOMPARE(attribute(path, "system.posix_acl_access"), QByteArray());
     // Readable now, whatever its mode was.
     QCOMPARE(::chmod(name.constData(), 0600), 0);
     if (attributes) QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
-    QCOMPARE(readAll(path), outcome == "refused" ? old : bytes);
+    if (outcome != "damaged") QCOMPARE(readAll(path), outcome == "refused" ? old : bytes);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"reading.num"});
   }
@@ -571,7 +604,8 @@ class TestEncodedLines : public QObject {
                0);
     }
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
-    QCOMPARE(platform::replaceFile(dir + "/first", bytes), !end.isEmpty());
+    QCOMPARE(platform::replaceFile(dir + "/first", bytes),
+             end.isEmpty() ? SaveOutcome::NothingWritten : SaveOutcome::Saved);
     for (const QString& link : links)
       QVERIFY(S_ISLNK(lstatOf(dir + "/" + link.split('>')[0]).st_mode));
     QCOMPARE(readAll(dir + "/end.num"), end == "end.num" ? bytes : old);
@@ -626,7 +660,8 @@ class TestEncodedLines : public QObject {
       QCOMPARE(f.write(old), old.size());
     }
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
-    QCOMPARE(platform::replaceFile(temporary.path() + "/" + name, bytes), saved);
+    QCOMPARE(platform::replaceFile(temporary.path() + "/" + name, bytes),
+             saved ? SaveOutcome::Saved : SaveOutcome::NothingWritten);
     if (!existing.isEmpty()) {
       QFile f;
       const QByteArray raw = dir + "/" + existing;
@@ -691,7 +726,7 @@ class TestEncodedLines : public QObject {
       }
     }
     const QString path = temporary.path() + "/reading.num";
-    QVERIFY(platform::replaceFile(path, EncodedLinesFile::encode(kReading)));
+    QCOMPARE(platform::replaceFile(path, EncodedLinesFile::encode(kReading)), SaveOutcome::Saved);
     QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
     QStringList expected{"reading.num"};
     if (!removed) expected.prepend(name);
@@ -707,7 +742,7 @@ class TestEncodedLines : public QObject {
     const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
     const QString path = temporary.path() + "/.auravane-Ab12Cd";
     writeBytes(path, "an earlier reading");
-    QVERIFY(platform::replaceFile(path, EncodedLinesFile::encode(kReading)));
+    QCOMPARE(platform::replaceFile(path, EncodedLinesFile::encode(kReading)), SaveOutcome::Saved);
     QCOMPARE(readAll(path), EncodedLinesFile::encode(kReading));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                               QDir::NoDotAndDotDot),
@@ -724,7 +759,7 @@ class TestEncodedLines : public QObject {
     const QString kept = dir + "/kept.txt";
     writeBytes(kept, "old");
     QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    QVERIFY(platform::replaceFile(kept, bytes));
+    QCOMPARE(platform::replaceFile(kept, bytes), SaveOutcome::Saved);
     QCOMPARE(readAll(kept), bytes);
     QCOMPARE(QFile::permissions(kept) & 0x7077,
              QFile::Permissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
@@ -733,17 +768,17 @@ class TestEncodedLines : public QObject {
     writeBytes(made, "");  // made the ordinary way, by the same mask
     const QFile::Permissions usual = QFile::permissions(made);
     QVERIFY(QFile::remove(made));
-    QVERIFY(platform::replaceFile(made, bytes));
+    QCOMPARE(platform::replaceFile(made, bytes), SaveOutcome::Saved);
     QCOMPARE(QFile::permissions(made), usual);
 
     const QString link = dir + "/link.txt";
     QVERIFY(QFile::link(kept, link));
-    QVERIFY(platform::replaceFile(link, EncodedLinesFile::encode({"linked"})));
+    QCOMPARE(platform::replaceFile(link, EncodedLinesFile::encode({"linked"})), SaveOutcome::Saved);
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readAll(kept), EncodedLinesFile::encode({"linked"}));
 
     QVERIFY(QDir(dir).mkdir("folder.txt"));
-    QVERIFY(!platform::replaceFile(dir + "/folder.txt", bytes));
+    QCOMPARE(platform::replaceFile(dir + "/folder.txt", bytes), SaveOutcome::NothingWritten);
     QVERIFY(QFileInfo(dir + "/folder.txt").isDir());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"folder.txt", "kept.txt", "link.txt", "made.txt"}));

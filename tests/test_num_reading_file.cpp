@@ -75,7 +75,7 @@ class TestNumReadingFile : public QObject {
     QFETCH(QByteArray, expected);
     QCOMPARE(NumerologyReadingFile::encode(r), expected);
     const QString path = testsupport::tempDir() + "/bytes.num";
-    QVERIFY(NumerologyReadingFile::save(path, r));
+    QCOMPARE(NumerologyReadingFile::save(path, r), platform::SaveOutcome::Saved);
     QCOMPARE(readAll(path), expected);
     const auto back = NumerologyReadingFile::load(path);
     QVERIFY(back);
@@ -183,8 +183,10 @@ class TestNumReadingFile : public QObject {
   void saveFailure() {
     const QString dir = testsupport::tempDir();
     writeFile(dir + "/plainfile", "x");
-    QVERIFY(!NumerologyReadingFile::save(dir + "/plainfile/inside.num", ann()));
-    QVERIFY(!NumerologyReadingFile::save(dir + "/no/such/folder/r.num", ann()));
+    QCOMPARE(NumerologyReadingFile::save(dir + "/plainfile/inside.num", ann()),
+             platform::SaveOutcome::NothingWritten);
+    QCOMPARE(NumerologyReadingFile::save(dir + "/no/such/folder/r.num", ann()),
+             platform::SaveOutcome::NothingWritten);
   }
 };
 

@@ -143,7 +143,7 @@ class TestNumReportWindows : public QObject {
   }
 
   // A cancelled dialog writes nothing and says nothing; a save that fails
-  // says so.
+  // says so, and so does one written whose folder the system could not sync.
   void cancelAndFailure() {
     frmKestrune* c = openChooser("ANN", "", "LEE");
     inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
@@ -157,6 +157,17 @@ class TestNumReportWindows : public QObject {
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
     QVERIFY(testsupport::fakes().boxes[0].text.contains("reading.num"));
+
+    testsupport::fakes().saveChoices.push_back(dir + "/unsynced.num");
+    {
+      testsupport::FailingSync failing(testsupport::FailingSync::Folders);
+      inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
+    }
+    QCOMPARE(testsupport::fakes().boxes.size(), 2);
+    QCOMPARE(testsupport::fakes().boxes[1].style, int(platform::vbExclamation));
+    QVERIFY(testsupport::fakes().boxes[1].text.startsWith(
+        "The reading was written to \"unsynced.num\", but the system could not confirm"));
+    QVERIFY(NumerologyReadingFile::load(dir + "/unsynced.num"));
   }
 
   // Characters the file cannot keep: Save names them and asks first; No

@@ -272,7 +272,7 @@ class TestRoundTrip : public QObject {
       r.year = "19" + v + "79";
       QCOMPARE(EncodedLinesFile::namedCharacters(NumerologyReadingFile::unkeptCharacters(r)),
                named);
-      QVERIFY(NumerologyReadingFile::save(path, r));
+      QCOMPARE(NumerologyReadingFile::save(path, r), platform::SaveOutcome::Saved);
       const auto back = NumerologyReadingFile::load(path);
       QVERIFY(back);
       const QStringList values = {back->firstName, back->middleName, back->lastName,
@@ -281,14 +281,14 @@ class TestRoundTrip : public QObject {
     } else if (mode == QLatin1String("tnm")) {
       const tarotnumerology::Reading r{"Ann" + v + " Lee", "2" + v + "9",
                                                   "Sep" + v + "tember", "19" + v + "99"};
-      QVERIFY(TarotNumerologyReadingFile::save(path, r));
+      QCOMPARE(TarotNumerologyReadingFile::save(path, r), platform::SaveOutcome::Saved);
       const auto back = TarotNumerologyReadingFile::load(path);
       QVERIFY(back);
       const QStringList values = {back->name, back->day, back->month, back->year};
       QCOMPARE(values, (QStringList{"Ann Lee", "29", "September", "1999"}));
     } else {
       const TarotReadingFile::Reading r{"Three" + v + " Cards", "r" + v, {12, 0, 77}, {0}};
-      QVERIFY(TarotReadingFile::save(path, r));
+      QCOMPARE(TarotReadingFile::save(path, r), platform::SaveOutcome::Saved);
       const auto back = TarotReadingFile::load(path);
       QVERIFY(back);
       QCOMPARE(back->spreadName, QStringLiteral("Three Cards"));
@@ -336,7 +336,7 @@ class TestRoundTrip : public QObject {
     const QString path = tempPath(QStringLiteral("refused.") + mode);
     const QByteArray earlier("an earlier file");
     writeBytes(path, earlier);
-    bool saved = false;
+    platform::SaveOutcome saved = platform::SaveOutcome::Saved;
     if (mode == QLatin1String("num")) {
       numerology::NumerologyReading r;
       r.firstName = name;
@@ -355,7 +355,7 @@ class TestRoundTrip : public QObject {
                                      {name, QStringLiteral("m"), {cards.begin(), cards.end()}, {}});
       if (written) QVERIFY(TarotReadingFile::load(path));
     }
-    QCOMPARE(saved, written);
+    QCOMPARE(saved, written ? platform::SaveOutcome::Saved : platform::SaveOutcome::NothingWritten);
     if (!written) QCOMPARE(readAll(path), earlier);
   }
 

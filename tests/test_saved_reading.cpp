@@ -131,22 +131,38 @@ class TestSavedReading : public QObject {
     QVERIFY(testsupport::fakes().boxes.isEmpty());
   }
 
-  // A write that cannot be made says so; an existing file stays whole.
+  // A write that cannot be made says so; an existing file stays whole. A
+  // reading written whose place in its folder the system could not confirm
+  // on the disk says that instead, and asks for the save again.
   void failedSaveIsReported_data() {
     QTest::addColumn<QString>("what");
-    QTest::newRow("no folder") << "no folder";
-    QTest::newRow("a read-only reading") << "read-only";
-    QTest::newRow("a loop of links") << "loop";
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("message");
+    const QString nothing("The reading could not be saved to \"%1\". Nothing was written.");
+    QTest::newRow("no folder") << "no folder" << int(platform::vbCritical) << nothing.arg("x.lqs");
+    QTest::newRow("a read-only reading")
+        << "read-only" << int(platform::vbCritical) << nothing.arg("kept.lqs");
+    QTest::newRow("a loop of links")
+        << "loop" << int(platform::vbCritical) << nothing.arg("first.lqs");
+    QTest::newRow("the folder's sync fails after the rename")
+        << "folder not synced" << int(platform::vbExclamation)
+        << QString(
+               "The reading was written to \"kept.lqs\", but the system could not confirm "
+               "that it is safely on the disk.\rSave the reading again to make sure.");
   }
   void failedSaveIsReported() {
     QFETCH(QString, what);
+    QFETCH(int, style);
+    QFETCH(QString, message);
     setAutomatic("One Card", "r", {3}, {});
     const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
     const QByteArray earlier = line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
     QString path = dir.path() + "/no/such/folder/x.lqs";
-    if (what == "read-only") {
+    if (what == "read-only" || what == "folder not synced") {
       path = dir.path() + "/kept.lqs";
       writeFile(path, earlier);
+    }
+    if (what == "read-only") {
       QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     } else if (what == "loop") {
       path = dir.path() + "/first.lqs";
@@ -154,22 +170,31 @@ class TestSavedReading : public QObject {
       QVERIFY(QFile::link("first.lqs", dir.path() + "/second.lqs"));
     }
     testsupport::fakes().saveChoices.push_back(path);
-    clickSave();
+    {
+      std::optional<testsupport::FailingSync> failing;
+      if (what == "folder not synced") failing.emplace(testsupport::FailingSync::Folders);
+      clickSave();
+    }
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
-    QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
+    QCOMPARE(testsupport::fakes().boxes[0].style, style);
+    QCOMPARE(testsupport::fakes().boxes[0].text, message);
     if (what == "read-only") {
       QCOMPARE(QFile::permissions(path) & 0x7077,
                QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
       QCOMPARE(readAll(path), earlier);
     }
+    // The new reading is the file, as the message says.
+    if (what == "folder not synced")
+      QCOMPARE(readAll(path), line("sOne Card") + line("dr") + line("c3"));
     if (what == "loop") {
       QVERIFY(QFileInfo(path).isSymLink());
       QVERIFY(QFileInfo(dir.path() + "/second.lqs").isSymLink());
     }
     // Nothing is left beside it.
-    const QStringList names = what == "read-only" ? QStringList{"kept.lqs"}
-                              : what == "loop"    ? QStringList{"first.lqs", "second.lqs"}
-                                                  : QStringList();
+    const QStringList names = what == "read-only" || what == "folder not synced"
+                                  ? QStringList{"kept.lqs"}
+                              : what == "loop" ? QStringList{"first.lqs", "second.lqs"}
+                                               : QStringList();
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                         QDir::NoDotAndDotDot),
              names);

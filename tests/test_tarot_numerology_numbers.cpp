@@ -195,7 +195,7 @@ class TestTarotNumerologyNumbers : public QObject {
     const Reading r{QStringLiteral("Mary-Ann O'Neil"), QStringLiteral("29"),
                           QStringLiteral("September"), QStringLiteral("1999")};
     const QString path = testsupport::tempDir() + QStringLiteral("/round.tnm");
-    QVERIFY(File::save(path, r));
+    QCOMPARE(File::save(path, r), platform::SaveOutcome::Saved);
     const auto back = File::load(path);
     QVERIFY(back);
     QCOMPARE(back->name, r.name);
@@ -212,10 +212,12 @@ class TestTarotNumerologyNumbers : public QObject {
     const QByteArray old = fileOf({"Old", "1", "January", "1970"});
     QCOMPARE(writeTemp(QStringLiteral("locked/old.tnm"), old), path);
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner);
-    const bool saved = File::save(path, {QStringLiteral("New"), QStringLiteral("2"),
-                                         QStringLiteral("May"), QStringLiteral("1980")});
+    const platform::SaveOutcome saved =
+        File::save(path, {QStringLiteral("New"), QStringLiteral("2"), QStringLiteral("May"),
+                          QStringLiteral("1980")});
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved) QSKIP("the folder cannot be locked for this user");
+    if (saved == platform::SaveOutcome::Saved) QSKIP("the folder cannot be locked for this user");
+    QCOMPARE(saved, platform::SaveOutcome::NothingWritten);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);

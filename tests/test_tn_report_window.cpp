@@ -399,7 +399,8 @@ class TestTarotNumerologyReportWindow : public QObject {
   }
 
   // Cancel writes nothing and says nothing; a write that fails says so and
-  // leaves the earlier file whole.
+  // leaves the earlier file whole; one written whose folder the system
+  // could not sync says so.
   void cancelAndFailure() {
     QVERIFY(reading(QStringLiteral("Ann Lee")));
     frmTarotNumerologySave* s = Forms::get<frmTarotNumerologySave>();
@@ -426,6 +427,17 @@ class TestTarotNumerologyReportWindow : public QObject {
     s->cmdSave->click();
     QCOMPARE(fakes().boxes.size(), 2);
     QCOMPARE(fakes().boxes[1].style, int(platform::vbCritical));
+
+    fakes().saveChoices.push_back(target);
+    {
+      testsupport::FailingSync failing(testsupport::FailingSync::Folders);
+      s->cmdSave->click();
+    }
+    QCOMPARE(fakes().boxes.size(), 3);
+    QCOMPARE(fakes().boxes[2].style, int(platform::vbExclamation));
+    QVERIFY(fakes().boxes[2].text.startsWith(
+        "The reading was written to \"earlier.tnm\", but the system could not confirm"));
+    QVERIFY(TarotNumerologyReadingFile::load(target));
   }
 
   // A name with characters the file cannot keep (above 170 in the code
