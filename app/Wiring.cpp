@@ -26,7 +26,8 @@ void wireProgram() {
        {QStringLiteral("frmKestrune"), QStringLiteral("frmKestruneSoftwareDisplay"),
         QStringLiteral("frmKestruneSoftwareMain"), QStringLiteral("frmKestruneSoftwareSave"),
         QStringLiteral("frmKestruneSoftwareDisplay"),
-        QStringLiteral("frmKestruneSoftwareDisplay")}},
+        QStringLiteral("frmKestruneSoftwareDisplay")},
+       {}},
       {QStringLiteral("Tarot Reading"),
        QStringLiteral("mode-1.png"),
        {0xFF00FF, 3525, 1890},
@@ -44,7 +45,8 @@ void wireProgram() {
        [] { return Forms::get<frmTarotNumerologyMain>(); },
        {QStringLiteral("frmTarotNumerologyDisplay"), QStringLiteral("frmTarotNumerologyMain"),
         QStringLiteral("frmTarotNumerologySave"), QStringLiteral("frmTarotNumerologyDisplay"),
-        QStringLiteral("frmTarotNumerologyDisplay")}},
+        QStringLiteral("frmTarotNumerologyDisplay")},
+       {}},
   });
   shell::registerSaveReading(saveTarotReading);
 
