@@ -1,9 +1,9 @@
 
 #include "app/Wiring.h"
 #include "platform/Services.h"
+#include "shell/ReadingDialogs.h"
 #include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
-#include "shell/ReadingDialogs.h"
 
 // The main window's Save writes the reading on the board from the
 // current-reading record; nothing is written when the dialog is cancelled,
@@ -16,4 +16,3 @@ void app::saveTarotReading() {
       TarotReadingFile::save(*path, tarot::tarotState().savedReading());
   if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
 }
-

@@ -88,7 +88,9 @@ void startProgram(bench::PaintClock& app) {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
     return int(platform::vbNo);
   };
-  s.openDialog = [](const platform::FileDialogRequest&) { return std::optional<QString>(gOpenPath); };
+  s.openDialog = [](const platform::FileDialogRequest&) {
+    return std::optional<QString>(gOpenPath);
+  };
   if (!shell::startProgram()) std::exit(1);
   bench::runUntilQuiet(app, 300);
 }
@@ -129,7 +131,8 @@ frmKestrune* numberChooser(const QString& first, const QString& middle, const QS
 }
 
 frmKestrune* ordinaryChooser() {
-  return numberChooser(QStringLiteral("MARY-ANN"), QStringLiteral("QUINCY"), QStringLiteral("D'ARCY"));
+  return numberChooser(QStringLiteral("MARY-ANN"), QStringLiteral("QUINCY"),
+                       QStringLiteral("D'ARCY"));
 }
 
 // A name of n capitals that runs through the whole alphabet, so that every
@@ -142,9 +145,9 @@ QString longName(int n, int shift) {
 
 // The tarot-numerology input form filled in for the i-th person.
 frmTarotNumerologyMain* tarotNumerologyForm(int i) {
-  static const QStringList names = {QStringLiteral("Ann Lee"), QStringLiteral("Marcus Aurelius Brent"),
-                                    QStringLiteral("Zoe Quill"),
-                                    QStringLiteral("Bartholomew Fenwick-Hale")};
+  static const QStringList names = {
+      QStringLiteral("Ann Lee"), QStringLiteral("Marcus Aurelius Brent"),
+      QStringLiteral("Zoe Quill"), QStringLiteral("Bartholomew Fenwick-Hale")};
   Forms::get<frmMDI>()->cmdSelectOption[2]->click();
   frmTarotNumerologyMain* f = Forms::get<frmTarotNumerologyMain>();
   f->txtName->setText(names[i % names.size()]);
@@ -232,8 +235,8 @@ Waited timeClick(bench::PaintClock& app, QWidget* target, const std::function<vo
 // One kind of click: how to reach it, the click, how to leave; each click
 // is checked for the reading it should have given.
 struct Action {
-  QString kind;   // for the command line: autocast, pick, open, ...
-  int spread;     // tarot spread, or -1
+  QString kind;  // for the command line: autocast, pick, open, ...
+  int spread;    // tarot spread, or -1
   QString label;
   std::function<void(bench::PaintClock&, int round, std::vector<Waited>&)> run;
   std::vector<Waited> clicks;
@@ -244,7 +247,9 @@ std::vector<Action> tarotActions(QTemporaryDir& files) {
   for (int spread = 0; spread < TarotSpreadTable::kSpreadCount; ++spread) {
     const TarotSpreadTable::Spread& sp = TarotSpreadTable::row(spread);
     const QString name = QStringLiteral("%1 (%2)").arg(sp.listText.left(22)).arg(sp.positions);
-    actions.push_back({QStringLiteral("autocast"), spread, QStringLiteral("AutoCast ") + name,
+    actions.push_back({QStringLiteral("autocast"),
+                       spread,
+                       QStringLiteral("AutoCast ") + name,
                        [spread](bench::PaintClock& app, int, std::vector<Waited>& out) {
                          frmTarot* page = spreadPage(spread);
                          out.push_back(timeClick(app, page->cmdAuto));
@@ -256,7 +261,9 @@ std::vector<Action> tarotActions(QTemporaryDir& files) {
   for (int spread = 0; spread < TarotSpreadTable::kSpreadCount; ++spread) {
     const TarotSpreadTable::Spread& sp = TarotSpreadTable::row(spread);
     const QString name = QStringLiteral("%1 (%2)").arg(sp.listText.left(22)).arg(sp.positions);
-    actions.push_back({QStringLiteral("pick"), spread, QStringLiteral("last pick ") + name,
+    actions.push_back({QStringLiteral("pick"),
+                       spread,
+                       QStringLiteral("last pick ") + name,
                        [spread](bench::PaintClock& app, int, std::vector<Waited>& out) {
                          const int n = TarotSpreadTable::row(spread).positions;
                          spreadPage(spread)->cmdManual->click();
@@ -273,7 +280,9 @@ std::vector<Action> tarotActions(QTemporaryDir& files) {
     const QString name = QStringLiteral("%1 (%2)").arg(sp.listText.left(22)).arg(sp.positions);
     const QString path = files.filePath(QStringLiteral("reading%1.lqs").arg(spread));
     TarotReadingFile::save(path, savedReading(spread));
-    actions.push_back({QStringLiteral("open"), spread, QStringLiteral("Open ") + name,
+    actions.push_back({QStringLiteral("open"),
+                       spread,
+                       QStringLiteral("Open ") + name,
                        [spread, path](bench::PaintClock& app, int, std::vector<Waited>& out) {
                          gOpenPath = path;
                          frmTarotFront* front = frontPage();
@@ -288,12 +297,16 @@ std::vector<Action> tarotActions(QTemporaryDir& files) {
 
 // Back from the comprehensive report window, and from a single number's.
 void leaveComprehensive() {
-  if (auto* w = Forms::find<frmKestruneSoftwareSave>()) w->cmdBack->click();
-  else std::fprintf(stderr, "warning: the comprehensive reading showed no window\n");
+  if (auto* w = Forms::find<frmKestruneSoftwareSave>())
+    w->cmdBack->click();
+  else
+    std::fprintf(stderr, "warning: the comprehensive reading showed no window\n");
 }
 void leaveNumber() {
-  if (auto* w = Forms::find<frmKestruneSoftwareDisplay>()) w->cmdBack->click();
-  else std::fprintf(stderr, "warning: a number showed no window\n");
+  if (auto* w = Forms::find<frmKestruneSoftwareDisplay>())
+    w->cmdBack->click();
+  else
+    std::fprintf(stderr, "warning: a number showed no window\n");
 }
 
 // The numbers that have a window of their own (Marriage Vibration does
@@ -307,24 +320,28 @@ std::vector<numerology::NumberId> numbersWithWindows() {
 
 std::vector<Action> numerologyActions() {
   std::vector<Action> actions;
-  actions.push_back({QStringLiteral("comprehensive"), -1,
+  actions.push_back({QStringLiteral("comprehensive"),
+                     -1,
                      QStringLiteral("comprehensive numerology reading"),
                      [](bench::PaintClock& app, int, std::vector<Waited>& out) {
                        frmKestrune* chooser = ordinaryChooser();
-                       out.push_back(timeClick(app, chooser->cmdComprehensiveReading,
-                                               leaveComprehensive));
+                       out.push_back(
+                           timeClick(app, chooser->cmdComprehensiveReading, leaveComprehensive));
                      },
                      {}});
   // Every number's window each round, so that the row's worst is the
   // slowest number.
-  actions.push_back({QStringLiteral("number"), -1, QStringLiteral("a number's own window, each"),
+  actions.push_back({QStringLiteral("number"),
+                     -1,
+                     QStringLiteral("a number's own window, each"),
                      [](bench::PaintClock& app, int, std::vector<Waited>& out) {
                        frmKestrune* chooser = ordinaryChooser();
                        for (numerology::NumberId id : numbersWithWindows())
                          out.push_back(timeClick(app, chooser->button(id), leaveNumber));
                      },
                      {}});
-  actions.push_back({QStringLiteral("tarotnumerology"), -1,
+  actions.push_back({QStringLiteral("tarotnumerology"),
+                     -1,
                      QStringLiteral("tarot-numerology reading and spread"),
                      [](bench::PaintClock& app, int round, std::vector<Waited>& out) {
                        frmTarotNumerologyMain* form = tarotNumerologyForm(round);
@@ -353,12 +370,13 @@ void timeActions(bench::PaintClock& app, int rounds, const QString& only, int on
   QTemporaryDir files;
   std::vector<Action> actions = tarotActions(files);
   for (Action& a : numerologyActions()) actions.push_back(std::move(a));
-  actions.erase(std::remove_if(actions.begin(), actions.end(),
-                               [&](const Action& a) {
-                                 return (!only.isEmpty() && a.kind != only) ||
-                                        (onlySpread >= 0 && a.spread >= 0 && a.spread != onlySpread);
-                               }),
-                actions.end());
+  actions.erase(
+      std::remove_if(actions.begin(), actions.end(),
+                     [&](const Action& a) {
+                       return (!only.isEmpty() && a.kind != only) ||
+                              (onlySpread >= 0 && a.spread >= 0 && a.spread != onlySpread);
+                     }),
+      actions.end());
   if (actions.empty()) {
     std::printf("no such kind of click: %s\n", qPrintable(only));
     return;
@@ -370,20 +388,23 @@ void timeActions(bench::PaintClock& app, int rounds, const QString& only, int on
   for (int round = 0; round < rounds; ++round)
     for (Action& a : actions) a.run(app, round + 1, a.clicks);
 
-  std::printf("click to the last repaint, ms, %d rounds, interleaved  %9s %9s %9s   %-22s %-8s %s\n",
-              rounds, "min", "median", "max", "goal", "", "GUI cpu");
+  std::printf(
+      "click to the last repaint, ms, %d rounds, interleaved  %9s %9s %9s   %-22s %-8s %s\n",
+      rounds, "min", "median", "max", "goal", "", "GUI cpu");
   bool allMet = true;
   QString heading;
   std::vector<Waited> byKind[3];
   for (const Action& a : actions) {
-    const QString h = a.kind == QLatin1String("autocast") ? QStringLiteral("AutoCast on the spread page")
-                      : a.kind == QLatin1String("pick")   ? QStringLiteral("last pick of a manual reading")
-                      : a.kind == QLatin1String("open")
-                          ? QStringLiteral("Open of a saved reading on the front page")
-                          : QStringLiteral("numerology");
+    const QString h =
+        a.kind == QLatin1String("autocast") ? QStringLiteral("AutoCast on the spread page")
+        : a.kind == QLatin1String("pick")   ? QStringLiteral("last pick of a manual reading")
+        : a.kind == QLatin1String("open")
+            ? QStringLiteral("Open of a saved reading on the front page")
+            : QStringLiteral("numerology");
     if (h != heading) bench::printHeading(heading = h);
     allMet = reportRow(a.label, a.clicks, kGoal, kMedianGoalMs, kWorstGoalMs) && allMet;
-    const int k = a.kind == QLatin1String("autocast") ? 0 : a.kind == QLatin1String("pick") ? 1
+    const int k = a.kind == QLatin1String("autocast") ? 0
+                  : a.kind == QLatin1String("pick")   ? 1
                   : a.kind == QLatin1String("open")   ? 2
                                                       : -1;
     if (k >= 0) byKind[k].insert(byKind[k].end(), a.clicks.begin(), a.clicks.end());
@@ -392,7 +413,8 @@ void timeActions(bench::PaintClock& app, int rounds, const QString& only, int on
     bench::printHeading(QStringLiteral("all spreads together"));
     const char* kinds[3] = {"AutoCast", "last pick", "Open"};
     for (int k = 0; k < 3; ++k)
-      if (!byKind[k].empty()) reportRow(QString::fromLatin1(kinds[k]), byKind[k], kGoal, kMedianGoalMs, kWorstGoalMs);
+      if (!byKind[k].empty())
+        reportRow(QString::fromLatin1(kinds[k]), byKind[k], kGoal, kMedianGoalMs, kWorstGoalMs);
   }
   std::printf("  every reading within the goal: %s\n", allMet ? "yes" : "NO");
 
@@ -454,10 +476,12 @@ void measureMemory(int readings) {
   p.waitForFinished(600000);
   const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
   const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral(R"(memory start=(\d+) after=(\d+) highest=(\d+))")).match(out);
-  bench::printHeading(QStringLiteral("resident memory, MB, a process of its own, %1 readings in a row "
-                                     "(AutoCast, comprehensive, one number, tarot-numerology in turn)")
-                          .arg(readings));
+      QRegularExpression(QStringLiteral(R"(memory start=(\d+) after=(\d+) highest=(\d+))"))
+          .match(out);
+  bench::printHeading(
+      QStringLiteral("resident memory, MB, a process of its own, %1 readings in a row "
+                     "(AutoCast, comprehensive, one number, tarot-numerology in turn)")
+          .arg(readings));
   if (!m.hasMatch()) {
     std::printf("  the memory process reported nothing\n");
     return;
@@ -530,9 +554,9 @@ void attribution(int runs) {
     board->layOutSpread(kRomany);
     for (int k = 0; k < 21; ++k) {
       const int card = st.lngChosenCards.at(k);
-      board->showCard(k, card,
-                      st.lngReversedCards.contains(card) ? frmAuto::Turn::Reversed
-                                                         : frmAuto::Turn::Upright);
+      board->showCard(
+          k, card,
+          st.lngReversedCards.contains(card) ? frmAuto::Turn::Reversed : frmAuto::Turn::Upright);
     }
   });
   const double decode = timeEach(runs, nullptr, [] {
@@ -562,7 +586,8 @@ void attribution(int runs) {
   std::printf("    layout and 21 pictures read from their files            %8.3f\n", layout);
   std::printf("    decoding 21 card pictures from their files, one by one   %8.3f\n", decode);
   std::printf("    report (clear, header, 21 entries)                       %8.3f\n", report);
-  std::printf("    the same, then the report box painted                    %8.3f\n", reportPainted);
+  std::printf("    the same, then the report box painted                    %8.3f\n",
+              reportPainted);
 }
 
 }  // namespace

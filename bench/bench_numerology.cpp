@@ -44,12 +44,11 @@ int everyNumberOneByOne(const NumerologyReading& r, const QDate& today) {
          destiny(r, today).number + soulUrge(r, today).number + innerDreams(r, today).number +
          hiddenPassion(r, today).number + karmicLessons(r, today).list.size() +
          subconsciousSelf(r, today).number + balance(r, today).number +
-         rationalThought(r, today).number + leBridge(r, today).number +
-         hpBridge(r, today).number + karmicDebt(r, today).number +
-         challenges(r, today).text.size() + pinnacles(r, today).pinnacle[0].value +
-         lifePathPeriods(r, today).current + personalYear(r, today).number +
-         personalMonth(r, today).number + personalDay(r, today).number +
-         essence(r, today).number + personalAspects(r, today).length;
+         rationalThought(r, today).number + leBridge(r, today).number + hpBridge(r, today).number +
+         karmicDebt(r, today).number + challenges(r, today).text.size() +
+         pinnacles(r, today).pinnacle[0].value + lifePathPeriods(r, today).current +
+         personalYear(r, today).number + personalMonth(r, today).number +
+         personalDay(r, today).number + essence(r, today).number + personalAspects(r, today).length;
 }
 
 void report(const char* title, const NumerologyReading& r, const QDate& today, int runs) {
@@ -89,9 +88,8 @@ int main(int argc, char** argv) {
   const QString pattern = QStringLiteral("ABCDEFGHIJ KLMNOPQRS-TUVWXYZ ");
   while (box.size() < 32767) box += pattern;
   box.truncate(32767);
-  const NumerologyReading longest{box, box, box, QStringLiteral("29"), QStringLiteral("February"),
-                                  QStringLiteral("1900")};
-  report("three boxes of 32,767 characters (goal under 50 ms per reading)", longest, today,
-         runs);
+  const NumerologyReading longest{
+      box, box, box, QStringLiteral("29"), QStringLiteral("February"), QStringLiteral("1900")};
+  report("three boxes of 32,767 characters (goal under 50 ms per reading)", longest, today, runs);
   return 0;
 }

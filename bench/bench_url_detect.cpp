@@ -28,9 +28,10 @@ int main(int argc, char** argv) {
     box.setSelText(QStringLiteral("www.edit.example "));
     box.urlSpans();
     const qint64 edited = t.elapsed();
-    std::printf("detect %-3s  %d lines written in %lld ms, %lld addresses marked in %lld ms, "
-                "one edit re-marked in %lld ms\n",
-                detect ? "on" : "off", lines, written, qlonglong(spans), marked, edited);
+    std::printf(
+        "detect %-3s  %d lines written in %lld ms, %lld addresses marked in %lld ms, "
+        "one edit re-marked in %lld ms\n",
+        detect ? "on" : "off", lines, written, qlonglong(spans), marked, edited);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include <unistd.h>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
 namespace bench {
 
@@ -62,7 +62,8 @@ void ensureDisplay(int argc, char** argv) {
 QString platformDescription() {
   QString s = QGuiApplication::platformName();
   if (const QScreen* screen = QGuiApplication::primaryScreen())
-    s += QStringLiteral(", screen %1 x %2").arg(screen->size().width()).arg(screen->size().height());
+    s +=
+        QStringLiteral(", screen %1 x %2").arg(screen->size().width()).arg(screen->size().height());
   if (!qEnvironmentVariableIsEmpty("AURAVANE_BENCH_UNDER_XVFB")) s += QStringLiteral(" (Xvfb)");
   return s;
 }
@@ -158,9 +159,7 @@ Spread3 spreadOf(std::vector<double> v) {
   return s;
 }
 
-void printHeading(const QString& text) {
-  std::printf("\n%s\n", text.toLocal8Bit().constData());
-}
+void printHeading(const QString& text) { std::printf("\n%s\n", text.toLocal8Bit().constData()); }
 
 void printRow(const QString& label, const Spread3& s, const QString& goal, bool met,
               const QString& note) {

@@ -17,11 +17,11 @@
 #include "platform/Controls.h"
 #include "platform/Keyboard.h"
 #include "platform/Pictures.h"
+#include "platform/RichTextBox.h"
 #include "platform/Twips.h"
 #include "shell/Artwork.h"
-#include "shell/Menus.h"
-#include "platform/RichTextBox.h"
 #include "shell/MainFace.h"
+#include "shell/Menus.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
@@ -120,8 +120,8 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   // keep the ordinary colours.
   QPalette standard = palette();
   const QPalette app = QApplication::palette();
-  for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
-                    QPalette::ButtonText, QPalette::Base, QPalette::Text})
+  for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                    QPalette::Base, QPalette::Text})
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
       standard.setColor(group, role, app.color(group, role));
   setPalette(standard);
@@ -158,8 +158,8 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
     slot->hide();
     p[std::size_t(k)] = slot;
 
-    auto* number = platform::named(new QLabel(QString::number(k + 1), slot),
-                                   QStringLiteral("lbl(%1)").arg(k));
+    auto* number =
+        platform::named(new QLabel(QString::number(k + 1), slot), QStringLiteral("lbl(%1)").arg(k));
     number->setFont(font);
     QPalette npal = number->palette();
     npal.setColor(QPalette::Active, QPalette::WindowText, QColor(255, 0, 255));
@@ -174,8 +174,10 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
 
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart,
+       [this] { mnuStart_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
@@ -220,16 +222,29 @@ void frmAuto::Form_Load() {
 
   switch (CardDeal::methodFor(st.blnAutoCast, st.blnMinorArcana, st.blnMajorArcana,
                               st.blnReverseCards)) {
-    case 1: DONE1(st.lngCardCount); break;
-    case 2: DONE2(st.lngCardCount); break;
-    case 3: DONE3(st.lngCardCount); break;
-    case 4: DONE4(st.lngCardCount); break;
-    case 5: DONE5(st.lngCardCount); break;
-    case 6: DONE6(st.lngCardCount); break;
-    default: break;
+    case 1:
+      DONE1(st.lngCardCount);
+      break;
+    case 2:
+      DONE2(st.lngCardCount);
+      break;
+    case 3:
+      DONE3(st.lngCardCount);
+      break;
+    case 4:
+      DONE4(st.lngCardCount);
+      break;
+    case 5:
+      DONE5(st.lngCardCount);
+      break;
+    case 6:
+      DONE6(st.lngCardCount);
+      break;
+    default:
+      break;
   }
-  if (st.blnManualCast && CardDeal::methodFor(true, st.blnMinorArcana, st.blnMajorArcana,
-                                              st.blnReverseCards) != 0)
+  if (st.blnManualCast &&
+      CardDeal::methodFor(true, st.blnMinorArcana, st.blnMajorArcana, st.blnReverseCards) != 0)
     Clear_PicBox();
 }
 
@@ -264,7 +279,8 @@ void frmAuto::layOutOpenedReading(int no) {
   std::vector<CardFace> faces;
   for (int k = 0; k < no; ++k) {
     const int c = st.lngOpenedCards.at(k);
-    faces.push_back({k, c, modInfo::IsInArray(c, st.lngOpenedReversed) ? Turn::Reversed : Turn::Upright});
+    faces.push_back(
+        {k, c, modInfo::IsInArray(c, st.lngOpenedReversed) ? Turn::Reversed : Turn::Upright});
   }
   // The crossing card always lies upright across the first card, whatever
   // the file says of it; its report entry still follows the file.
@@ -311,7 +327,7 @@ void frmAuto::deal(int method, int no) {
 
   std::vector<CardFace> faces;
   for (int k = 0; k < no; ++k) {
-    const Turn turn = k == crossing ? Turn::Crossing
+    const Turn turn = k == crossing                     ? Turn::Crossing
                       : dealt->reversed[std::size_t(k)] ? Turn::Reversed
                                                         : Turn::Upright;
     faces.push_back({k, dealt->cards[std::size_t(k)], turn});
@@ -430,15 +446,15 @@ void frmAuto::showCards(const std::vector<CardFace>& faces) {
 void frmAuto::showCard(int k, int card, Turn turn) {
   if (k < 0 || k >= kSlotCount) return;
   QLabel* slot = p[std::size_t(k)];
-  const QPixmap face =
-      facesAhead_ ? facesAhead_->face(card)
-                  : CardPictures::cardFace(tarot::tarotState().strDeckLetter, card, devicePixelRatioF());
+  const QPixmap face = facesAhead_ ? facesAhead_->face(card)
+                                   : CardPictures::cardFace(tarot::tarotState().strDeckLetter, card,
+                                                            devicePixelRatioF());
   QString name = TarotCardTable::name(card);
   if (face.isNull()) {
     // No earlier card may show through: a plain back, crosswise for the
     // crossing card so the cross keeps its shape.
-    setSlotPicture(slot, CardPictures::cardBack(CardPictures::kCardWidth,
-                                                CardPictures::kCardHeight, devicePixelRatioF()));
+    setSlotPicture(slot, CardPictures::cardBack(CardPictures::kCardWidth, CardPictures::kCardHeight,
+                                                devicePixelRatioF()));
     if (turn == Turn::Crossing) modRotate90::RotatePicture90(slot);
   } else if (turn == Turn::Reversed) {
     picCard = face;

@@ -136,6 +136,6 @@ class frmAuto : public QMainWindow, public platform::Form {
   QRect toldExtent_;
   // While cards are being laid, the frame is told once, at the end.
   bool layingCards_ = false;
-  int lngCard = 0;   // the card last drawn
-  QPixmap picCard;   // the last reversed card's picture
+  int lngCard = 0;  // the card last drawn
+  QPixmap picCard;  // the last reversed card's picture
 };

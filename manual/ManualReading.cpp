@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/VbString.h"
+#include "shell/ReportWords.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotSpreadTable.h"
-#include "shell/ReportWords.h"
 
 namespace ManualReading {
 namespace {
@@ -38,7 +38,8 @@ const QStringList& relationshipTexts() {
       QStringLiteral("Card 6 represents your partner's unconscious expressions."),
       QStringLiteral("Card 7 represents your inner desires and needs."),
       QStringLiteral("Card 8 represents your partner's inner desires and needs."),
-      QStringLiteral("Card 9 tells you about ways of improving your relationship with your partner."),
+      QStringLiteral(
+          "Card 9 tells you about ways of improving your relationship with your partner."),
       QStringLiteral("Card 10 tells the ways your partner can improve your relationship.")};
   return t;
 }
@@ -48,7 +49,8 @@ const QStringList& treeOfLifeTexts() {
       QStringLiteral("Card 2 - Right temple: Reveals the basic emotions, feelings and intuitions."),
       QStringLiteral("Card 3 - Left temple: Reveals the level of practicality and rationality."),
       QStringLiteral("Card 4 - Right shoulder: Reveals our natural ability and common sense."),
-      QStringLiteral("Card 5 - Left shoulder: Reveals our learning skills and our capacity to take up things."),
+      QStringLiteral("Card 5 - Left shoulder: Reveals our learning skills and our capacity to take "
+                     "up things."),
       QStringLiteral("Card 6 - Heart/ centre position: Related to how we tackle our emotions."),
       QStringLiteral("Card 7 - Right hip: Relates to our destiny - the path which we choose."),
       QStringLiteral("Card 8 - Left hip: Reveals our energy level."),
@@ -59,17 +61,24 @@ const QStringList& treeOfLifeTexts() {
 
 const QStringList& zodiacTexts() {
   static const QStringList t = {
-      QStringLiteral("Card 2 is Related to Taurus which represents your financial and business matters."),
+      QStringLiteral(
+          "Card 2 is Related to Taurus which represents your financial and business matters."),
       QStringLiteral("Card 3 is Related to Gemini which represents communication and education."),
-      QStringLiteral("Card 4 is Related to Cancer which represents home, family and childhood concerns."),
-      QStringLiteral("Card 5 is Related to Leo which represents the pleasures and leisure of life."),
+      QStringLiteral(
+          "Card 4 is Related to Cancer which represents home, family and childhood concerns."),
+      QStringLiteral(
+          "Card 5 is Related to Leo which represents the pleasures and leisure of life."),
       QStringLiteral("Card 6 is Related to Virgo which represents work and responsibility."),
       QStringLiteral("Card 7 is Related to Libra which represents close partnership and love."),
-      QStringLiteral("Card 8 is Related to Scorpio which reveals all your hidden influences and desires."),
-      QStringLiteral("Card 9 is Related to Sagittarius which represents you intimacy in religion and philosophy."),
+      QStringLiteral(
+          "Card 8 is Related to Scorpio which reveals all your hidden influences and desires."),
+      QStringLiteral("Card 9 is Related to Sagittarius which represents you intimacy in religion "
+                     "and philosophy."),
       QStringLiteral("Card 10 is Related to Capricorn which represents your career and ambition."),
-      QStringLiteral("Card 11 is Related to Aquarius which represents your social life and acquaintances."),
-      QStringLiteral("Card 12 is Related to Pisces which represents your strengths and weaknesses.")};
+      QStringLiteral(
+          "Card 11 is Related to Aquarius which represents your social life and acquaintances."),
+      QStringLiteral(
+          "Card 12 is Related to Pisces which represents your strengths and weaknesses.")};
   return t;
 }
 
@@ -84,7 +93,9 @@ std::optional<QString> romanyText(int k) {
   if (k < 0 || k > 20) return std::nullopt;
   if (k == 20) return QString();
   const int n = k + 2;
-  const char* tail = n <= 7 ? " represents the past" : n <= 14 ? " represents the present" : " reflects the future";
+  const char* tail = n <= 7    ? " represents the past"
+                     : n <= 14 ? " represents the present"
+                               : " reflects the future";
   return QStringLiteral("Card ") + QString::number(n) + QLatin1String(tail);
 }
 
@@ -106,8 +117,7 @@ std::optional<QString> positionText(const QString& spreadName, int position) {
   const int index = TarotSpreadTable::findByName(spreadName);
   if (index < 0) return std::nullopt;
   const TarotSpreadTable::Spread& spread = TarotSpreadTable::row(index);
-  if (position < 0 || position >= spread.positions ||
-      position >= int(spread.positionTexts.size()))
+  if (position < 0 || position >= spread.positions || position >= int(spread.positionTexts.size()))
     return std::nullopt;
   const TarotSpreadTable::Position& p = spread.positionTexts[std::size_t(position)];
   return p.title + (spread.inlineForm ? QString() : kCrLf) + p.meaning;
@@ -117,12 +127,18 @@ std::optional<QString> placementText(int spreadIndex, int k) {
   if (spreadIndex < 0 || spreadIndex >= TarotSpreadTable::kSpreadCount) return std::nullopt;
   const TarotSpreadTable::Spread& spread = TarotSpreadTable::row(spreadIndex);
   switch (spreadIndex) {
-    case 0: return entry(celticCrossTexts(), k);
-    case 1: return std::nullopt;
-    case 8: return entry(relationshipTexts(), k);
-    case 9: return romanyText(k);
-    case 10: return entry(zodiacTexts(), k);
-    case 11: return entry(treeOfLifeTexts(), k);
+    case 0:
+      return entry(celticCrossTexts(), k);
+    case 1:
+      return std::nullopt;
+    case 8:
+      return entry(relationshipTexts(), k);
+    case 9:
+      return romanyText(k);
+    case 10:
+      return entry(zodiacTexts(), k);
+    case 11:
+      return entry(treeOfLifeTexts(), k);
     case 12:
       // Every slot but the last empties the box.
       if (k >= 0 && k < spread.positions - 1) return QString();

@@ -20,11 +20,11 @@
 #include "platform/Twips.h"
 #include "platform/VbString.h"
 #include "shell/Artwork.h"
-#include "shell/Menus.h"
+#include "shell/Look.h"
 #include "shell/MainFace.h"
+#include "shell/Menus.h"
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
-#include "shell/Look.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotSpreadTable.h"
@@ -123,7 +123,8 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   shell::fillColour(client, palette().color(QPalette::HighlightedText));
   setCentralWidget(client);
 
-  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 =
+      shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   Label6->setAlignment(Qt::AlignCenter);
   setTwGeometry(Label6, 1005, 60, 5550, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarotManual::Label6_Click);
@@ -140,11 +141,11 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   shell::fillColour(fraPictures, Qt::white);
   setTwGeometry(fraPictures, 2520, 540, 5055, 4035);
   for (int i = 0; i < kDeckSize; ++i) {
-    auto* card = platform::named(new FaceDownCard(fraPictures, [this, i](int key) { return moveCardFocus(i, key); }),
-                                 QStringLiteral("p(%1)").arg(i),
-                                 QStringLiteral("Face-down card %1").arg(i + 1));
-    setTwGeometry(card, kCardLeft + kCardStepX * (i % kPerRow), kCardTop + kCardStepY * (i / kPerRow),
-                  kCardWidth, kCardHeight);
+    auto* card = platform::named(
+        new FaceDownCard(fraPictures, [this, i](int key) { return moveCardFocus(i, key); }),
+        QStringLiteral("p(%1)").arg(i), QStringLiteral("Face-down card %1").arg(i + 1));
+    setTwGeometry(card, kCardLeft + kCardStepX * (i % kPerRow),
+                  kCardTop + kCardStepY * (i / kPerRow), kCardWidth, kCardHeight);
     connect(card, &QAbstractButton::clicked, this, [this, i] { p_Click(i); });
     p[std::size_t(i)] = card;
   }
@@ -158,10 +159,12 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
 
   QFont buttonFont(platform::installedFamily(QStringLiteral("MS Sans Serif")));
   buttonFont.setPointSizeF(9.75);
-  cmdCancel = shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
+  cmdCancel =
+      shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
   cmdCancel->setFont(buttonFont);
   setTwGeometry(cmdCancel, 5370, 5940, 1095, 375);
-  cmdBack = shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
+  cmdBack =
+      shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
   cmdBack->setFont(buttonFont);
   setTwGeometry(cmdBack, 6510, 5940, 975, 375);
   connect(cmdCancel, &platform::VbButton::Click, this, &frmTarotManual::cmdCancel_Click);
@@ -190,8 +193,10 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   // Menus.
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart, [this] { mnuStart_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Start Again"), QStringLiteral("mnuStart"), &mnuStart,
+       [this] { mnuStart_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
@@ -237,7 +242,8 @@ void frmTarotManual::Form_Load() {
 }
 
 bool frmTarotManual::cardAvailable(int i) const {
-  return i >= 0 && i < kDeckSize && p[std::size_t(i)]->isEnabled() && !p[std::size_t(i)]->isHidden();
+  return i >= 0 && i < kDeckSize && p[std::size_t(i)]->isEnabled() &&
+         !p[std::size_t(i)]->isHidden();
 }
 
 void frmTarotManual::giveCardTabStop(int i, bool focus) {
@@ -255,13 +261,28 @@ bool frmTarotManual::moveCardFocus(int from, int key) {
   int step = 0;
   int start = from;
   switch (key) {
-    case Qt::Key_Left: step = -1; break;
-    case Qt::Key_Right: step = 1; break;
-    case Qt::Key_Up: step = -kPerRow; break;
-    case Qt::Key_Down: step = kPerRow; break;
-    case Qt::Key_Home: step = 1; start = -1; break;
-    case Qt::Key_End: step = -1; start = kDeckSize; break;
-    default: return false;
+    case Qt::Key_Left:
+      step = -1;
+      break;
+    case Qt::Key_Right:
+      step = 1;
+      break;
+    case Qt::Key_Up:
+      step = -kPerRow;
+      break;
+    case Qt::Key_Down:
+      step = kPerRow;
+      break;
+    case Qt::Key_Home:
+      step = 1;
+      start = -1;
+      break;
+    case Qt::Key_End:
+      step = -1;
+      start = kDeckSize;
+      break;
+    default:
+      return false;
   }
   for (int i = start + step; i >= 0 && i < kDeckSize; i += step)
     if (cardAvailable(i)) {
@@ -295,8 +316,10 @@ void frmTarotManual::p_Click(int index) {
     // The deck's tab stop goes to the nearest card still on the table.
     int next = -1;
     for (int d = 1; d < kDeckSize && next < 0; ++d) {
-      if (cardAvailable(index + d)) next = index + d;
-      else if (cardAvailable(index - d)) next = index - d;
+      if (cardAvailable(index + d))
+        next = index + d;
+      else if (cardAvailable(index - d))
+        next = index - d;
     }
     giveCardTabStop(next, focused);
   }
@@ -338,7 +361,8 @@ void frmTarotManual::completeReading() {
   if (drawn) board_->showCards(drawnFaces_);
   drawnFaces_.clear();
   if (!drawn) return abandonReading();
-  if (placementText_) txtDisp->setPlainText(platform::vb::fromCrLf(*std::exchange(placementText_, {})));
+  if (placementText_)
+    txtDisp->setPlainText(platform::vb::fromCrLf(*std::exchange(placementText_, {})));
   shell::mainface::show();
   {
     platform::RichTextBox* report = shell::mainface::reportBox();
@@ -399,15 +423,19 @@ void frmTarotManual::placeCard(int spreadIndex, int k) {
   if (const auto text = ManualReading::placementText(spreadIndex, k)) {
     // While the reading is laid out the window is not painted, so only the
     // last placement's text is ever seen: it is shown once, at the end.
-    if (completing_) placementText_ = *text;
-    else txtDisp->setPlainText(platform::vb::fromCrLf(*text));
+    if (completing_)
+      placementText_ = *text;
+    else
+      txtDisp->setPlainText(platform::vb::fromCrLf(*text));
   }
   // The crossing card lies upright, a quarter turn across the first card,
   // whatever the draw made of it.
   if (k >= 0 && k == SpreadSlotLayout::crossingSlot(spreadIndex)) {
     const frmAuto::CardFace crossing{k, lngCard, frmAuto::Turn::Crossing};
-    if (!drawnFaces_.empty() && drawnFaces_.back().k == k) drawnFaces_.back() = crossing;
-    else board->showCard(crossing.k, crossing.card, crossing.turn);
+    if (!drawnFaces_.empty() && drawnFaces_.back().k == k)
+      drawnFaces_.back() = crossing;
+    else
+      board->showCard(crossing.k, crossing.card, crossing.turn);
   }
   board->placeSlot(spreadIndex, k);
 }

@@ -30,15 +30,15 @@ class frmTarotManual : public QMainWindow, public platform::Form {
 
   frmTarotManual();
 
-  platform::VbLabel* Label6;   // forum invitation, opens the home page
-  QLabel* picManual;           // the spread's layout picture
-  QFrame* fraPictures;         // holds the face-down deck
+  platform::VbLabel* Label6;                    // forum invitation, opens the home page
+  QLabel* picManual;                            // the spread's layout picture
+  QFrame* fraPictures;                          // holds the face-down deck
   std::array<QAbstractButton*, kDeckSize> p{};  // the face-down cards
-  QWidget* picMessage;         // the please-wait panel
+  QWidget* picMessage;                          // the please-wait panel
   QLabel* Label1;
   QLabel* Label2;
   QLabel* Label3;
-  QPlainTextEdit* txtDisp;     // the position the next pick fills
+  QPlainTextEdit* txtDisp;  // the position the next pick fills
   platform::VbButton* cmdCancel;
   platform::VbButton* cmdBack;
 
@@ -48,16 +48,16 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   shell::LinkMenus linkMenus;  // Help, Donate (mnuDona) and Make Money Online
 
   // The window's variables.
-  int intSpreadNo = 0;      // spread index, from the spread page
-  QString strSpread;        // the spread's list text
-  bool blnRev = false;      // reversed cards allowed
-  bool blnMinor = false;    // Minor Arcana only
-  bool blnMajor = false;    // Major Arcana only
-  int intPicked = 0;        // picks counted so far
+  int intSpreadNo = 0;        // spread index, from the spread page
+  QString strSpread;          // the spread's list text
+  bool blnRev = false;        // reversed cards allowed
+  bool blnMinor = false;      // Minor Arcana only
+  bool blnMajor = false;      // Major Arcana only
+  int intPicked = 0;          // picks counted so far
   tarot::CardList lngPicked;  // one element per position of the spread
-  int intSlot = 0;          // the slot being filled while the cards are laid
-  int lngCard = 0;          // the card last drawn
-  int intCardTotal = 0;     // the spread's number of positions, from the spread page
+  int intSlot = 0;            // the slot being filled while the cards are laid
+  int lngCard = 0;            // the card last drawn
+  int intCardTotal = 0;       // the spread's number of positions, from the spread page
 
   // A face-down card picked: it leaves the table; the last pick lays the
   // reading out.

@@ -13,7 +13,8 @@ QString forumLine() {
          siteName() + QStringLiteral(" Now");
 }
 
-shell::PromoFrame promoFrame(QWidget* parent, double left, double top, double width, double height) {
+shell::PromoFrame promoFrame(QWidget* parent, double left, double top, double width,
+                             double height) {
   shell::PromoFrameLayout layout;
   layout.left = left;
   layout.top = top;

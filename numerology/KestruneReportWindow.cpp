@@ -10,8 +10,8 @@
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 #include "shell/Look.h"
-#include "shell/modRTBAutoUrlDetect.h"
 #include "shell/ReadingDialogs.h"
+#include "shell/modRTBAutoUrlDetect.h"
 
 using platform::named;
 using platform::setTwGeometry;
@@ -34,16 +34,17 @@ KestruneReportWindow::KestruneReportWindow(const QString& name, const Layout& l)
   setTwGeometry(Label61, l.rtbLeft, 60, l.rtbWidth, l.rtbTop - 90);
 
   RTB = named(new shell::ReportBox(this), QStringLiteral("RTB"), QStringLiteral("Report"));
-  if (l.rtbFontPt > 0) RTB->document()->setDefaultFont(shell::verdana(l.rtbFontPt));
-  else RTB->document()->setDefaultFont(shell::verdana(8.25));
+  if (l.rtbFontPt > 0)
+    RTB->document()->setDefaultFont(shell::verdana(l.rtbFontPt));
+  else
+    RTB->document()->setDefaultFont(shell::verdana(8.25));
   RTB->setReadOnly(false);
   setTwGeometry(RTB, l.rtbLeft, l.rtbTop, l.rtbWidth, l.rtbHeight);
   RTB->setTabChangesFocus(true);
 
   const double bottom = l.rtbTop + l.rtbHeight + 60;
   const double rowHeight = l.height - bottom - 60;
-  Label1 = named(new QLabel(QStringLiteral("Advertise here."), this),
-                 QStringLiteral("Label1"));
+  Label1 = named(new QLabel(QStringLiteral("Advertise here."), this), QStringLiteral("Label1"));
   Label3 = named(new QLabel(QStringLiteral("ads@") + numerology::siteName(), this),
                  QStringLiteral("Label3"));
   for (QLabel* ad : {Label1, Label3}) {
@@ -106,8 +107,10 @@ void KestruneReportWindow::showEvent(QShowEvent* e) {
 
 void KestruneReportWindow::showReport(numerology::ReportPieces pieces) {
   // A window already up has its size: the report goes in at once.
-  if (isVisible()) numerology::appendPieces(RTB, pieces);
-  else toWrite_ = std::move(pieces);
+  if (isVisible())
+    numerology::appendPieces(RTB, pieces);
+  else
+    toWrite_ = std::move(pieces);
   ShowModal();
 }
 

@@ -48,14 +48,14 @@ std::vector<NumberEntry> build() {
        "BirthDay Number", "Your BirthDay Number is: ", T1::birthdayDescription, birthdayNumber,
        false, nullptr},
       {N::Maturity, "cmdMaturityNumber", "Realization or Maturity Number", "lblMaturity",
-       "Maturity Number", "Maturity Number", "Your Maturity Number is: ",
-       T1::maturityDescription, maturityNumber, false, nullptr},
+       "Maturity Number", "Maturity Number", "Your Maturity Number is: ", T1::maturityDescription,
+       maturityNumber, false, nullptr},
       {N::Destiny, "cmdDestiny", "Destiny or Expressions Number", "lblDestiny", "Destiny Number",
        "Destiny / Expression Number", "Your Destiny Number is: ", T1::destinyDescription,
        destinyNumber, false, nullptr},
       {N::SoulUrge, "cmdSoulUrge", "Soul Urge or Heart's Desire Number", "lblSoulUrge",
-       "Soul Urge Number", "Soul Urge Number", "Your Soul Urge Number is:",
-       T1::soulUrgeDescription, soulUrgeNumber, false, nullptr},
+       "Soul Urge Number", "Soul Urge Number", "Your Soul Urge Number is:", T1::soulUrgeDescription,
+       soulUrgeNumber, false, nullptr},
       {N::InnerDreams, "cmdInnerDreams", "Inner Dreams or Personality Number", "lblInnerDreams",
        "Inner Dreams", "Inner Dream Number", "Your InnerDream Number is: ",
        T1::innerDreamsDescription, innerDreamsNumber, false, nullptr},
@@ -79,17 +79,17 @@ std::vector<NumberEntry> build() {
        "Your Rational Thought Number is: ", T1::rationalThoughtDescription, rationalThoughtNumber,
        false, rationalThoughtLayout},
       {N::LEBridge, "cmdLEBidgeNumber", "L/E Bridge Number", "lblLEBridgeNumber", "L/E",
-       "L/E Bridge Number", "Your L/E Bridge Number is: ", T1::leBridgeDescription,
-       leBridgeNumber, false, nullptr},
+       "L/E Bridge Number", "Your L/E Bridge Number is: ", T1::leBridgeDescription, leBridgeNumber,
+       false, nullptr},
       {N::HPBridge, "cmdHPBridgeNumber", "H/P Bridge Number", "lblHPBridgeNumber", "H/P",
-       "H/P Bridge Number", "Your H/P Bridge Number is: ", T1::hpBridgeDescription,
-       hpBridgeNumber, false, nullptr},
+       "H/P Bridge Number", "Your H/P Bridge Number is: ", T1::hpBridgeDescription, hpBridgeNumber,
+       false, nullptr},
       {N::KarmicDebt, "cmdKarmicDebtNumbers", "Karmic Debt Numbers", "lblKarmicDebtNumbers",
-       "Karmic Debt Numbers", "Karmic Debt Numbers", "Karmic Debt Number: ",
-       T1::karmicDebtDescription, karmicDebtNumber, false, nullptr},
+       "Karmic Debt Numbers", "Karmic Debt Numbers",
+       "Karmic Debt Number: ", T1::karmicDebtDescription, karmicDebtNumber, false, nullptr},
       // The Marriage Vibration button does nothing: it has no computation.
-      {N::MarriageVibration, "cmdMarriageVibrationNumber", "Marriage Vibration Number", "", "",
-       "", "", noDescription, nullptr, false, nullptr},
+      {N::MarriageVibration, "cmdMarriageVibrationNumber", "Marriage Vibration Number", "", "", "",
+       "", noDescription, nullptr, false, nullptr},
       {N::Challenge, "cmdChallenge(1)", "Challenge Number", "lblChallenge", "Challenge Number",
        "Challenge Number", "Your Challenge Numbers are: ", T2::challengeDescription,
        challengeNumbers, true, cycleLayout},
@@ -100,19 +100,19 @@ std::vector<NumberEntry> build() {
        "Your Current LifePath Period Number is: ", T2::periodsDescription, lifePathPeriodNumbers,
        false, periodsLayout},
       {N::PersonalYear, "cmdPersonal", "Personal Year", "lblPersonal", "Personal Year",
-       "Personal Year", "Your Personal Year is: ", T2::personalYearDescription,
-       personalYearNumber, false, nullptr},
-      {N::PersonalMonth, "cmdPersonalMonth", "Personal Month", "", "", "Personal Month",
-       "Your Personal Month Number is: ", T2::personalMonthDescription, personalMonthNumber,
+       "Personal Year", "Your Personal Year is: ", T2::personalYearDescription, personalYearNumber,
        false, nullptr},
+      {N::PersonalMonth, "cmdPersonalMonth", "Personal Month", "", "", "Personal Month",
+       "Your Personal Month Number is: ", T2::personalMonthDescription, personalMonthNumber, false,
+       nullptr},
       {N::PersonalDay, "cmdPersonalDay", "Personal Day", "", "", "Personal Day",
        "Your Personal Day is:", T2::personalDayDescription, personalDayNumber, false, nullptr},
-      {N::Essence, "cmdEssence", "Essence", "", "", "Essence", "Your Essence Number is: ",
-       T2::essenceDescription, essenceNumber, false, nullptr},
+      {N::Essence, "cmdEssence", "Essence", "", "", "Essence",
+       "Your Essence Number is: ", T2::essenceDescription, essenceNumber, false, nullptr},
       {N::PersonalAspects, "cmdPersonalAspects", "Planes of Expression or Personal Aspects",
        "lblPersonalAspects", "Personal Aspects", "Personal Aspects",
-       "Your Planes of Expression is towards ", T2::personalAspectsDescription,
-       planesOfExpression, true, planesLayout},
+       "Your Planes of Expression is towards ", T2::personalAspectsDescription, planesOfExpression,
+       true, planesLayout},
   };
   std::vector<NumberEntry> c;
   for (const Row& row : rows) {
@@ -149,10 +149,11 @@ const NumberEntry& entry(NumberId id) {
 const std::vector<NumberId>& comprehensiveOrder() {
   using N = NumberId;
   static const std::vector<NumberId> order = {
-      N::LifePath,        N::Destiny,       N::SoulUrge,        N::InnerDreams,   N::BirthDay,
-      N::Challenge,       N::PersonalYear,  N::PersonalDay,     N::PersonalMonth, N::LifePathPeriods,
-      N::Maturity,        N::Essence,       N::PersonalAspects, N::PinnaclePhases, N::HiddenPassion,
-      N::KarmicLessons,   N::Balance,       N::KarmicDebt,      N::SubconsciousSelf, N::LEBridge,
+      N::LifePath,        N::Destiny,         N::SoulUrge,         N::InnerDreams,
+      N::BirthDay,        N::Challenge,       N::PersonalYear,     N::PersonalDay,
+      N::PersonalMonth,   N::LifePathPeriods, N::Maturity,         N::Essence,
+      N::PersonalAspects, N::PinnaclePhases,  N::HiddenPassion,    N::KarmicLessons,
+      N::Balance,         N::KarmicDebt,      N::SubconsciousSelf, N::LEBridge,
       N::HPBridge,        N::RationalThought};
   return order;
 }
@@ -170,8 +171,10 @@ NumberSection numberSection(NumberId id, NumerologyState& state, const QDate& to
   const bool comprehensive = state.comprehensive();
   if (!r.refusal.isEmpty()) {
     s.refused = true;
-    if (comprehensive) s.pieces = {{r.refusal + kCrLf + kCrLf, false, shell::ReportColour::Black}};
-    else s.pieces = {{r.refusal, false, shell::ReportColour::Black, true}};
+    if (comprehensive)
+      s.pieces = {{r.refusal + kCrLf + kCrLf, false, shell::ReportColour::Black}};
+    else
+      s.pieces = {{r.refusal, false, shell::ReportColour::Black, true}};
     return s;
   }
   s.pieces = sectionPieces(e, r, comprehensive);

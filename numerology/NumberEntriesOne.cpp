@@ -23,13 +23,15 @@ NumberResult shown(int number, const QString& interpretation) {
 
 // --- Computations ----------------------------------------------------------
 
-NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state) {
   const LifePathResult lp = lifePath(in, today);
   state.recordLifePath(lp.number, lp.karmicSum);
   return shown(lp.number, NumberTextsOne::lifePathText(lp.number));
 }
 
-NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state) {
   const BirthdayResult b = birthday(in, today);
   state.recordBirthDay(b.number);
   NumberResult r = shown(b.number, NumberTextsOne::birthdayText(b.number));
@@ -49,25 +51,29 @@ NumberResult maturityNumber(const NumerologyReading&, const QDate&, NumerologySt
   return shown(m.number, NumberTextsOne::maturityText(m.number));
 }
 
-NumberResult destinyNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult destinyNumber(const NumerologyReading& in, const QDate& today,
+                           NumerologyState& state) {
   const NameNumberResult d = destiny(in, today);
   state.recordDestiny(d.total, d.number);
   return shown(d.number, NumberTextsOne::destinyText(d.number));
 }
 
-NumberResult soulUrgeNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult soulUrgeNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state) {
   const NameNumberResult s = soulUrge(in, today);
   state.recordSoulUrge(s.total, s.number);
   return shown(s.number, NumberTextsOne::soulUrgeText(s.number));
 }
 
-NumberResult innerDreamsNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult innerDreamsNumber(const NumerologyReading& in, const QDate& today,
+                               NumerologyState& state) {
   const NameNumberResult d = innerDreams(in, today);
   state.recordInnerDreams(d.total, d.number);
   return shown(d.number, NumberTextsOne::innerDreamsText(d.number));
 }
 
-NumberResult hiddenPassionNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state) {
+NumberResult hiddenPassionNumber(const NumerologyReading& in, const QDate& today,
+                                 NumerologyState& state) {
   const HiddenPassionResult h = hiddenPassion(in, today);
   state.recordHiddenPassion(h.number);
   return shown(h.number, NumberTextsOne::hiddenPassionText(h.number));
@@ -76,7 +82,8 @@ NumberResult hiddenPassionNumber(const NumerologyReading& in, const QDate& today
 // The missing values stand in the label and after the heading as a list,
 // each after one blank; the interpretation gives each value on a line of
 // its own with its lesson on the next.
-NumberResult karmicLessonsNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+NumberResult karmicLessonsNumber(const NumerologyReading& in, const QDate& today,
+                                 NumerologyState&) {
   const KarmicLessonsResult k = karmicLessons(in, today);
   NumberResult r;
   r.number = int(k.missing.size());
@@ -89,7 +96,8 @@ NumberResult karmicLessonsNumber(const NumerologyReading& in, const QDate& today
   return r;
 }
 
-NumberResult subconsciousSelfNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+NumberResult subconsciousSelfNumber(const NumerologyReading& in, const QDate& today,
+                                    NumerologyState&) {
   const SubconsciousSelfResult s = subconsciousSelf(in, today);
   return shown(s.number, NumberTextsOne::subconsciousSelfText(s.number));
 }
@@ -99,7 +107,8 @@ NumberResult balanceNumber(const NumerologyReading& in, const QDate& today, Nume
   return shown(b.number, NumberTextsOne::balanceText(b.number));
 }
 
-NumberResult rationalThoughtNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+NumberResult rationalThoughtNumber(const NumerologyReading& in, const QDate& today,
+                                   NumerologyState&) {
   const RationalThoughtResult t = rationalThought(in, today);
   NumberResult r = shown(t.number, NumberTextsOne::rationalThoughtText(t.number));
   r.labelCaption = QString::number(t.number) + QLatin1Char(' ') + r.interpretation;

@@ -10,13 +10,17 @@
 // interpretation from the number's text table.
 namespace numerology {
 
-NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
-NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
+NumberResult lifePathNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
+NumberResult birthdayNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
 // Maturity rests on the Life Path and Destiny numbers this reading has
 // computed so far; while either is missing it refuses (maturityRefusal).
-NumberResult maturityNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
+NumberResult maturityNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
 NumberResult destinyNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
-NumberResult soulUrgeNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
+NumberResult soulUrgeNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
 NumberResult innerDreamsNumber(const NumerologyReading& in, const QDate& today,
                                NumerologyState& state);
 NumberResult hiddenPassionNumber(const NumerologyReading& in, const QDate& today,
@@ -28,8 +32,10 @@ NumberResult subconsciousSelfNumber(const NumerologyReading& in, const QDate& to
 NumberResult balanceNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
 NumberResult rationalThoughtNumber(const NumerologyReading& in, const QDate& today,
                                    NumerologyState& state);
-NumberResult leBridgeNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
-NumberResult hpBridgeNumber(const NumerologyReading& in, const QDate& today, NumerologyState& state);
+NumberResult leBridgeNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
+NumberResult hpBridgeNumber(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
 NumberResult karmicDebtNumber(const NumerologyReading& in, const QDate& today,
                               NumerologyState& state);
 
@@ -37,8 +43,7 @@ NumberResult karmicDebtNumber(const NumerologyReading& in, const QDate& today,
 // ends after it in both reports, one after the description.
 ReportPieces karmicLessonsLayout(const NumberEntry& e, const NumberResult& r, bool comprehensive);
 // Rational Thought: only the heading line is bold.
-ReportPieces rationalThoughtLayout(const NumberEntry& e, const NumberResult& r,
-                                   bool comprehensive);
+ReportPieces rationalThoughtLayout(const NumberEntry& e, const NumberResult& r, bool comprehensive);
 
 // The refusal Maturity gives while Life Path or Destiny is missing (0) for
 // the present reading.

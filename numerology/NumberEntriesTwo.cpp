@@ -42,7 +42,8 @@ NumberResult pinnaclePhases(const NumerologyReading& in, const QDate& today, Num
   return r;
 }
 
-NumberResult lifePathPeriodNumbers(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+NumberResult lifePathPeriodNumbers(const NumerologyReading& in, const QDate& today,
+                                   NumerologyState&) {
   const LifePathPeriodsResult p = numerology::lifePathPeriods(in, today);
   NumberResult r;  // no result label
   r.number = p.current;
@@ -64,7 +65,8 @@ NumberResult personalYearNumber(const NumerologyReading& in, const QDate& today,
   return r;
 }
 
-NumberResult personalMonthNumber(const NumerologyReading& in, const QDate& today, NumerologyState&) {
+NumberResult personalMonthNumber(const NumerologyReading& in, const QDate& today,
+                                 NumerologyState&) {
   NumberResult r;
   r.number = personalMonth(in, today).number;
   r.interpretation = NumberTextsTwo::personalMonthText(r.number);
@@ -118,8 +120,7 @@ ReportPiece redClosingLine() { return {reportGeneratedByLine(), false, shell::Re
 // sub-heading before each challenge or pinnacle, a red closing line. The
 // first line of Challenges carries the four challenges; Pinnacles has none.
 ReportPieces cycleLayout(const NumberEntry& e, const NumberResult& r, bool) {
-  const QString firstLine =
-      e.id == NumberId::Challenge ? e.heading + r.labelCaption : e.heading;
+  const QString firstLine = e.id == NumberId::Challenge ? e.heading + r.labelCaption : e.heading;
   ReportPieces pieces = {
       {firstLine + kTwoLineEnds, true, shell::ReportColour::Cyan},
       {e.description() + kTwoLineEnds, false, shell::ReportColour::Cyan},
@@ -155,7 +156,8 @@ ReportPieces planesLayout(const NumberEntry& e, const NumberResult& r, bool comp
            planeLines + kTwoLineEnds,
        true, shell::ReportColour::Cyan},
   };
-  if (!comprehensive) pieces.push_back({e.description() + kTwoLineEnds, true, shell::ReportColour::Cyan});
+  if (!comprehensive)
+    pieces.push_back({e.description() + kTwoLineEnds, true, shell::ReportColour::Cyan});
   using B = NumberTextsTwo::PlaneBlock;
   for (int block : {B::PhysicalPlane, B::MentalPlane, B::EmotionalPlane, B::IntuitivePlane})
     pieces.push_back({NumberTextsTwo::planeHeading(block) + kCrLf +

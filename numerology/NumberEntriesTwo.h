@@ -15,7 +15,8 @@ namespace numerology {
 
 NumberResult challengeNumbers(const NumerologyReading& in, const QDate& today,
                               NumerologyState& state);
-NumberResult pinnaclePhases(const NumerologyReading& in, const QDate& today, NumerologyState& state);
+NumberResult pinnaclePhases(const NumerologyReading& in, const QDate& today,
+                            NumerologyState& state);
 NumberResult lifePathPeriodNumbers(const NumerologyReading& in, const QDate& today,
                                    NumerologyState& state);
 NumberResult personalYearNumber(const NumerologyReading& in, const QDate& today,

@@ -41,13 +41,29 @@ struct NumberResult {
 };
 
 enum class NumberId {
-  LifePath, BirthDay, Maturity,
-  Destiny, SoulUrge, InnerDreams,
-  HiddenPassion, KarmicLessons, SubconsciousSelf,
-  Balance, RationalThought, LEBridge, HPBridge, KarmicDebt, MarriageVibration,
-  Challenge, PinnaclePhases, LifePathPeriods,
-  PersonalYear, PersonalMonth, PersonalDay,
-  Essence, PersonalAspects,
+  LifePath,
+  BirthDay,
+  Maturity,
+  Destiny,
+  SoulUrge,
+  InnerDreams,
+  HiddenPassion,
+  KarmicLessons,
+  SubconsciousSelf,
+  Balance,
+  RationalThought,
+  LEBridge,
+  HPBridge,
+  KarmicDebt,
+  MarriageVibration,
+  Challenge,
+  PinnaclePhases,
+  LifePathPeriods,
+  PersonalYear,
+  PersonalMonth,
+  PersonalDay,
+  Essence,
+  PersonalAspects,
 };
 
 struct NumberEntry;
@@ -58,12 +74,12 @@ using LayoutFn =
 
 struct NumberEntry {
   NumberId id;
-  QString button;         // the chooser's button (objectName)
-  QString caption;        // the button's caption
-  QString label;          // the hidden result label (objectName); empty: none
-  QString labelCaption;   // the label's design caption
-  QString title;          // caption of the single-number report window
-  QString heading;        // heading text; the number follows it directly
+  QString button;                        // the chooser's button (objectName)
+  QString caption;                       // the button's caption
+  QString label;                         // the hidden result label (objectName); empty: none
+  QString labelCaption;                  // the label's design caption
+  QString title;                         // caption of the single-number report window
+  QString heading;                       // heading text; the number follows it directly
   std::function<QString()> description;  // the general description
   // Computes the number from the reading and today's date, records in the
   // state what other numbers need, and picks the interpretation. Empty: the button does

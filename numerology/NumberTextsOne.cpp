@@ -961,7 +961,8 @@ const Row kHPBridgeRows[] = {
     {3,
      {"Don't loose your heart if you are hurt. Let your inner joy show more openly in the way you "
       "present yourself. Express your feelings through words, art or humour. Optimism will help "
-      "your heart and your personality work together. Others will respond warmly to your honesty."}},
+      "your heart and your personality work together. Others will respond warmly to your "
+      "honesty."}},
     {4,
      {"Don't be confused or indecisive. Bring order and method into the way you pursue your "
       "wishes. A clear plan will make your outward actions match your inner goals. Be patient and "
@@ -1008,7 +1009,6 @@ const Row kKarmicDebtRows[] = {
       "with cooperation, your struggles will turn into strength."}},
 };
 
-
 // The text of the row keyed `key`, its pieces joined with CR LF; empty when
 // the table has no such row.
 template <std::size_t N>
@@ -1051,9 +1051,7 @@ QString hiddenPassionText(int n) { return lookup(kHiddenPassionRows, n); }
 QString karmicLessonsDescription() { return QString::fromUtf8(kKarmicLessonsDescription); }
 QString karmicLessonsText(int missingValue) { return lookup(kKarmicLessonsRows, missingValue); }
 
-QString subconsciousSelfDescription() {
-  return QString::fromUtf8(kSubconsciousSelfDescription);
-}
+QString subconsciousSelfDescription() { return QString::fromUtf8(kSubconsciousSelfDescription); }
 QString subconsciousSelfText(int count) { return lookup(kSubconsciousSelfRows, count); }
 
 QString balanceDescription() { return QString::fromUtf8(kBalanceDescription); }
@@ -1076,40 +1074,68 @@ QString karmicDebtText(int n) {
 
 QString description(Number number) {
   switch (number) {
-    case Number::LifePath: return lifePathDescription();
-    case Number::Birthday: return birthdayDescription();
-    case Number::Maturity: return maturityDescription();
-    case Number::Destiny: return destinyDescription();
-    case Number::SoulUrge: return soulUrgeDescription();
-    case Number::InnerDreams: return innerDreamsDescription();
-    case Number::HiddenPassion: return hiddenPassionDescription();
-    case Number::KarmicLessons: return karmicLessonsDescription();
-    case Number::SubconsciousSelf: return subconsciousSelfDescription();
-    case Number::Balance: return balanceDescription();
-    case Number::RationalThought: return rationalThoughtDescription();
-    case Number::LEBridge: return leBridgeDescription();
-    case Number::HPBridge: return hpBridgeDescription();
-    case Number::KarmicDebt: return karmicDebtDescription();
+    case Number::LifePath:
+      return lifePathDescription();
+    case Number::Birthday:
+      return birthdayDescription();
+    case Number::Maturity:
+      return maturityDescription();
+    case Number::Destiny:
+      return destinyDescription();
+    case Number::SoulUrge:
+      return soulUrgeDescription();
+    case Number::InnerDreams:
+      return innerDreamsDescription();
+    case Number::HiddenPassion:
+      return hiddenPassionDescription();
+    case Number::KarmicLessons:
+      return karmicLessonsDescription();
+    case Number::SubconsciousSelf:
+      return subconsciousSelfDescription();
+    case Number::Balance:
+      return balanceDescription();
+    case Number::RationalThought:
+      return rationalThoughtDescription();
+    case Number::LEBridge:
+      return leBridgeDescription();
+    case Number::HPBridge:
+      return hpBridgeDescription();
+    case Number::KarmicDebt:
+      return karmicDebtDescription();
   }
   return QString();
 }
 
 QString text(Number number, int key) {
   switch (number) {
-    case Number::LifePath: return lifePathText(key);
-    case Number::Birthday: return birthdayText(key);
-    case Number::Maturity: return maturityText(key);
-    case Number::Destiny: return destinyText(key);
-    case Number::SoulUrge: return soulUrgeText(key);
-    case Number::InnerDreams: return innerDreamsText(key);
-    case Number::HiddenPassion: return hiddenPassionText(key);
-    case Number::KarmicLessons: return karmicLessonsText(key);
-    case Number::SubconsciousSelf: return subconsciousSelfText(key);
-    case Number::Balance: return balanceText(key);
-    case Number::RationalThought: return rationalThoughtText(key);
-    case Number::LEBridge: return leBridgeText(key);
-    case Number::HPBridge: return hpBridgeText(key);
-    case Number::KarmicDebt: return karmicDebtText(key);
+    case Number::LifePath:
+      return lifePathText(key);
+    case Number::Birthday:
+      return birthdayText(key);
+    case Number::Maturity:
+      return maturityText(key);
+    case Number::Destiny:
+      return destinyText(key);
+    case Number::SoulUrge:
+      return soulUrgeText(key);
+    case Number::InnerDreams:
+      return innerDreamsText(key);
+    case Number::HiddenPassion:
+      return hiddenPassionText(key);
+    case Number::KarmicLessons:
+      return karmicLessonsText(key);
+    case Number::SubconsciousSelf:
+      return subconsciousSelfText(key);
+    case Number::Balance:
+      return balanceText(key);
+    case Number::RationalThought:
+      return rationalThoughtText(key);
+    case Number::LEBridge:
+      return leBridgeText(key);
+    case Number::HPBridge:
+      return hpBridgeText(key);
+    case Number::KarmicDebt:
+      return karmicDebtText(key);
   }
   return QString();
 }

@@ -106,7 +106,6 @@ const Row kChallenge[] = {
      "generosity, and your ambition will bring you lasting and honest success."},
 };
 
-
 // ----------------------------------------------------------------- Pinnacles
 
 const char kPinnacleDescription[] =
@@ -199,7 +198,6 @@ const Row kPinnacle[] = {
      "and strength are great. Stay disciplined and avoid using your power for selfish ends. What "
      "you build in this period can benefit many people long after you have moved on."},
 };
-
 
 // ---------------------------------------------------------- Life Path periods
 
@@ -319,7 +317,6 @@ const Row kPeriodDescriptions[] = {
      "period the freedom to follow interests they had to put aside before. What you give back to "
      "others now becomes as important as what you achieved."},
 };
-
 
 // -------------------------------------------------------------- Personal year
 
@@ -675,15 +672,12 @@ const Row kPlanes[] = {
      "this plane."},
 };
 
-
-
 }  // namespace
 
 // ---------------------------------------------------------------- Challenges
 
 QString challengeDescription() { return QString::fromUtf8(kChallengeDescription); }
 QString challengeText(int key) { return find(kChallenge, key); }
-
 
 // ----------------------------------------------------------------- Pinnacles
 
@@ -707,13 +701,11 @@ QString pinnacleParagraph(int pinnacle, int key) {
   return text;
 }
 
-
 // ---------------------------------------------------------- Life Path periods
 
 QString periodsDescription() { return QString::fromUtf8(kPeriodsDescription); }
 QString periodsText(int lifePath) { return find(kPeriods, lifePath); }
 QString periodDescription(int period) { return find(kPeriodDescriptions, period); }
-
 
 // ------------------------------------------------ Personal year, month, day
 
@@ -757,16 +749,13 @@ QString textFor(const QString& number, int key) {
       {Essence, essenceDescription, essenceText},
       {Plane, personalAspectsDescription, planeText},
   };
-  if (number == QLatin1String(PinnacleThird))
-    return key == 3 ? pinnacleThirdRowThree() : QString();
+  if (number == QLatin1String(PinnacleThird)) return key == 3 ? pinnacleThirdRowThree() : QString();
   for (const Entry& entry : entries) {
     if (number != QLatin1String(entry.number)) continue;
-    if (key == GeneralDescription)
-      return entry.description ? entry.description() : QString();
+    if (key == GeneralDescription) return entry.description ? entry.description() : QString();
     return entry.text(key);
   }
   return QString();
 }
-
 
 }  // namespace NumberTextsTwo

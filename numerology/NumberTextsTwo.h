@@ -48,7 +48,7 @@ QString essenceText(int key);
 // ---- Planes of expression / personal aspects ----
 // The four plane blocks in the order the section prints them.
 enum PlaneBlock { PhysicalPlane = 1, MentalPlane, EmotionalPlane, IntuitivePlane };
-QString personalAspectsListLine();              // "Your Personal Aspects: "
+QString personalAspectsListLine();  // "Your Personal Aspects: "
 QString personalAspectsDescription();
 QString planeHeading(int block);
 QString planeText(int block);

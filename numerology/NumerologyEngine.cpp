@@ -69,10 +69,10 @@ constexpr std::array<char, 26> PlaneOf{
 // The reading's names made ready once: trimmed, joined, and a census of
 // the capital letters of the full name taken in one pass.
 struct Names {
-  QString first, middle, last;  // trimmed
-  QString full;                 // first + middle + last
-  std::array<int, 26> count{};     // occurrences of each capital letter
-  std::array<int, 26> firstAt{};   // position of its first occurrence
+  QString first, middle, last;    // trimmed
+  QString full;                   // first + middle + last
+  std::array<int, 26> count{};    // occurrences of each capital letter
+  std::array<int, 26> firstAt{};  // position of its first occurrence
 
   explicit Names(const NumerologyReading& r)
       : first(Trim(r.firstName)), middle(Trim(r.middleName)), last(Trim(r.lastName)) {
@@ -293,8 +293,7 @@ PersonalAspectsResult personalAspectsOf(const Names& n) {
 
 ChallengesResult challengesOf(const NumerologyReading& r) {
   static const std::array<QString, 4> ordinals{QStringLiteral("First"), QStringLiteral("Second"),
-                                               QStringLiteral("Third"),
-                                               QStringLiteral("Fourth")};
+                                               QStringLiteral("Third"), QStringLiteral("Fourth")};
   ChallengesResult res;
   res.dayValue = FirstPlusLast(DigitTotal(r.day));
   res.monthValue = monthDigitByName(r.month);
@@ -330,12 +329,12 @@ PinnaclesResult pinnaclesOf(const NumerologyReading& r) {
     p[k].fromAge = k == 0 ? 0 : 28 + 9 * k - s;
     p[k].toAge = k == 3 ? -1 : 36 + 9 * k - s;
   }
-  p[0].heading = QStringLiteral("First Pinnacle from age 0-") + num(p[0].toAge) +
-                 QStringLiteral(" years is ");
+  p[0].heading =
+      QStringLiteral("First Pinnacle from age 0-") + num(p[0].toAge) + QStringLiteral(" years is ");
   p[1].heading = QStringLiteral("Second Pinnacle from age ") + num(p[1].fromAge) +
                  QLatin1Char('-') + num(p[1].toAge) + QStringLiteral(" is ");
-  p[2].heading = QStringLiteral("Third Pinnacle from age ") + num(p[2].fromAge) +
-                 QLatin1Char('-') + num(p[2].toAge) +
+  p[2].heading = QStringLiteral("Third Pinnacle from age ") + num(p[2].fromAge) + QLatin1Char('-') +
+                 num(p[2].toAge) +
                  (p[2].value == 4 ? QStringLiteral(" is  ") : QStringLiteral(" is "));
   p[3].heading = QStringLiteral("Fourth Pinnacle from age ") + num(p[3].fromAge) +
                  QStringLiteral(" & beyond is ");
@@ -363,11 +362,12 @@ LifePathPeriodsResult lifePathPeriodsOf(const NumerologyReading& r, const QDate&
   p[0] = {res.monthValue, 0, e1, {}};
   p[1] = {res.dayValue, e1 + 1, e2, {}};
   p[2] = {res.yearValue, e2 + 1, -1, {}};
-  p[0].heading = QStringLiteral("Life Path Period 1 from age 0 - ") + num(e1) + QStringLiteral(" is ");
+  p[0].heading =
+      QStringLiteral("Life Path Period 1 from age 0 - ") + num(e1) + QStringLiteral(" is ");
   p[1].heading = QStringLiteral("Life Path Period 2 from age ") + num(e1 + 1) +
                  QStringLiteral(" - ") + num(e2) + QStringLiteral(" is ");
-  p[2].heading = QStringLiteral("Life Path Period 3 from age ") + num(e2 + 1) +
-                 QStringLiteral(" on is ");
+  p[2].heading =
+      QStringLiteral("Life Path Period 3 from age ") + num(e2 + 1) + QStringLiteral(" on is ");
   return res;
 }
 

@@ -47,8 +47,8 @@ struct LifePathResult {
 LifePathResult lifePath(const NumerologyReading& r, const QDate& today);
 
 struct BirthdayResult {
-  QString label;  // lblBirthDay: the day text trimmed
-  int number = 0; // BirthDayNum: the trimmed day text as a number, 1..31
+  QString label;   // lblBirthDay: the day text trimmed
+  int number = 0;  // BirthDayNum: the trimmed day text as a number, 1..31
 };
 BirthdayResult birthday(const NumerologyReading& r, const QDate& today);
 
@@ -95,7 +95,7 @@ struct KarmicLessonsResult {
 KarmicLessonsResult karmicLessons(const NumerologyReading& r, const QDate& today);
 
 struct SubconsciousSelfResult {
-  int number = 0;       // how many of the values 1..9 occur in the name
+  int number = 0;                             // how many of the values 1..9 occur in the name
   bool valid() const { return number >= 3; }  // 0..2 have no reading
 };
 SubconsciousSelfResult subconsciousSelf(const NumerologyReading& r, const QDate& today);
@@ -152,9 +152,9 @@ struct ChallengesResult {
 ChallengesResult challenges(const NumerologyReading& r, const QDate& today);
 
 struct Pinnacle {
-  int value = 0;      // 1..9, 11 or 22
+  int value = 0;  // 1..9, 11 or 22
   int fromAge = 0;
-  int toAge = -1;     // last age of the span; -1 for "& beyond"
+  int toAge = -1;  // last age of the span; -1 for "& beyond"
   // The heading text, ending in a blank; the value follows it directly:
   // "Second Pinnacle from age 35-43 is ".
   QString heading;
@@ -166,9 +166,9 @@ struct PinnaclesResult {
 PinnaclesResult pinnacles(const NumerologyReading& r, const QDate& today);
 
 struct LifePathPeriod {
-  int number = 0;   // period 1 the month value, 2 the day value, 3 the year value
+  int number = 0;  // period 1 the month value, 2 the day value, 3 the year value
   int fromAge = 0;
-  int toAge = -1;   // last age of the period; -1 for "on"
+  int toAge = -1;  // last age of the period; -1 for "on"
   // The heading text, ending in a blank; the number follows it directly:
   // "Life Path Period 2 from age 27 - 53 is ".
   QString heading;

@@ -46,10 +46,12 @@ std::optional<InputRefusal> firstRefusal(const NumerologyReading& r) {
     return InputRefusal{QStringLiteral("Please Enter Your Last Name In Letters A Saved Reading Can "
                                        "Keep, Such As A To Z"),
                         F::LastName};
-  if (r.day.isEmpty()) return InputRefusal{QStringLiteral("Please Specify Your Birth Date"), F::Day};
+  if (r.day.isEmpty())
+    return InputRefusal{QStringLiteral("Please Specify Your Birth Date"), F::Day};
   if (r.month.isEmpty())
     return InputRefusal{QStringLiteral("Please Specify Your Birth Month"), F::Month};
-  if (r.year.isEmpty()) return InputRefusal{QStringLiteral("Please Specify Your Birth Year"), F::Year};
+  if (r.year.isEmpty())
+    return InputRefusal{QStringLiteral("Please Specify Your Birth Year"), F::Year};
   return std::nullopt;
 }
 

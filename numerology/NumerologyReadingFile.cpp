@@ -27,8 +27,7 @@ std::optional<NumerologyReading> fromLines(const QStringList& lines) {
   r.month = lines.value(3);
   r.day = lines.value(4);
   r.year = lines.value(5);
-  if (!shell::monthNames().contains(r.month) ||
-      !shell::dayEntries().contains(r.day) ||
+  if (!shell::monthNames().contains(r.month) || !shell::dayEntries().contains(r.day) ||
       !shell::yearEntries().contains(r.year))
     return std::nullopt;
   return r;

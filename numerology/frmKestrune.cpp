@@ -1,10 +1,10 @@
 #include "numerology/frmKestrune.h"
 
 #include <QFontMetrics>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "numerology/KestruneLook.h"
 #include "numerology/KestruneReportWindow.h"
@@ -15,9 +15,9 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/Look.h"
+#include "shell/MainFace.h"
 #include "shell/Menus.h"
 #include "shell/modHelp.h"
-#include "shell/MainFace.h"
 
 using numerology::NumberEntry;
 using numerology::NumberId;
@@ -96,12 +96,13 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   Label2->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   setTwGeometry(Label2, 0, 60, 9000, 420);
 
-  fraButtons = named(new QGroupBox(numerology::siteName() + QStringLiteral("'s Free Kestrune Software"),
-                                   client),
-                     QStringLiteral("fraButtons"));
+  fraButtons = named(
+      new QGroupBox(numerology::siteName() + QStringLiteral("'s Free Kestrune Software"), client),
+      QStringLiteral("fraButtons"));
   setTwGeometry(fraButtons, 120, 540, 8760, 4980);
 
-  Label8 = shell::linkLabel(numerology::forumLine(), QStringLiteral("Label8"), 8.25, false, fraButtons);
+  Label8 =
+      shell::linkLabel(numerology::forumLine(), QStringLiteral("Label8"), 8.25, false, fraButtons);
   Label8->setFont(shell::verdana(7.5, false, true));
   setTwGeometry(Label8, 4080, 120, 4560, 570);
   connect(Label8, &platform::VbLabel::Click, this, &frmKestrune::Label8_Click);
@@ -204,10 +205,13 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   connect(lblFullBrand, &platform::VbLabel::Click, this, &frmKestrune::lblFullBrand_Click);
   connect(lblCobrand, &platform::VbLabel::Click, this, &frmKestrune::lblCobrand_Click);
 
-  cmdBack = named(new platform::VbButton(QStringLiteral("&Back"), client), QStringLiteral("cmdBack"));
-  cmdDonate = named(new platform::VbButton(QStringLiteral("&Donate"), client), QStringLiteral("cmdDonate"));
+  cmdBack =
+      named(new platform::VbButton(QStringLiteral("&Back"), client), QStringLiteral("cmdBack"));
+  cmdDonate =
+      named(new platform::VbButton(QStringLiteral("&Donate"), client), QStringLiteral("cmdDonate"));
   cmdDonate->setFont(shell::verdana(8.25, true));
-  cmdExit[1] = named(new platform::VbButton(QStringLiteral("E&xit"), client), QStringLiteral("cmdExit(1)"));
+  cmdExit[1] =
+      named(new platform::VbButton(QStringLiteral("E&xit"), client), QStringLiteral("cmdExit(1)"));
   setTwGeometry(cmdBack, 5580, 5910, 1035, 420);
   setTwGeometry(cmdDonate, 6720, 5910, 1035, 420);
   setTwGeometry(cmdExit[1], 7845, 5910, 1035, 420);
@@ -226,8 +230,10 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   using shell::MenuRow;
   shell::MenuTable menus = {
       {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
-      {MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { mnuBack_Click(); }},
-      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack,
+       [this] { mnuBack_Click(); }},
+      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
   shell::addLinkMenus(menus, numerology::fileWindowLinks(), linkMenus);

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <map>
 
-#include "numerology/KestruneReportWindow.h"
 #include "numerology/KestruneLook.h"
+#include "numerology/KestruneReportWindow.h"
 #include "numerology/NumerologyReadingFile.h"
 #include "numerology/NumerologyState.h"
 #include "numerology/frmKestrune.h"
@@ -15,12 +15,12 @@
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/Look.h"
-#include "shell/Menus.h"
-#include "shell/modHelp.h"
-#include "shell/MainFace.h"
-#include "shell/ReadingDialogs.h"
 #include "shell/Calendar.h"
+#include "shell/Look.h"
+#include "shell/MainFace.h"
+#include "shell/Menus.h"
+#include "shell/ReadingDialogs.h"
+#include "shell/modHelp.h"
 
 using platform::named;
 using platform::setTwGeometry;
@@ -51,7 +51,8 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   shell::fillColour(client, palette().color(QPalette::Window));
   setCentralWidget(client);
 
-  Label61 = shell::linkLabel(numerology::forumLine(), QStringLiteral("Label61"), 8.25, false, client);
+  Label61 =
+      shell::linkLabel(numerology::forumLine(), QStringLiteral("Label61"), 8.25, false, client);
   setTwGeometry(Label61, 120, 60, 5760, 435);
   connect(Label61, &platform::VbLabel::Click, this, &frmKestruneSoftwareMain::Label61_Click);
 
@@ -75,12 +76,12 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   lblFirstName = caption(QStringLiteral("* First Name"), QStringLiteral("lblFirstName"), fraName);
   lblMiddleName = caption(QStringLiteral("Middle Name"), QStringLiteral("lblMiddleName"), fraName);
   lblLastName = caption(QStringLiteral("* Last Name"), QStringLiteral("lblLastName"), fraName);
-  txtFirstName = named(new QLineEdit(fraName), QStringLiteral("txtFirstName"),
-                       QStringLiteral("First Name"));
-  txtMiddleName = named(new QLineEdit(fraName), QStringLiteral("txtMiddleName"),
-                        QStringLiteral("Middle Name"));
-  txtLastName = named(new QLineEdit(fraName), QStringLiteral("txtLastName"),
-                      QStringLiteral("Last Name"));
+  txtFirstName =
+      named(new QLineEdit(fraName), QStringLiteral("txtFirstName"), QStringLiteral("First Name"));
+  txtMiddleName =
+      named(new QLineEdit(fraName), QStringLiteral("txtMiddleName"), QStringLiteral("Middle Name"));
+  txtLastName =
+      named(new QLineEdit(fraName), QStringLiteral("txtLastName"), QStringLiteral("Last Name"));
   {
     double x = 120;
     QLabel* labels[] = {lblFirstName, lblMiddleName, lblLastName};
@@ -96,8 +97,8 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   platform::onKeyPress(txtMiddleName, [this](int& k) { txtMiddleName_KeyPress(k); });
   platform::onKeyPress(txtLastName, [this](int& k) { txtLastName_KeyPress(k); });
 
-  fraBirthDay = named(new QGroupBox(QStringLiteral("* Birth Day"), client),
-                      QStringLiteral("fraBirthDay"));
+  fraBirthDay =
+      named(new QGroupBox(QStringLiteral("* Birth Day"), client), QStringLiteral("fraBirthDay"));
   setTwGeometry(fraBirthDay, 120, 2970, 5760, 1035);
   lblMonth = caption(QStringLiteral("Month"), QStringLiteral("lblMonth"), fraBirthDay);
   lblDate = caption(QStringLiteral("Date"), QStringLiteral("lblDate"), fraBirthDay);
@@ -121,9 +122,11 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
     }
   }
 
-  cmdExit = named(new platform::VbButton(QStringLiteral("E&xit"), client), QStringLiteral("cmdExit"));
+  cmdExit =
+      named(new platform::VbButton(QStringLiteral("E&xit"), client), QStringLiteral("cmdExit"));
   setTwGeometry(cmdExit, 3060, 4110, 1335, 375);
-  cmdNext = named(new platform::VbButton(QStringLiteral("&Next"), client), QStringLiteral("cmdNext"));
+  cmdNext =
+      named(new platform::VbButton(QStringLiteral("&Next"), client), QStringLiteral("cmdNext"));
   setTwGeometry(cmdNext, 4545, 4110, 1335, 375);
   cmdNext->setDefault(true);
   connect(cmdExit, &platform::VbButton::Click, this, &frmKestruneSoftwareMain::cmdExit_Click);
@@ -133,18 +136,22 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   fraFullBrand = brand.fraFullBrand;
   lblFullBrand = brand.lblFullBrand;
   lblCobrand = brand.lblCobrand;
-  connect(lblFullBrand, &platform::VbLabel::Click, this, &frmKestruneSoftwareMain::lblFullBrand_Click);
+  connect(lblFullBrand, &platform::VbLabel::Click, this,
+          &frmKestruneSoftwareMain::lblFullBrand_Click);
   connect(lblCobrand, &platform::VbLabel::Click, this, &frmKestruneSoftwareMain::lblCobrand_Click);
 
   // Tab order: the three names, the three lists, Next, Exit; then the rest.
-  platform::tabOrder({txtFirstName, txtMiddleName, txtLastName, cboMonth, cboDate, cboYear, cmdNext, cmdExit, cmdOpen, Label61, lblFullBrand});
+  platform::tabOrder({txtFirstName, txtMiddleName, txtLastName, cboMonth, cboDate, cboYear, cmdNext,
+                      cmdExit, cmdOpen, Label61, lblFullBrand});
 
   // Menus.
   using shell::MenuRow;
   shell::MenuTable menus = {
       {MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("nuFile"), &nuFile},
-      {MenuRow::Item, QStringLiteral("&Next"), QStringLiteral("mnuNext"), &mnuNext, [this] { mnuNext_Click(); }},
-      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {MenuRow::Item, QStringLiteral("&Next"), QStringLiteral("mnuNext"), &mnuNext,
+       [this] { mnuNext_Click(); }},
+      {MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames names = numerology::fileWindowLinks();
@@ -169,7 +176,9 @@ void frmKestruneSoftwareMain::Form_Load() {
   cboYear->setCurrentIndex(79);
 }
 
-void frmKestruneSoftwareMain::Form_Unload(bool&) { shell::mainface::setWelcomeVisibleWhilePresent(true); }
+void frmKestruneSoftwareMain::Form_Unload(bool&) {
+  shell::mainface::setWelcomeVisibleWhilePresent(true);
+}
 
 bool frmKestruneSoftwareMain::ValidateInput() { return accepts(readingOnPage()); }
 
@@ -182,9 +191,12 @@ bool frmKestruneSoftwareMain::accepts(const numerology::NumerologyReading& r) {
   // The page may have gone while the message was up.
   if (!stillLoaded()) return false;
   using F = numerology::ReadingField;
-  const std::map<F, QWidget*> controls = {
-      {F::FirstName, txtFirstName}, {F::MiddleName, txtMiddleName}, {F::LastName, txtLastName},
-      {F::Month, cboMonth},         {F::Day, cboDate},              {F::Year, cboYear}};
+  const std::map<F, QWidget*> controls = {{F::FirstName, txtFirstName},
+                                          {F::MiddleName, txtMiddleName},
+                                          {F::LastName, txtLastName},
+                                          {F::Month, cboMonth},
+                                          {F::Day, cboDate},
+                                          {F::Year, cboYear}};
   controls.at(refusal->field)->setFocus();
   return false;
 }

@@ -30,8 +30,8 @@ void VbLabel::setLinkPointer(bool on) {
 }
 
 void VbLabel::keyPressEvent(QKeyEvent* e) {
-  const bool activate = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return ||
-                        e->key() == Qt::Key_Enter;
+  const bool activate =
+      e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (activate && (focusPolicy() & Qt::TabFocus) && e->modifiers() == Qt::NoModifier) {
     e->accept();
     emit Click();
@@ -56,7 +56,8 @@ void VbLabel::mousePressEvent(QMouseEvent* e) {
 }
 
 void VbLabel::mouseReleaseEvent(QMouseEvent* e) {
-  const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool click =
+      pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   pressed_ = false;
   e->accept();
   if (click) emit Click();
@@ -104,6 +105,7 @@ class FocusFilter : public QObject {
     }
     return false;
   }
+
  private:
   std::function<void()> in_, out_;
 };
@@ -120,6 +122,7 @@ class MouseFilter : public QObject {
     }
     return false;
   }
+
  private:
   QEvent::Type type_;
   std::function<void()> h_;

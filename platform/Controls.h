@@ -1,9 +1,9 @@
 #pragma once
 #include <QCheckBox>
 #include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QList>
 #include <QString>
 #include <functional>
 
@@ -27,12 +27,14 @@ class VbLabel : public QLabel {
  signals:
   void Click();
   void MouseMove();
+
  protected:
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+
  private:
   bool pressed_ = false;
 };
@@ -45,8 +47,10 @@ class VbButton : public QPushButton {
   bool value() const { return value_; }
  signals:
   void Click();
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+
  private:
   bool value_ = false;
 };

@@ -54,6 +54,7 @@ class CloseFilter : public QObject {
     }
     return false;
   }
+
  private:
   Form* form_;
 };
@@ -118,8 +119,7 @@ void Form::ShowModal() {
     loop.exec();
   }
   // The window may be gone by now: only the opener is looked at.
-  if (opener && opener->isVisible() && opener->isEnabled())
-    opener->setFocus(Qt::OtherFocusReason);
+  if (opener && opener->isVisible() && opener->isEnabled()) opener->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::Hide() {
@@ -189,8 +189,8 @@ void Forms::add(std::type_index type, Form* f) {
 
 Form* Forms::lookup(std::type_index type) {
   for (const Entry& e : registry())
-    if (e.type == type && e.widget && (e.form->state_ == Form::State::Loaded ||
-                                       e.form->state_ == Form::State::Loading))
+    if (e.type == type && e.widget &&
+        (e.form->state_ == Form::State::Loaded || e.form->state_ == Form::State::Loading))
       return e.form;
   return nullptr;
 }
@@ -207,8 +207,7 @@ void Forms::load(Form* f) {
       f->sub_->setWindowTitle(w->windowTitle());
       f->sub_->setWindowIcon(w->windowIcon());
       f->sub_->setObjectName(w->objectName() + QStringLiteral("_frame"));
-      QObject::connect(w, &QWidget::windowTitleChanged, f->sub_.data(),
-                       &QWidget::setWindowTitle);
+      QObject::connect(w, &QWidget::windowTitleChanged, f->sub_.data(), &QWidget::setWindowTitle);
     }
   }
   f->closeFilter_ = new CloseFilter(f, w);
@@ -320,8 +319,8 @@ void Forms::unloadAll() {
 std::vector<Form*> Forms::loadedForms() {
   std::vector<Form*> out;
   for (const Entry& e : registry())
-    if (e.widget && (e.form->state_ == Form::State::Loaded ||
-                     e.form->state_ == Form::State::Loading))
+    if (e.widget &&
+        (e.form->state_ == Form::State::Loaded || e.form->state_ == Form::State::Loading))
       out.push_back(e.form);
   return out;
 }
@@ -341,8 +340,10 @@ void Forms::destroyAll() {
     if (!e.widget) continue;
     e.form->state_ = Form::State::Unloaded;
     QWidget* outer = e.form->frame();
-    if (outer != e.widget.data()) delete outer;  // deletes the child too
-    else delete e.widget.data();
+    if (outer != e.widget.data())
+      delete outer;  // deletes the child too
+    else
+      delete e.widget.data();
   }
 }
 

@@ -99,7 +99,8 @@ class ScrollKeys : public QObject {
     auto* control = qobject_cast<QWidget*>(watched);
     if (!control) return false;
     if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
-        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && control->window() != control) {
+        !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        control->window() != control) {
       // Tab goes on in the window around the scrolled area, not round the
       // control's own child window, whose only stop it is.
       QKeyEvent onward(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
@@ -125,15 +126,32 @@ class ScrollKeys : public QObject {
     };
     const int height = area->viewport()->height();
     switch (k->key()) {
-      case Qt::Key_Up: line(v, -1); break;
-      case Qt::Key_Down: line(v, 1); break;
-      case Qt::Key_Left: line(h, -1); break;
-      case Qt::Key_Right: line(h, 1); break;
-      case Qt::Key_PageUp: page(v, -1, height); break;
-      case Qt::Key_PageDown: page(v, 1, height); break;
-      case Qt::Key_Home: v->setValue(v->minimum()); break;
-      case Qt::Key_End: v->setValue(v->maximum()); break;
-      default: return false;
+      case Qt::Key_Up:
+        line(v, -1);
+        break;
+      case Qt::Key_Down:
+        line(v, 1);
+        break;
+      case Qt::Key_Left:
+        line(h, -1);
+        break;
+      case Qt::Key_Right:
+        line(h, 1);
+        break;
+      case Qt::Key_PageUp:
+        page(v, -1, height);
+        break;
+      case Qt::Key_PageDown:
+        page(v, 1, height);
+        break;
+      case Qt::Key_Home:
+        v->setValue(v->minimum());
+        break;
+      case Qt::Key_End:
+        v->setValue(v->maximum());
+        break;
+      default:
+        return false;
     }
     control->update();  // a focus frame drawn round the part in sight follows it
     return true;
@@ -186,8 +204,10 @@ class MnemonicRule : public QObject {
     if (button) {
       button->animateClick();
     } else if (item) {
-      if (item->menu()) bar->setActiveAction(item);
-      else item->trigger();
+      if (item->menu())
+        bar->setActiveAction(item);
+      else
+        item->trigger();
     } else if (label) {
       label->buddy()->setFocus(Qt::ShortcutFocusReason);
     }

@@ -218,7 +218,9 @@ bool PicturesAhead::takeOver(int i) {
   return true;
 }
 
-QPixmap PicturesAhead::picture(int i) { return takeOver(i) ? handedOut_[std::size_t(i)] : QPixmap(); }
+QPixmap PicturesAhead::picture(int i) {
+  return takeOver(i) ? handedOut_[std::size_t(i)] : QPixmap();
+}
 
 QPixmap PicturesAhead::halfTurned(int i) {
   return takeOver(i) ? handedOutTurned_[std::size_t(i)] : QPixmap();

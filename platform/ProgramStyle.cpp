@@ -17,9 +17,9 @@ QByteArray lookOf(const QStyleOptionSlider& o, qreal dpr) {
   QByteArray key;
   QDataStream s(&key, QIODevice::WriteOnly);
   s << o.rect.size() << int(o.state) << int(o.direction) << int(o.subControls)
-    << int(o.activeSubControls) << int(o.orientation) << o.minimum << o.maximum
-    << o.sliderPosition << o.sliderValue << o.singleStep << o.pageStep << o.upsideDown
-    << int(o.tickPosition) << o.tickInterval << o.palette.cacheKey() << dpr;
+    << int(o.activeSubControls) << int(o.orientation) << o.minimum << o.maximum << o.sliderPosition
+    << o.sliderValue << o.singleStep << o.pageStep << o.upsideDown << int(o.tickPosition)
+    << o.tickInterval << o.palette.cacheKey() << dpr;
   return key;
 }
 

@@ -2,10 +2,10 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
-#include <QScrollBar>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,8 +55,10 @@ void guardLongRuns(QTextDocument* doc, int from, int to) {
     if (marked == longRun) continue;
     QTextBlockFormat f = b.blockFormat();
     f.setNonBreakableLines(longRun);
-    if (longRun) f.setProperty(kKeptOnOneLine, true);
-    else f.clearProperty(kKeptOnOneLine);
+    if (longRun)
+      f.setProperty(kKeptOnOneLine, true);
+    else
+      f.clearProperty(kKeptOnOneLine);
     QTextCursor(b).setBlockFormat(f);
   }
 }
@@ -124,11 +126,15 @@ int RichTextBox::toVbPos(int docPos) const {
   return docPos + b.blockNumber();  // one extra character per earlier line break
 }
 
-QTextCursor RichTextBox::insertionCursor() const { return writeDepth_ > 0 ? writeCursor_ : textCursor(); }
+QTextCursor RichTextBox::insertionCursor() const {
+  return writeDepth_ > 0 ? writeCursor_ : textCursor();
+}
 
 void RichTextBox::placeCursor(const QTextCursor& c) {
-  if (writeDepth_ > 0) writeCursor_ = c;
-  else setTextCursor(c);
+  if (writeDepth_ > 0)
+    writeCursor_ = c;
+  else
+    setTextCursor(c);
 }
 
 void RichTextBox::beginWrite() {
@@ -188,7 +194,8 @@ void RichTextBox::setSelStart(int pos) {
   if (at.fontUnderline()) insertFormat_.setFontUnderline(true);
   if (at.hasProperty(QTextFormat::ForegroundBrush)) insertFormat_.setForeground(at.foreground());
   alignment_ = (c.blockFormat().alignment() & Qt::AlignHCenter) ? 2
-               : (c.blockFormat().alignment() & Qt::AlignRight) ? 1 : 0;
+               : (c.blockFormat().alignment() & Qt::AlignRight) ? 1
+                                                                : 0;
 }
 
 int RichTextBox::SelLength() const {
@@ -214,8 +221,10 @@ void RichTextBox::setSelText(const QString& text) {
   if (c.hasSelection()) c.removeSelectedText();
   QTextCharFormat f = insertFormat_;
   f.setFont(document()->defaultFont(), QTextCharFormat::FontPropertiesSpecifiedOnly);
-  if (insertFormat_.fontWeight() >= QFont::Bold) f.setFontWeight(QFont::Bold);
-  else f.setFontWeight(QFont::Normal);
+  if (insertFormat_.fontWeight() >= QFont::Bold)
+    f.setFontWeight(QFont::Bold);
+  else
+    f.setFontWeight(QFont::Normal);
   f.setFontUnderline(insertFormat_.fontUnderline());
   const int from = c.position();
   c.insertText(vb::fromCrLf(text), f);
@@ -303,8 +312,7 @@ namespace {
 const QRegularExpression& urlPattern() {
   static const QRegularExpression re(
       QStringLiteral(R"((?<![\w@./-])(?:https?://|www\.)[^\s<>"]+)"),
-      QRegularExpression::CaseInsensitiveOption |
-          QRegularExpression::UseUnicodePropertiesOption);
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
   return re;
 }
 
@@ -383,8 +391,10 @@ void RichTextBox::noteChange(int position, int removed, int added) {
     return;
   }
   // Keep the stale range in step with the edit, then take the edit in.
-  if (staleTo_ >= position + removed) staleTo_ += added - removed;
-  else if (staleTo_ > position) staleTo_ = position;
+  if (staleTo_ >= position + removed)
+    staleTo_ += added - removed;
+  else if (staleTo_ > position)
+    staleTo_ = position;
   staleFrom_ = qMin(staleFrom_, position);
   staleTo_ = qMax(staleTo_, end);
 }

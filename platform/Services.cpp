@@ -82,8 +82,10 @@ class InputHold : public QObject {
     // Posted again in the order they came; they are delivered once the
     // program is back in its event loop (a later pump holds them again).
     for (auto& [receiver, event] : held_) {
-      if (receiver) QCoreApplication::postEvent(receiver, event);
-      else delete event;
+      if (receiver)
+        QCoreApplication::postEvent(receiver, event);
+      else
+        delete event;
     }
   }
 
@@ -237,8 +239,6 @@ bool pictureFoldersPresent(const QString& folder) {
          QFileInfo(dir.filePath(QStringLiteral("pic"))).isDir();
 }
 
-QString exeName() {
-  return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-}
+QString exeName() { return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName(); }
 
 }  // namespace platform

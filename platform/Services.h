@@ -29,7 +29,7 @@ struct FileDialogRequest {
   int filterIndex = 1;  // 1-based; an index past the list selects the first
   QString defaultExt;   // without the dot; added to a name typed without one
   QString title;
-  QString fileName;     // initial name
+  QString fileName;  // initial name
   bool overwritePrompt = true;
 };
 
@@ -139,6 +139,7 @@ class Lcg24 {
   double next();
   // Mix a seed into the state, as a reseed from the clock does.
   void reseed(quint32 seed);
+
  private:
   quint32 state_;
 };

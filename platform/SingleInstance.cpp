@@ -7,10 +7,10 @@
 #include <memory>
 
 #if defined(Q_OS_UNIX)
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
 #endif
 
 namespace platform {

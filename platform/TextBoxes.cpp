@@ -271,9 +271,11 @@ void showMenu(QWidget* box, const QPoint& globalPos) {
       [le, pe] { le ? le->redo() : pe->redo(); });
   menu.addSeparator();
   add(withShortcut(QStringLiteral("Cu&t"), QKeySequence::Cut), QStringLiteral("textCut"),
-      selection && (!le || le->echoMode() == QLineEdit::Normal), [le, pe] { le ? le->cut() : pe->cut(); });
+      selection && (!le || le->echoMode() == QLineEdit::Normal),
+      [le, pe] { le ? le->cut() : pe->cut(); });
   add(withShortcut(QStringLiteral("&Copy"), QKeySequence::Copy), QStringLiteral("textCopy"),
-      selection && (!le || le->echoMode() == QLineEdit::Normal), [le, pe] { le ? le->copy() : pe->copy(); });
+      selection && (!le || le->echoMode() == QLineEdit::Normal),
+      [le, pe] { le ? le->copy() : pe->copy(); });
   add(withShortcut(QStringLiteral("&Paste"), QKeySequence::Paste), QStringLiteral("textPaste"),
       !clipboardText(QClipboard::Clipboard).isEmpty(),
       [box] { pasteInto(box, clipboardText(QClipboard::Clipboard)); });
@@ -287,8 +289,9 @@ void showMenu(QWidget* box, const QPoint& globalPos) {
     }
   });
   menu.addSeparator();
-  add(withShortcut(QStringLiteral("Select All"), QKeySequence::SelectAll), QStringLiteral("textSelectAll"),
-      !empty, [le, pe] { le ? le->selectAll() : pe->selectAll(); });
+  add(withShortcut(QStringLiteral("Select All"), QKeySequence::SelectAll),
+      QStringLiteral("textSelectAll"), !empty,
+      [le, pe] { le ? le->selectAll() : pe->selectAll(); });
   const NestedLoop nested(NestedLoop::Modal);
   menu.exec(globalPos);
 }
@@ -314,13 +317,18 @@ class TextBoxGuard : public QObject {
     QWidget* box = editableBox(o);
     if (!box || !box->isEnabled()) return false;
     switch (e->type()) {
-      case QEvent::KeyPress: return keyPress(box, o, static_cast<QKeyEvent*>(e));
-      case QEvent::ContextMenu: return contextMenu(box, static_cast<QContextMenuEvent*>(e));
-      case QEvent::Drop: return drop(box, o, static_cast<QDropEvent*>(e));
-      case QEvent::MouseButtonRelease: return middleButton(box, o, static_cast<QMouseEvent*>(e));
+      case QEvent::KeyPress:
+        return keyPress(box, o, static_cast<QKeyEvent*>(e));
+      case QEvent::ContextMenu:
+        return contextMenu(box, static_cast<QContextMenuEvent*>(e));
+      case QEvent::Drop:
+        return drop(box, o, static_cast<QDropEvent*>(e));
+      case QEvent::MouseButtonRelease:
+        return middleButton(box, o, static_cast<QMouseEvent*>(e));
       case QEvent::InputMethod:
         return inputMethod(box, o, static_cast<QInputMethodEvent*>(e));
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -375,7 +383,8 @@ class TextBoxGuard : public QObject {
 
   // The middle button pastes the selection, where the system has one.
   static bool middleButton(QWidget* box, QObject* o, QMouseEvent* e) {
-    if (e->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) return false;
+    if (e->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+      return false;
     const QPoint at = e->position().toPoint();
     if (auto* le = qobject_cast<QLineEdit*>(box)) {
       if (o != box) return false;
@@ -425,7 +434,8 @@ void onKeyPress(QWidget* box, std::function<void(int&)> handler) {
 }
 
 void guardTextBoxes(QApplication& app) {
-  if (app.findChild<TextBoxGuard*>(QStringLiteral("platform_textBoxGuard"), Qt::FindDirectChildrenOnly))
+  if (app.findChild<TextBoxGuard*>(QStringLiteral("platform_textBoxGuard"),
+                                   Qt::FindDirectChildrenOnly))
     return;
   app.installEventFilter(new TextBoxGuard(&app));
 }
@@ -446,8 +456,9 @@ QString withoutControls(const QString& text, bool multiLine) {
 }
 
 QString pasteTooLongMessage(int maxLength) {
-  return QStringLiteral("This box holds at most %1 characters. The part of the pasted text past that "
-                        "was left out.")
+  return QStringLiteral(
+             "This box holds at most %1 characters. The part of the pasted text past that "
+             "was left out.")
       .arg(QLocale(QLocale::English).toString(maxLength));
 }
 

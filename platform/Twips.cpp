@@ -16,10 +16,14 @@ const char* const kProp[4] = {"_twLeft", "_twTop", "_twWidth", "_twHeight"};
 int pixelOf(const QWidget* w, int which) {
   const QRect g = w->geometry();
   switch (which) {
-    case 0: return g.x();
-    case 1: return g.y();
-    case 2: return g.width();
-    default: return g.height();
+    case 0:
+      return g.x();
+    case 1:
+      return g.y();
+    case 2:
+      return g.width();
+    default:
+      return g.height();
   }
 }
 
@@ -35,10 +39,18 @@ void write(QWidget* w, int which, double tw) {
   const QRect g = w->geometry();
   const int px = toPx(tw);
   switch (which) {
-    case 0: w->move(px, g.y()); break;
-    case 1: w->move(g.x(), px); break;
-    case 2: w->resize(qMax(0, px), g.height()); break;
-    default: w->resize(g.width(), qMax(0, px)); break;
+    case 0:
+      w->move(px, g.y());
+      break;
+    case 1:
+      w->move(g.x(), px);
+      break;
+    case 2:
+      w->resize(qMax(0, px), g.height());
+      break;
+    default:
+      w->resize(g.width(), qMax(0, px));
+      break;
   }
 }
 

@@ -24,7 +24,8 @@ ValueBox::ValueBox(QWidget* parent, double minPt)
 double ValueBox::textRoom() const {
   QStyleOptionFrame opt;
   initStyleOption(&opt);
-  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this)
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &opt, this)
                              .marginsRemoved(textMargins());
   // Not promised by Qt: QLineEdit's own inner margins, which it does not publish (test_platform
   // checks that a text as wide as this room is the widest the line edit shows unscrolled).

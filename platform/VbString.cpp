@@ -60,7 +60,6 @@ double Round(double v, int decimals) {
 
 long long Int(double v) { return static_cast<long long>(std::floor(v)); }
 
-
 QString fromCrLf(const QString& s) {
   QString out = s;
   out.replace(QLatin1String("\r\n"), QLatin1String("\n"));

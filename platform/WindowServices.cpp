@@ -1,14 +1,14 @@
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
-#include <QScreen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <memory>
 
@@ -58,11 +58,20 @@ int realMsgBox(const QString& text, int style, const QString& title) {
   box.setWindowTitle(title.isEmpty() ? programTitle() : title);
   box.setText(shown);
   switch (style & 0x70) {
-    case vbCritical: box.setIcon(QMessageBox::Critical); break;
-    case vbQuestion: box.setIcon(QMessageBox::Question); break;
-    case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-    case vbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case vbCritical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case vbQuestion:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case vbExclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case vbInformation:
+      box.setIcon(QMessageBox::Information);
+      break;
+    default:
+      break;
   }
   if ((style & 0x7) == vbYesNo) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -94,8 +94,10 @@ void standardColours(QWidget* window) {
 void fitLabels(QWidget* root) {
   for (QLabel* l : root->findChildren<QLabel*>()) {
     if (l->text().isEmpty() || l->width() <= 0) continue;
-    if (l->wordWrap()) fitWrappedText(l, 7.0);
-    else fitTextToWidth(l, 7.0);
+    if (l->wordWrap())
+      fitWrappedText(l, 7.0);
+    else
+      fitTextToWidth(l, 7.0);
   }
 }
 
@@ -119,7 +121,7 @@ platform::VbButton* faceButton(const QString& caption, const QString& name, quin
   b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: black;"
                                   " border: 2px outset %2; }"
                                   "QPushButton:default { border: 2px solid black; }"
-      "QPushButton:pressed { border-style: inset; }"
+                                  "QPushButton:pressed { border-style: inset; }"
                                   "QPushButton:disabled { color: #808080; }"
                                   "QPushButton:focus { border: 2px solid #404080; }")
                        .arg(face.name(), face.lighter(115).name()));
@@ -155,8 +157,9 @@ void drawFocusRing(QWidget* box, const QColor& colour) {
 }
 
 QString forumInvitation() {
-  return QStringLiteral("The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. "
-                        "Come and join us at %1.")
+  return QStringLiteral(
+             "The Most Popular Online Mystic Forum. Best Resource For Everything Mystic. "
+             "Come and join us at %1.")
       .arg(shell::siteHost());
 }
 

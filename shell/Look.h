@@ -91,9 +91,9 @@ QString forumInvitation();
 
 // How a child window's frame looks inside the main window.
 enum class FrameStyle {
-  None,          // no border, no title bar
-  FixedDialog,   // fixed border, title and close box only
-  FixedNoMax,    // fixed border, title, minimise and close box
+  None,         // no border, no title bar
+  FixedDialog,  // fixed border, title and close box only
+  FixedNoMax,   // fixed border, title, minimise and close box
 };
 // Gives the window's frame its style and fixes its size to the window's
 // present size, so the client area is the one the window was built with.

@@ -10,27 +10,31 @@
 namespace shell {
 
 QString fullBrandInvitation() {
-  return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                        "online. Get this software fully branded for your website. Click here for "
-                        "more details.");
+  return QStringLiteral(
+      "Home Business Opportunity. Start your own Internet business and make money "
+      "online. Get this software fully branded for your website. Click here for "
+      "more details.");
 }
 
 QString coBrandInvitation() {
-  return QStringLiteral("Co-brand this software for your site. Put your own name and address on "
-                        "it and hand it to your visitors. Click Here for more info on co-branding.");
+  return QStringLiteral(
+      "Co-brand this software for your site. Put your own name and address on "
+      "it and hand it to your visitors. Click Here for more info on co-branding.");
 }
 
 PromoFrame promoFrame(QWidget* parent, const PromoFrameLayout& layout) {
   PromoFrame f;
   f.fraFullBrand = platform::named(new QGroupBox(parent), QStringLiteral("fraFullBrand"));
   platform::setTwGeometry(f.fraFullBrand, layout.left, layout.top, layout.width, layout.height);
-  f.lblCobrand = linkLabel(layout.coBrandText, QStringLiteral("lblCobrand"), 8.25, true, f.fraFullBrand);
+  f.lblCobrand =
+      linkLabel(layout.coBrandText, QStringLiteral("lblCobrand"), 8.25, true, f.fraFullBrand);
   platform::setTwGeometry(f.lblCobrand, layout.labelLeft, layout.labelTop, layout.labelWidth,
                           layout.labelHeight);
-  f.lblFullBrand = linkLabel(fullBrandInvitation(), QStringLiteral("lblFullBrand"), 8.25, true,
-                             f.fraFullBrand);
-  platform::setTwGeometry(f.lblFullBrand, layout.labelLeft, layout.labelTop + layout.fullBrandTopOffset,
-                          layout.labelWidth, layout.labelHeight);
+  f.lblFullBrand =
+      linkLabel(fullBrandInvitation(), QStringLiteral("lblFullBrand"), 8.25, true, f.fraFullBrand);
+  platform::setTwGeometry(f.lblFullBrand, layout.labelLeft,
+                          layout.labelTop + layout.fullBrandTopOffset, layout.labelWidth,
+                          layout.labelHeight);
   if (layout.centred) {
     f.lblCobrand->setAlignment(Qt::AlignCenter);
     f.lblFullBrand->setAlignment(Qt::AlignCenter);

@@ -87,9 +87,10 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
 }
 
 void reportPrintFailure() {
-  platform::MsgBox(QStringLiteral("The report could not be printed: no printer is available, or the "
-                                  "printer failed. Nothing was printed."),
-                   platform::vbExclamation);
+  platform::MsgBox(
+      QStringLiteral("The report could not be printed: no printer is available, or the "
+                     "printer failed. Nothing was printed."),
+      platform::vbExclamation);
 }
 
 }  // namespace shell

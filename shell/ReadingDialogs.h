@@ -24,8 +24,8 @@ std::optional<QString> chooseReadingToSave(const QString& filter, const QString&
 
 // When a reading holds characters its file cannot keep, names them (as
 // EncodedLinesFile::namedCharacters does: an emoji as itself, an invisible
-// character by its code) and asks whether to save without them. True when there are none or the answer is
-// Yes.
+// character by its code) and asks whether to save without them. True when there are none or the
+// answer is Yes.
 bool confirmUnkeptCharacters(const QString& unkept);
 
 // Tells what became of a save to path that fell short: nothing was

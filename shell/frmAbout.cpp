@@ -60,7 +60,8 @@ frmAbout::frmAbout() : platform::Form(this) {
   Picture1->setPixmap(
       shell::programIcon().pixmap(QSize(toPx(480), toPx(480)), devicePixelRatioF()));
 
-  Label2 = whiteText(QStringLiteral("Auravane v1.15"), QStringLiteral("Label2"), verdana(9.75, true), this);
+  Label2 = whiteText(QStringLiteral("Auravane v1.15"), QStringLiteral("Label2"),
+                     verdana(9.75, true), this);
   setTwGeometry(Label2, 840, 240, 3015, 240);
 
   Label1 = whiteText(
@@ -82,15 +83,17 @@ frmAbout::frmAbout() : platform::Form(this) {
   setTwGeometry(lblHomePage, 3480, 2520, 4050, 195);
   growLeftToFit(lblHomePage);
 
-  Label3 = whiteText(QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                    "make money online. Get this software fully branded for your "
-                                    "website."),
-                     QStringLiteral("Label3"), verdana(8.25, true), this);
+  Label3 =
+      whiteText(QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                               "make money online. Get this software fully branded for your "
+                               "website."),
+                QStringLiteral("Label3"), verdana(8.25, true), this);
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTwGeometry(Label3, 240, 2880, 7305, 435);
 
-  lblCobrand = link(QStringLiteral("Click here for more details."), QStringLiteral("lblCobrand"), this);
+  lblCobrand =
+      link(QStringLiteral("Click here for more details."), QStringLiteral("lblCobrand"), this);
   setTwGeometry(lblCobrand, 5280, 3480, 2355, 195);
   growLeftToFit(lblCobrand);
 

@@ -8,8 +8,8 @@
 
 #include "platform/AccessibleRoles.h"
 #include "platform/App.h"
-#include "platform/Services.h"
 #include "platform/RichTextBox.h"
+#include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/VbString.h"
 #include "shell/Artwork.h"
@@ -54,8 +54,13 @@ QLineEdit* formBox(const QString& placeholder, const QString& name, QWidget* fra
 void keepPlaceholder(QWidget* box, const QString& placeholder, std::function<QString()> text,
                      std::function<void(const QString&)> setText) {
   platform::onFocus(
-      box, [=] { if (Trim(text()) == placeholder) setText(QString()); },
-      [=] { if (Trim(text()).isEmpty()) setText(placeholder); });
+      box,
+      [=] {
+        if (Trim(text()) == placeholder) setText(QString());
+      },
+      [=] {
+        if (Trim(text()).isEmpty()) setText(placeholder);
+      });
 }
 
 // An address box takes no spaces.
@@ -80,8 +85,8 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   shell::fillColour(this, Qt::white);
   setFixedSize(toPx(11115), toPx(4725));
 
-  picExitScreenIcon = named(new QLabel(this), QStringLiteral("picExitScreenIcon"),
-                            QStringLiteral("Auravane"));
+  picExitScreenIcon =
+      named(new QLabel(this), QStringLiteral("picExitScreenIcon"), QStringLiteral("Auravane"));
   setTwGeometry(picExitScreenIcon, 360, 120, 540, 540);
 
   lblExitScreenCaption = named(new QLabel(this), QStringLiteral("lblExitScreenCaption"));
@@ -106,14 +111,16 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   Check1->setPalette(checkPal);
   setTwGeometry(Check1, 30, 2040, 7185, 555);
 
-  cmdClose = named(new platform::VbButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdClose"));
+  cmdClose =
+      named(new platform::VbButton(QStringLiteral("E&xit"), this), QStringLiteral("cmdClose"));
   cmdClose->setFont(verdana(8.25));
   setTwGeometry(cmdClose, 6000, 2760, 1245, 375);
 
   Frame2 = navyFrame(QStringLiteral("Refer A Friend"), QStringLiteral("Frame2"), this);
   setTwGeometry(Frame2, 120, 3240, 7065, 1455);
   txtName = formBox(QStringLiteral("Your Name"), QStringLiteral("txtName"), Frame2, 85, 360);
-  txtEmail = formBox(QStringLiteral("Your Email Address"), QStringLiteral("txtEmail"), Frame2, 3600, 360);
+  txtEmail =
+      formBox(QStringLiteral("Your Email Address"), QStringLiteral("txtEmail"), Frame2, 3600, 360);
   txtFriendName =
       formBox(QStringLiteral("Friend's Name"), QStringLiteral("txtFriendName"), Frame2, 85, 720);
   txtFriendEmail = formBox(QStringLiteral("Friend's Email Address"),
@@ -145,9 +152,9 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   textColour(Label3, Qt::white);
   setTwGeometry(Label3, 120, 360, 3495, 3855);
-  lblGoToHome = named(new platform::VbLabel(QStringLiteral("Click Here To Visit Thrennic Softwares"),
-                                            Frame6),
-                      QStringLiteral("lblGoToHome"));
+  lblGoToHome =
+      named(new platform::VbLabel(QStringLiteral("Click Here To Visit Thrennic Softwares"), Frame6),
+            QStringLiteral("lblGoToHome"));
   lblGoToHome->setFont(verdana(9, true, true));
   textColour(lblGoToHome, platform::vbColor(0x00FFFF));
   lblGoToHome->setLinkPointer(true);
@@ -156,11 +163,13 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
 
   // Each one-line box's design text is its placeholder.
   for (QLineEdit* box : {txtName, txtEmail, txtFriendName, txtFriendEmail})
-    keepPlaceholder(box, box->text(), [box] { return box->text(); },
-                    [box](const QString& t) { box->setText(t); });
-  keepPlaceholder(txtMessage, QStringLiteral("Your Message"),
-                  [this] { return platform::plainText(txtMessage); },
-                  [this](const QString& t) { txtMessage->setPlainText(t); });
+    keepPlaceholder(
+        box, box->text(), [box] { return box->text(); },
+        [box](const QString& t) { box->setText(t); });
+  keepPlaceholder(
+      txtMessage, QStringLiteral("Your Message"),
+      [this] { return platform::plainText(txtMessage); },
+      [this](const QString& t) { txtMessage->setPlainText(t); });
   refuseSpaces(txtEmail);
   refuseSpaces(txtFriendEmail);
 
@@ -171,7 +180,8 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
 
   platform::tabOrder({cmdClose, Check1, txtName, cmdSubmit, txtEmail, txtFriendEmail, txtFriendName,
                       txtMessage, lblGoToHome});
-  for (QPushButton* b : {Check1, static_cast<QPushButton*>(cmdClose), static_cast<QPushButton*>(cmdSubmit)})
+  for (QPushButton* b :
+       {Check1, static_cast<QPushButton*>(cmdClose), static_cast<QPushButton*>(cmdSubmit)})
     b->setAutoDefault(true);  // Enter presses the button that has the focus
   cmdClose->setFocus();
 

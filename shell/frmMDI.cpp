@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -10,10 +11,9 @@
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -26,9 +26,9 @@
 #include "shell/Artwork.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
-#include "shell/ReportWriter.h"
 #include "shell/PromoFrame.h"
 #include "shell/ReadingDialogs.h"
+#include "shell/ReportWriter.h"
 #include "shell/ShellWindows.h"
 #include "shell/modHelp.h"
 
@@ -183,11 +183,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   Picture6->setFixedHeight(toPx(560));
   fillColour(Picture6, vbColor(0xFFC0C0));
   Picture6->setCursor(Qt::PointingHandCursor);
-  lblQuorvaleBanner = platform::named(
-      new platform::VbLabel(
-          shell::forumInvitation(),
-          Picture6),
-      QStringLiteral("lblQuorvaleBanner"));
+  lblQuorvaleBanner = platform::named(new platform::VbLabel(shell::forumInvitation(), Picture6),
+                                      QStringLiteral("lblQuorvaleBanner"));
   lblQuorvaleBanner->setFont(verdana(9.75, true, true));
   lblQuorvaleBanner->setAlignment(Qt::AlignCenter);
   lblQuorvaleBanner->setWordWrap(true);
@@ -326,11 +323,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   PicCoBrand = platform::named(new QWidget(central), QStringLiteral("PicCoBrand"));
   PicCoBrand->setFixedHeight(toPx(735));
   fillColour(PicCoBrand, vbColor(0xFFC0C0));
-  Label7 = platform::named(
-      new platform::VbLabel(
-          shell::fullBrandInvitation(),
-          PicCoBrand),
-      QStringLiteral("Label7"));
+  Label7 = platform::named(new platform::VbLabel(shell::fullBrandInvitation(), PicCoBrand),
+                           QStringLiteral("Label7"));
   Label7->setFont(verdana(8.25, true, true));
   Label7->setWordWrap(true);
   textColour(Label7, Qt::black);
@@ -353,7 +347,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   QPalette menuColours = bar->palette();
   const QPalette system = QApplication::palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-    for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+    for (auto role :
+         {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
       menuColours.setBrush(group, role, system.brush(group, role));
   bar->setPalette(menuColours);
   bar->setAutoFillBackground(true);
@@ -364,7 +359,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   links.makeMoney = QStringLiteral("mkmoney");
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::addLinkMenus(menus, links, linkMenus);
@@ -422,8 +418,8 @@ QWidget* frmMDI::querentStrip() {
   setTwGeometry(txtCountry, kCountryLeft, 60, kCountryWidth, 285);
   lblQ = stripLabel(QStringLiteral("Question"), QStringLiteral("lblQ"), picTop);
   setTwGeometry(lblQ, 90, 450, 855, 255);
-  txtQ = platform::named(new platform::WholeLinesBox(QStringLiteral("aa"), picTop), QStringLiteral("txtQ"),
-                         QStringLiteral("Question"));
+  txtQ = platform::named(new platform::WholeLinesBox(QStringLiteral("aa"), picTop),
+                         QStringLiteral("txtQ"), QStringLiteral("Question"));
   txtQ->setFont(verdana(8.25));
   txtQ->setReadOnly(true);
   txtQ->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

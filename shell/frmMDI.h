@@ -31,15 +31,15 @@ class frmMDI : public QMainWindow, public platform::Form {
   QWidget* querentStrip();
 
   // Strips and panels.
-  QWidget* Picture6;            // banner strip
+  QWidget* Picture6;  // banner strip
   platform::VbLabel* lblQuorvaleBanner;
-  QWidget* Picture1;            // mode strip
+  QWidget* Picture1;  // mode strip
   QFrame* picButtonContainer;
   // One button per mode (shell/Modes.h), and the icon in front of each
   // (Picture2, Picture3, ...).
   std::vector<platform::VbButton*> cmdSelectOption;
   std::vector<QLabel*> modeIcons;
-  QWidget* picTop;              // querent strip
+  QWidget* picTop;  // querent strip
   // The strip's controls: none until querentStrip() makes them.
   QLabel* lblName = nullptr;
   QLineEdit* txtName = nullptr;
@@ -51,15 +51,15 @@ class frmMDI : public QMainWindow, public platform::Form {
   QPlainTextEdit* txtQ = nullptr;
   platform::VbButton* cmdSave = nullptr;
   platform::VbButton* cmdPrint = nullptr;
-  QWidget* picMain;             // welcome panel
+  QWidget* picMain;  // welcome panel
   // The title, the welcome text and the heading, then one line per mode
   // (from kFirstModeCaption on), which chooses the mode.
   std::vector<platform::VbLabel*> lblCaption;
   static constexpr int kFirstModeCaption = 3;
-  QWidget* PicCoBrand;          // bottom strip
+  QWidget* PicCoBrand;  // bottom strip
   platform::VbButton* cmdMdiExit;
   platform::VbLabel* Label7;
-  QWidget* picRight;            // report panel
+  QWidget* picRight;  // report panel
   platform::RichTextBox* RTB;
   platform::RichTextBox* rtb1;  // hidden print composition box
 

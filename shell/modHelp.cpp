@@ -56,7 +56,9 @@ void modHelp::GoToDownloadPage() { openPage("download-web-page"); }
 
 namespace shell {
 
-QString formatReminderDate(const QDate& d) { return QLocale().toString(d, shortFormatFourDigitYear()); }
+QString formatReminderDate(const QDate& d) {
+  return QLocale().toString(d, shortFormatFourDigitYear());
+}
 
 QDate parseReminderDate(const QString& text) {
   const QLocale loc;
@@ -98,7 +100,8 @@ void modHelp::UpdateReminder() {
   const qint64 diff = platform::Today().daysTo(last);
   if (diff >= -14 && diff <= 14) return;
   const int answer = platform::MsgBox(
-      QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+      QStringLiteral(
+          "There maybe an update to this software available\rDo you want to check for an update?"),
       platform::vbYesNo | platform::vbInformation);
   storeToday();
   if (answer == platform::vbYes) modHelp::GoToDownloadPage();

@@ -16,12 +16,11 @@ QString encoded(const QString& typed) {
 
 QString tellAFriendAddress(const TellAFriendValues& v) {
   return siteBase() + QStringLiteral("/auravane/ssd.php?page=vrtc-refer-a-friend") +
-         QStringLiteral("&taf1=") + encoded(v.strTafName) +
-         QStringLiteral("&taf2=") + encoded(v.strTafEmail) +
-         QStringLiteral("&taf3=") + encoded(v.strTafMessage) +
-         QStringLiteral("&taf4=") + encoded(v.strTafFriendName) +
-         QStringLiteral("&taf5=") + encoded(v.strTafFriendEmail) +
-         QStringLiteral("&taf6=") + siteBase() + QStringLiteral("/auravane/");
+         QStringLiteral("&taf1=") + encoded(v.strTafName) + QStringLiteral("&taf2=") +
+         encoded(v.strTafEmail) + QStringLiteral("&taf3=") + encoded(v.strTafMessage) +
+         QStringLiteral("&taf4=") + encoded(v.strTafFriendName) + QStringLiteral("&taf5=") +
+         encoded(v.strTafFriendEmail) + QStringLiteral("&taf6=") + siteBase() +
+         QStringLiteral("/auravane/");
 }
 
 TellAFriendValues& tellAFriend() {

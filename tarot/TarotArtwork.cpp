@@ -17,7 +17,8 @@ void drawStars(QPainter& p, const QRectF& area, int count, const QColor& colour,
   QRandomGenerator gen(seed);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < count; ++i) {
-    const QPointF c(area.left() + gen.bounded(area.width()), area.top() + gen.bounded(area.height()));
+    const QPointF c(area.left() + gen.bounded(area.width()),
+                    area.top() + gen.bounded(area.height()));
     const double r = 0.4 + gen.bounded(1.2);
     QColor col = colour;
     col.setAlphaF(0.35 + gen.bounded(0.65));
@@ -32,8 +33,10 @@ QPainterPath starPath(const QPointF& c, double outer, double inner, int points) 
     const double r = (i % 2) ? inner : outer;
     const double a = qDegreesToRadians(-90.0 + i * 180.0 / points);
     const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;

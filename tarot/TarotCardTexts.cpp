@@ -72,7 +72,8 @@ const CardText kTexts[] = {
      "instead of rushing to extremes. Take the middle way and give things the time they need to "
      "settle. Your calm and measured approach will bring harmony and healing.",
      "Your life has lost its balance. You may be overdoing something, whether work, spending, food "
-     "or feeling, or swinging from one extreme to the other. Slow down and find where you have lost "
+     "or feeling, or swinging from one extreme to the other. Slow down and find where you have "
+     "lost "
      "your sense of proportion. Restore moderation before the excess costs you more."},
     // 6 The Fool
     {"A new adventure is calling you. Meet it with an open heart and a readiness to learn, even if "
@@ -87,7 +88,8 @@ const CardText kTexts[] = {
      "the reins and move forward with confidence. Success is within reach when you focus your "
      "will.",
      "You have lost your sense of direction, or you are trying to force a result through sheer "
-     "aggression. Opposing pulls inside you leave you stuck where you are. Stop and decide what you "
+     "aggression. Opposing pulls inside you leave you stuck where you are. Stop and decide what "
+     "you "
      "really want before you push on. Regain control of yourself first, then of the situation."},
     // 8 The Devil
     {"You may feel bound by an unhealthy habit, a relationship or a craving for possessions. Look "
@@ -105,7 +107,8 @@ const CardText kTexts[] = {
      "slide. Find a healthy middle ground between control and chaos."},
     // 10 The Empress
     {"Abundance, creativity and nurture surround you. This is a fertile time to bring ideas, "
-     "projects or even a family into being. Enjoy the comforts and beauty of life, and take time to "
+     "projects or even a family into being. Enjoy the comforts and beauty of life, and take time "
+     "to "
      "care for yourself and others. Let your creativity flow freely.",
      "You may be neglecting your own needs while you look after everyone else, or your creativity "
      "feels blocked. Leaning on others too much, or smothering those you love, can also be the "
@@ -139,9 +142,11 @@ const CardText kTexts[] = {
      "broken down somewhere. Look at what you really want and talk openly before the rift grows."},
     // 15 The Magician
     {"You have all the tools and talents you need to succeed. Now is the time to turn your ideas "
-     "into action with focus and confidence. Your skill and willpower can shape your circumstances. "
+     "into action with focus and confidence. Your skill and willpower can shape your "
+     "circumstances. "
      "Concentrate your energy and you will make things happen.",
-     "Your talents are being wasted or misused. Beware of trickery, or of someone who promises more "
+     "Your talents are being wasted or misused. Beware of trickery, or of someone who promises "
+     "more "
      "than they can deliver, and make sure that someone is not you. Poor planning could leave good "
      "ideas unrealised. Be honest about your aims and use your gifts wisely."},
     // 16 The Moon
@@ -170,7 +175,8 @@ const CardText kTexts[] = {
      "assumptions is collapsing, and although the change hurts, it clears the way for the truth. "
      "Do not cling to what is falling. Once the dust settles, you can rebuild on firmer ground.",
      "You are avoiding an upheaval that has to come, or trying to hold off a collapse that is "
-     "already under way. Resisting only makes the change harder. You may also have narrowly escaped "
+     "already under way. Resisting only makes the change harder. You may also have narrowly "
+     "escaped "
      "a crisis. Learn from the close call and make the changes you know you need."},
     // 20 The World
     {"A cycle is complete, and you can enjoy the fulfilment of reaching your goal. Success, "
@@ -179,7 +185,8 @@ const CardText kTexts[] = {
      kStalledEnding},
     // 21 Wheel Fortune
     {"The wheel is turning in your favour. Luck, destiny and unexpected change are at work, and a "
-     "new cycle is beginning. Be ready to seize the opportunities that come your way. Remember that "
+     "new cycle is beginning. Be ready to seize the opportunities that come your way. Remember "
+     "that "
      "life moves in cycles, and go with the flow.",
      "Bad luck or an unwelcome change has come your way, and life may seem out of your control. "
      "Resisting the turn of the wheel will not stop it. Accept what you cannot change and look for "
@@ -273,7 +280,8 @@ const CardText kTexts[] = {
      "accept support when it is offered."},
     // 35 Five of Swords
     {"Conflict, tension or an empty victory surrounds you. Winning at any cost may leave you with "
-     "few friends. Think about whether this battle is really worth fighting. Sometimes walking away "
+     "few friends. Think about whether this battle is really worth fighting. Sometimes walking "
+     "away "
      "is the wiser choice for you.",
      "The time has come to make peace after a conflict. You may want to apologise or reconcile, or "
      "simply walk away from a fight that cannot be won. Release your resentment and move on. Open "
@@ -308,7 +316,8 @@ const CardText kTexts[] = {
      "out again."},
     // 40 Six of Wands
     {"Victory and public recognition are yours. Your hard work is being acknowledged, and others "
-     "look at you with admiration. Enjoy this success and the confidence it brings. Stay humble and "
+     "look at you with admiration. Enjoy this success and the confidence it brings. Stay humble "
+     "and "
      "keep moving forward.",
      "The recognition you hoped for is delayed, or you doubt your own success. Pride or arrogance "
      "may also be a risk. Do not let other people's opinions decide your worth. Keep working, and "
@@ -352,7 +361,8 @@ const CardText kTexts[] = {
     {"Hard work, dedication and attention to detail bring mastery. This is a good time to learn a "
      "new skill or to perfect the one you have. Commit yourself to your craft. Steady effort leads "
      "you to excellent results.",
-     "Perfectionism or a lack of focus is hurting your work. You may be bored by a repetitive task, "
+     "Perfectionism or a lack of focus is hurting your work. You may be bored by a repetitive "
+     "task, "
      "or cutting corners. Remember why you started and set yourself realistic standards. Quality "
      "matters more than speed."},
     // 47 Eight of Swords
@@ -386,7 +396,8 @@ const CardText kTexts[] = {
     {"Worry, anxiety and sleepless nights trouble you. Your fears may be worse in your mind than "
      "in reality. Talk about your worries with someone you trust. Seen in the light of day, they "
      "grow smaller.",
-     "The anxiety that has plagued you is beginning to ease, or it has grown so heavy that you must "
+     "The anxiety that has plagued you is beginning to ease, or it has grown so heavy that you "
+     "must "
      "seek help. Do not suffer alone. Reach out and let others support you. Hope returns as you "
      "confront your fears."},
     // 52 Nine of Wands
@@ -400,7 +411,8 @@ const CardText kTexts[] = {
     {"Lasting happiness, harmony and emotional fulfilment in your family and your relationships "
      "are yours. Love surrounds you, and this is the picture of a happy home. Cherish the people "
      "who make your life complete.",
-     "Family tension or broken dreams disturb your happiness. Your relationships may not match your "
+     "Family tension or broken dreams disturb your happiness. Your relationships may not match "
+     "your "
      "ideal. Talk openly about your needs and be realistic about what family life can be. Work "
      "together to rebuild harmony."},
     // 54 Ten of Pentacles
@@ -425,14 +437,16 @@ const CardText kTexts[] = {
      "your load."},
     // 57 Ace of Cups
     {"A new beginning in love, feeling or creativity is opening for you. Your heart is full, and "
-     "compassion flows freely. A new relationship or a spiritual awakening may begin. Open yourself "
+     "compassion flows freely. A new relationship or a spiritual awakening may begin. Open "
+     "yourself "
      "to love.",
      "Your emotions are blocked, or you are holding your feelings back. Love may feel one-sided or "
      "empty. Be kind to yourself and allow your heart to open again. Take time to understand what "
      "you feel."},
     // 58 Ace of Pentacles
     {"A new chance for prosperity and material success arrives. It may be a job, an investment or "
-     "a business idea. Grasp it firmly and plan wisely. The seed you plant now can grow into lasting "
+     "a business idea. Grasp it firmly and plan wisely. The seed you plant now can grow into "
+     "lasting "
      "abundance.",
      "A financial opportunity may slip away through poor planning or hesitation. Greed or a bad "
      "investment is also a risk. Check the details before you commit your money. Do not let a good "
@@ -477,7 +491,8 @@ const CardText kTexts[] = {
      "confidence. Take charge of your plans and lead the way. Your spirit of enterprise will carry "
      "you forward.",
      "Impulsiveness, arrogance or unrealistic expectations are undermining you. You may be acting "
-     "like a tyrant, or meeting one. Slow down and think about how your actions affect others. Lead "
+     "like a tyrant, or meeting one. Slow down and think about how your actions affect others. "
+     "Lead "
      "by example, not by force."},
     // 65 Knight of Cups
     {"An offer, an invitation or a romantic proposal may come your way. Follow your heart and your "
@@ -488,7 +503,8 @@ const CardText kTexts[] = {
      "lead you astray."},
     // 66 Knight of Pentacles
     {"Steady work, patience and reliability bring results. Your progress may be slow, but it is "
-     "sure. Keep to your routine and follow through on your commitments. Diligence will pay off for "
+     "sure. Keep to your routine and follow through on your commitments. Diligence will pay off "
+     "for "
      "you.",
      "Boredom, idleness or stubbornness is holding you back. You may be stuck in a rut, or too "
      "cautious to take any risk at all. Shake up your routine and find new motivation. Do not let "
@@ -541,7 +557,8 @@ const CardText kTexts[] = {
     // 74 Queen of Pentacles
     {"Practical care, comfort and abundance surround you. You balance work and home with skill. "
      "Look after others with warmth and generosity. Enjoy the material security you have built.",
-     "An imbalance between work and home, neglect of yourself or money worries trouble you. You may "
+     "An imbalance between work and home, neglect of yourself or money worries trouble you. You "
+     "may "
      "be smothering others or putting yourself last. Restore the balance. Take care of your own "
      "needs as well."},
     // 75 Queen of Swords

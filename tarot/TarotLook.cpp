@@ -14,7 +14,8 @@ PleaseWaitPanel pleaseWaitPanel(QWidget* parent, double left, double top) {
   w.panel = platform::named(new QWidget(parent), QStringLiteral("picMessage"));
   shell::fillColour(w.panel, platform::vbColor(0x0000FF));
   platform::setTwGeometry(w.panel, left, top, 5295, 975);
-  w.Label1 = platform::named(new QLabel(QStringLiteral("Please Wait ..."), w.panel), QStringLiteral("Label1"));
+  w.Label1 = platform::named(new QLabel(QStringLiteral("Please Wait ..."), w.panel),
+                             QStringLiteral("Label1"));
   w.Label1->setFont(shell::verdana(14.25, true));
   w.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   platform::setTwGeometry(w.Label1, 60, 60, 5175, 840);
@@ -26,7 +27,8 @@ PleaseWaitPanel pleaseWaitPanel(QWidget* parent, double left, double top) {
 }
 
 QLabel* pleaseWaitLine(QWidget* panel, const QString& name) {
-  auto* l = platform::named(new QLabel(QStringLiteral("Dravenna is generating the Tarot result...."), panel), name);
+  auto* l = platform::named(
+      new QLabel(QStringLiteral("Dravenna is generating the Tarot result...."), panel), name);
   l->setFont(shell::verdana(9.75));
   l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
   platform::setTwGeometry(l, 90, 360, 5115, 555);

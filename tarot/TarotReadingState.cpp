@@ -62,8 +62,8 @@ void TarotReadingState::recordDeal(const std::vector<int>& cards, const std::vec
 
 void TarotReadingState::enterManualPick() { blnManualMode = true; }
 
-void TarotReadingState::beginManualReading(const QString& spreadName, int spreadIndex, int cardCount,
-                                           const QString& deckLetter) {
+void TarotReadingState::beginManualReading(const QString& spreadName, int spreadIndex,
+                                           int cardCount, const QString& deckLetter) {
   lngChosenCards.erase();
   lngReversedCards.erase();
   blnManualMode = true;

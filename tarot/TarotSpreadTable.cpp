@@ -46,7 +46,8 @@ Spread spread(const QString& listText, int positions, const QString& heading,
 std::vector<Spread> build() {
   namespace T = TarotSpreadTexts;
   const QString twoCards =
-      "This card signifies what can happen if you carry out the solution that this card represents.";
+      "This card signifies what can happen if you carry out the solution that this card "
+      "represents.";
   std::vector<QString> romany;
   for (int p = 0; p < 21; ++p)
     romany.push_back(QString::fromLatin1(p < 7    ? "Represent the past."

@@ -13,13 +13,13 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/ValueBox.h"
+#include "shell/Look.h"
+#include "shell/MainFace.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
-#include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/BoardLink.h"
 #include "tarot/TarotArtwork.h"
-#include "shell/Look.h"
 #include "tarot/TarotLook.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
@@ -41,10 +41,13 @@ QLineEdit* querentBox(const QString& name, const QString& accessible, QWidget* p
 }  // namespace
 
 QString tarot::deckName(int index) {
-  return index == 0 ? QStringLiteral("Brevanth Tarot Deck") : QStringLiteral("Marseilles Tarot Deck");
+  return index == 0 ? QStringLiteral("Brevanth Tarot Deck")
+                    : QStringLiteral("Marseilles Tarot Deck");
 }
 
-QString tarot::deckLetter(int index) { return index == 0 ? QStringLiteral("r") : QStringLiteral("m"); }
+QString tarot::deckLetter(int index) {
+  return index == 0 ? QStringLiteral("r") : QStringLiteral("m");
+}
 
 void tarot::showQuerentInStrip() {
   const tarot::TarotReadingState::Querent& q = tarot::tarotState().querent;
@@ -78,7 +81,8 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   background->setPixmap(tarot::pageBackground(devicePixelRatioF()));
   background->setGeometry(0, 0, 600, 400);
 
-  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 =
+      shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   Label6->setAlignment(Qt::AlignCenter);
   setTwGeometry(Label6, 1710, 30, 5460, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarot::Label6_Click);
@@ -88,11 +92,13 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setTwGeometry(lblName, 120, 510, 555, 195);
   txtName = querentBox(QStringLiteral("txtName"), QStringLiteral("Name"), client);
   setTwGeometry(txtName, 1020, 495, 1575, 285);
-  lblDOB = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblDOB"), 8.25, client);
+  lblDOB =
+      shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblDOB"), 8.25, client);
   setTwGeometry(lblDOB, 2760, 510, 1230, 195);
   txtDOB = querentBox(QStringLiteral("txtDOB"), QStringLiteral("Date of Birth"), client);
   setTwGeometry(txtDOB, 4200, 495, 1575, 285);
-  lblCountry = shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 8.25, client);
+  lblCountry =
+      shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 8.25, client);
   setTwGeometry(lblCountry, 6000, 510, 765, 195);
   txtCountry = querentBox(QStringLiteral("txtCountry"), QStringLiteral("Country"), client);
   setTwGeometry(txtCountry, 6960, 495, 1575, 285);
@@ -107,13 +113,15 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setTwGeometry(txtQ, 1080, 1080, 4125, 375);
 
   // Deck and spread.
-  Label4[0] = shell::boldLabel(QStringLiteral("Select Deck"), QStringLiteral("Label4(0)"), 8.25, client);
+  Label4[0] =
+      shell::boldLabel(QStringLiteral("Select Deck"), QStringLiteral("Label4(0)"), 8.25, client);
   shell::textColour(Label4[0], platform::vbColor(kRed));
   setTwGeometry(Label4[0], 5280, 960, 1140, 195);
   cboCards = platform::named(new QComboBox(client), QStringLiteral("cboCards"));
   platform::nameByShownText(cboCards, QStringLiteral("Select Deck"));
   setTwGeometry(cboCards, 5280, 1230, 3495, 315);
-  Label4[1] = shell::boldLabel(QStringLiteral("Select Spread"), QStringLiteral("Label4(1)"), 8.25, client);
+  Label4[1] =
+      shell::boldLabel(QStringLiteral("Select Spread"), QStringLiteral("Label4(1)"), 8.25, client);
   shell::textColour(Label4[1], platform::vbColor(kRed));
   setTwGeometry(Label4[1], 5280, 1620, 1350, 195);
   lstOption = platform::named(new QListWidget(client), QStringLiteral("lstOption"),
@@ -141,7 +149,8 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   // top left corner, and the box shows whole (as the arcana boxes do).
   chkRev->resize(chkRev->size().expandedTo(chkRev->sizeHint()));
   chkRev->setChecked(true);
-  Label3 = shell::boldLabel(QStringLiteral("Allow Reverse Cards"), QStringLiteral("Label3"), 8.25, client);
+  Label3 = shell::boldLabel(QStringLiteral("Allow Reverse Cards"), QStringLiteral("Label3"), 8.25,
+                            client);
   setTwGeometry(Label3, 6300, 3990, 1995, 195);
   Label3->setBuddy(chkRev);
 
@@ -160,13 +169,17 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   pctCard->setFocusPolicy(Qt::TabFocus);
   setTwGeometry(pctCard, 3000, 1530, 2175, 3735);
 
-  cmdManual = shell::faceButton(QStringLiteral("Manual"), QStringLiteral("cmdManual"), kButtonFace, client);
+  cmdManual =
+      shell::faceButton(QStringLiteral("Manual"), QStringLiteral("cmdManual"), kButtonFace, client);
   setTwGeometry(cmdManual, 5430, 4410, 1575, 375);
-  cmdAuto = shell::faceButton(QStringLiteral("AutoCast"), QStringLiteral("cmdAuto"), kButtonFace, client);
+  cmdAuto =
+      shell::faceButton(QStringLiteral("AutoCast"), QStringLiteral("cmdAuto"), kButtonFace, client);
   setTwGeometry(cmdAuto, 7200, 4410, 1575, 375);
-  cmdBack = shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
+  cmdBack =
+      shell::faceButton(QStringLiteral("Back"), QStringLiteral("cmdBack"), kButtonFace, client);
   setTwGeometry(cmdBack, 5430, 4890, 1575, 375);
-  cmdCancel = shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
+  cmdCancel =
+      shell::faceButton(QStringLiteral("Exit"), QStringLiteral("cmdCancel"), kButtonFace, client);
   setTwGeometry(cmdCancel, 7200, 4890, 1575, 375);
   connect(cmdManual, &platform::VbButton::Click, this, &frmTarot::cmdManual_Click);
   connect(cmdAuto, &platform::VbButton::Click, this, &frmTarot::cmdAuto_Click);
@@ -203,14 +216,19 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   // Tab order: list, arcana boxes, the four buttons, description,
   // reversal box, picture, then the deck list, the querent's boxes and the
   // forum link.
-  platform::tabOrder({lstOption, chkHA, chkLA, cmdAuto, cmdManual, cmdBack, cmdCancel, txtDisp, chkRev,
-                      pctCard, cboCards, txtName, txtDOB, txtCountry, txtQ, Label6});
+  platform::tabOrder({lstOption, chkHA, chkLA, cmdAuto, cmdManual, cmdBack, cmdCancel, txtDisp,
+                      chkRev, pctCard, cboCards, txtName, txtDOB, txtCountry, txtQ, Label6});
 
   // Menus.
   shell::MenuTable menus = {
-      {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile, {},
+      {shell::MenuRow::Menu,
+       QStringLiteral("&File"),
+       QStringLiteral("mnuFile"),
+       &mnuFile,
+       {},
        false},  // switched off; nothing switches it on
-      {shell::MenuRow::Menu, QStringLiteral("&Choose Scenario"), QStringLiteral("mnuSpread"), &mnuSpread},
+      {shell::MenuRow::Menu, QStringLiteral("&Choose Scenario"), QStringLiteral("mnuSpread"),
+       &mnuSpread},
   };
   for (int k = 0; k < TarotSpreadTable::kSpreadCount; ++k) {
     const TarotSpreadTable::MenuItem& item = TarotSpreadTable::row(k).menu;
@@ -220,11 +238,15 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   const shell::MenuTable fileRest = {
       {shell::MenuRow::EndMenu, QString(), QString()},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnubl")},
-      {shell::MenuRow::Item, QStringLiteral("&Manual"), QStringLiteral("mnuManual"), &mnuManual, [this] { cmdManual_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("Auto&Cast"), QStringLiteral("mnuCast"), &mnuCast, [this] { mnuCast_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { cmdBack_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Manual"), QStringLiteral("mnuManual"), &mnuManual,
+       [this] { cmdManual_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("Auto&Cast"), QStringLiteral("mnuCast"), &mnuCast,
+       [this] { mnuCast_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("Back"), QStringLiteral("mnuBack"), &mnuBack,
+       [this] { cmdBack_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep")},
-      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Exit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   menus.insert(menus.end(), fileRest.begin(), fileRest.end());

@@ -7,14 +7,14 @@
 #include "platform/ChildMenus.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "shell/Calendar.h"
+#include "shell/Look.h"
+#include "shell/MainFace.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
-#include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/TarotArtwork.h"
-#include "shell/Look.h"
 #include "tarot/frmTarot.h"
-#include "shell/Calendar.h"
 
 using platform::setTwGeometry;
 
@@ -39,19 +39,22 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   setTwGeometry(Image1, -3060, -870, 9000, 6000);
   Image1->setPixmap(tarot::pageBackground(devicePixelRatioF()));
 
-  Label6 = shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
+  Label6 =
+      shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);
   setTwGeometry(Label6, 52, 60, 5520, 465);
   connect(Label6, &platform::VbLabel::Click, this, &frmTarotFront::Label6_Click);
 
   lblName = shell::boldLabel(QStringLiteral("Name"), QStringLiteral("lblName"), 9.75, client);
   setTwGeometry(lblName, 180, 630, 630, 240);
-  txtName = platform::named(new QLineEdit(client), QStringLiteral("txtName"), QStringLiteral("Name"));
+  txtName =
+      platform::named(new QLineEdit(client), QStringLiteral("txtName"), QStringLiteral("Name"));
   txtName->setFont(shell::verdana(9.75, true));
   setTwGeometry(txtName, 1620, 510, 3855, 375);
   lblName->setBuddy(txtName);
   platform::onKeyPress(txtName, [this](int& k) { txtName_KeyPress(k); });
 
-  lblAge = shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
+  lblAge =
+      shell::boldLabel(QStringLiteral("Date of Birth"), QStringLiteral("lblAge"), 9.75, client);
   setTwGeometry(lblAge, 180, 1050, 1365, 240);
   cmbDate = platform::named(new QComboBox(client), QStringLiteral("cmbDate"));
   setTwGeometry(cmbDate, 1620, 960, 975, 360);
@@ -68,7 +71,8 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   }
   lblAge->setBuddy(cmbDate);
 
-  lblCountry = shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 9.75, client);
+  lblCountry =
+      shell::boldLabel(QStringLiteral("Country"), QStringLiteral("lblCountry"), 9.75, client);
   setTwGeometry(lblCountry, 180, 1500, 870, 240);
   txtCountry = platform::named(new QLineEdit(client), QStringLiteral("txtCountry"),
                                QStringLiteral("Country"));
@@ -77,19 +81,22 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   lblCountry->setBuddy(txtCountry);
   platform::onKeyPress(txtCountry, [this](int& k) { txtCountry_KeyPress(k); });
 
-  lblQuestion = shell::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQuestion"), 9.75, client);
+  lblQuestion =
+      shell::boldLabel(QStringLiteral("Question"), QStringLiteral("lblQuestion"), 9.75, client);
   setTwGeometry(lblQuestion, 120, 2437, 975, 240);
-  txtQuestion = platform::named(new platform::WholeLinesBox(QString(), client), QStringLiteral("txtQuestion"),
-                                QStringLiteral("Question"));
+  txtQuestion = platform::named(new platform::WholeLinesBox(QString(), client),
+                                QStringLiteral("txtQuestion"), QStringLiteral("Question"));
   txtQuestion->setFont(shell::verdana(8.25));
   txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtQuestion->setTabChangesFocus(true);
   setTwGeometry(txtQuestion, 1620, 1890, 3855, 1335);
   lblQuestion->setBuddy(txtQuestion);
 
-  cmdCancel = shell::faceButton(QStringLiteral("&Exit"), QStringLiteral("cmdCancel"), 0xC0E0FF, client);
+  cmdCancel =
+      shell::faceButton(QStringLiteral("&Exit"), QStringLiteral("cmdCancel"), 0xC0E0FF, client);
   setTwGeometry(cmdCancel, 1830, 3270, 1215, 375);
-  cmdReset = shell::faceButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), 0xC0E0FF, client);
+  cmdReset =
+      shell::faceButton(QStringLiteral("&Reset"), QStringLiteral("cmdReset"), 0xC0E0FF, client);
   setTwGeometry(cmdReset, 3060, 3270, 1215, 375);
   cmdNext = shell::faceButton(QStringLiteral("&Next"), QStringLiteral("cmdNext"), 0xC0E0FF, client);
   setTwGeometry(cmdNext, 4290, 3270, 1215, 375);
@@ -119,16 +126,19 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   lblFullBrand = frame.lblFullBrand;
 
   // Tab order: the four fields, then Next, Reset, Exit.
-  platform::tabOrder({txtName, cmbDate, cmbMonth, cmbYear, txtCountry, txtQuestion, cmdNext, cmdReset,
-                      cmdCancel, cmdOpen, Label6, lblFullBrand});
+  platform::tabOrder({txtName, cmbDate, cmbMonth, cmbYear, txtCountry, txtQuestion, cmdNext,
+                      cmdReset, cmdCancel, cmdOpen, Label6, lblFullBrand});
 
   // Menus.
   shell::MenuTable menus = {
       {shell::MenuRow::Menu, QStringLiteral("File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("&Reset"), QStringLiteral("mnuReset"), &mnuReset, [this] { mnuReset_Click(); }},
-      {shell::MenuRow::Item, QStringLiteral("N&ext"), QStringLiteral("mnuNext"), &mnuNext, [this] { mnuNext_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Reset"), QStringLiteral("mnuReset"), &mnuReset,
+       [this] { mnuReset_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("N&ext"), QStringLiteral("mnuNext"), &mnuNext,
+       [this] { mnuNext_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuB")},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
@@ -212,11 +222,13 @@ void refuseKey(int& keyAscii, QWidget* box, const QString& message) {
 }  // namespace
 
 void frmTarotFront::txtName_KeyPress(int& keyAscii) {
-  refuseKey(keyAscii, txtName, QStringLiteral("Name cannot contain Numbers and Special Characters"));
+  refuseKey(keyAscii, txtName,
+            QStringLiteral("Name cannot contain Numbers and Special Characters"));
 }
 
 void frmTarotFront::txtCountry_KeyPress(int& keyAscii) {
-  refuseKey(keyAscii, txtCountry, QStringLiteral("Country cannot contain Numbers and Special Characters"));
+  refuseKey(keyAscii, txtCountry,
+            QStringLiteral("Country cannot contain Numbers and Special Characters"));
 }
 
 void frmTarotFront::cmdCancel_Click() { platform::Forms::unload(this); }

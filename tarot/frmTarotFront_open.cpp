@@ -1,8 +1,8 @@
 
-#include "tarot/TarotReadingFile.h"
 #include "shell/MainFace.h"
 #include "shell/ReadingDialogs.h"
 #include "tarot/BoardLink.h"
+#include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/frmTarotFront.h"
 

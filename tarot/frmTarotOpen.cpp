@@ -5,10 +5,10 @@
 
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "shell/Look.h"
 #include "shell/MainFace.h"
 #include "shell/modHelp.h"
 #include "tarot/TarotArtwork.h"
-#include "shell/Look.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/modInfo.h"
 
@@ -28,8 +28,8 @@ frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Image1->setToolTip(QStringLiteral("Please Wait Dravenna is loading..."));
 
-  cmdContd = shell::faceButton(QStringLiteral("Continue...."), QStringLiteral("cmdContd"), 0x80C0FF,
-                               this);
+  cmdContd =
+      shell::faceButton(QStringLiteral("Continue...."), QStringLiteral("cmdContd"), 0x80C0FF, this);
   cmdContd->setFont(shell::verdana(9.75, true));
   setTwGeometry(cmdContd, 5880, 4560, 1455, 375);
   cmdContd->setDefault(true);
@@ -51,8 +51,9 @@ void frmTarotOpen::Form_Load() {
   cmdContd->setVisible(false);
   cmdContd->setEnabled(false);
   if (!platform::pictureFoldersPresent(platform::pictureFolder())) {
-    platform::MsgBox(QStringLiteral("Cards or Spread Pictures are missing.\rPlease Reinstall Software."),
-                     platform::vbInformation);
+    platform::MsgBox(
+        QStringLiteral("Cards or Spread Pictures are missing.\rPlease Reinstall Software."),
+        platform::vbInformation);
     modInfo::UnloadAllForms();
     return;
   }

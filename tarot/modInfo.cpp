@@ -76,16 +76,17 @@ void WriteReadingCards(platform::RichTextBox* box, const tarot::CardList& cards,
         out.bold(kCrLf + TarotCardTable::reversedName(c));
       else
         out.bold(kCrLf + kCrLf + (rev ? TarotCardTable::reversedName(c) : TarotCardTable::name(c)));
-      out.plain(kCrLf + (rev ? TarotCardTable::reversedMeaning(c) : TarotCardTable::uprightMeaning(c)));
+      out.plain(kCrLf +
+                (rev ? TarotCardTable::reversedMeaning(c) : TarotCardTable::uprightMeaning(c)));
     }
     out.ReportRuleLine();
   }
 
   out.bold(kCrLf +
-                QStringLiteral("Thank You for using Auravane. Come spend some time with us "
-                               "online at ") +
-                shell::siteBase() +
-                QStringLiteral(". The best online discussion forum for every esoteric.") + kCrLf);
+           QStringLiteral("Thank You for using Auravane. Come spend some time with us "
+                          "online at ") +
+           shell::siteBase() +
+           QStringLiteral(". The best online discussion forum for every esoteric.") + kCrLf);
 }
 
 void WritePositionMeaning(platform::RichTextBox* box, int i) {

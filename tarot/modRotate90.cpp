@@ -21,7 +21,8 @@ QPixmap toPixmap(QImage&& img, const QPixmap& like) {
 void modRotate90::RotatePicture90(QLabel* box) {
   if (!box) return;
   const QPixmap picture = box->pixmap();
-  if (!picture.isNull()) box->setPixmap(toPixmap(platform::turnQuarter(picture.toImage()), picture));
+  if (!picture.isNull())
+    box->setPixmap(toPixmap(platform::turnQuarter(picture.toImage()), picture));
   // The box takes the turned picture's shape: width and height swap, while
   // its Left and Top stay. An empty box swaps its size all the same.
   const double width = platform::twWidth(box);

@@ -22,11 +22,12 @@ void WriteNumerologySpreadReport(platform::RichTextBox* box, const QList<int>& c
 
   // The invitation to the forum, centred between the opening line and the
   // rule.
-  w.setColour(Colour::Red).setBold(true).plain(
-      shell::siteDomain() +
-      QStringLiteral(" the most popular online discussion forum. A place to learn, to share "
-                     "and to make new friends.") +
-      kCrLf + kCrLf);
+  w.setColour(Colour::Red)
+      .setBold(true)
+      .plain(shell::siteDomain() +
+             QStringLiteral(" the most popular online discussion forum. A place to learn, to share "
+                            "and to make new friends.") +
+             kCrLf + kCrLf);
   w.setColour(Colour::Black).setCentred(true).plain(QStringLiteral("Visit ") + kCrLf);
   w.plain(shell::siteBase() + QStringLiteral(" ") + kCrLf);
   w.plain(QStringLiteral("Now ") + kCrLf);
@@ -41,24 +42,29 @@ void WriteNumerologySpreadReport(platform::RichTextBox* box, const QList<int>& c
     const int n = cards[k];
     if (!NSCardTable::isCard(n)) continue;
     if (layCard) layCard(k, n);
-    w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Position ") +
-                                           QString::number(k + 1) + QStringLiteral(": ") + kCrLf);
+    w.setColour(Colour::Cyan)
+        .setBold(true)
+        .plain(kCrLf + QStringLiteral("Position ") + QString::number(k + 1) + QStringLiteral(": ") +
+               kCrLf);
     w.setColour(Colour::Black).setBold(false).plain(NSPositions(k));
     w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Card Name: ") + kCrLf);
     w.setColour(Colour::Black).setBold(false).plain(NSCardTable::name(n));
     w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Keywords: "));
     w.setColour(Colour::Black).setBold(false).plain(kCrLf + NSCardTable::keywords(n));
     w.setColour(Colour::Cyan).setBold(true).plain(kCrLf + QStringLiteral("Description: "));
-    w.setColour(Colour::Black).setBold(false).plain(kCrLf + NSCardTable::description(n) + kCrLf + kCrLf);
+    w.setColour(Colour::Black)
+        .setBold(false)
+        .plain(kCrLf + NSCardTable::description(n) + kCrLf + kCrLf);
   }
 
   w.setColour(Colour::Black).setBold(false).ReportRuleLine();
-  w.setColour(Colour::Red).setBold(true).plain(
-      kCrLf +
-      QStringLiteral("Thank You for using Sylvaric Software. Come spend some time with us "
-                     "online at ") +
-      shell::siteBase() +
-      QStringLiteral(". The best online discussion forum for every esoteric."));
+  w.setColour(Colour::Red)
+      .setBold(true)
+      .plain(kCrLf +
+             QStringLiteral("Thank You for using Sylvaric Software. Come spend some time with us "
+                            "online at ") +
+             shell::siteBase() +
+             QStringLiteral(". The best online discussion forum for every esoteric."));
   w.setColour(Colour::Black).setBold(false);
 }
 

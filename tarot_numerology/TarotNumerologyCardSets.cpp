@@ -153,18 +153,30 @@ std::vector<SetCard> build(const Card (&cards)[N]) {
 
 std::vector<SetCard> cardSet(int n) {
   switch (n) {
-    case 1: return build(kSet1);
-    case 2: return build(kSet2);
-    case 3: return build(kSet3);
-    case 4: return build(kSet4);
-    case 5: return build(kSet5);
-    case 6: return build(kSet6);
-    case 7: return build(kSet7);
-    case 8: return build(kSet8);
-    case 9: return build(kSet9);
-    case 11: return build(kSet11);
-    case 22: return build(kSet22);
-    default: return {};
+    case 1:
+      return build(kSet1);
+    case 2:
+      return build(kSet2);
+    case 3:
+      return build(kSet3);
+    case 4:
+      return build(kSet4);
+    case 5:
+      return build(kSet5);
+    case 6:
+      return build(kSet6);
+    case 7:
+      return build(kSet7);
+    case 8:
+      return build(kSet8);
+    case 9:
+      return build(kSet9);
+    case 11:
+      return build(kSet11);
+    case 22:
+      return build(kSet22);
+    default:
+      return {};
   }
 }
 

@@ -67,9 +67,8 @@ qint16 Destiny_Number(const QString& name) {
   for (QChar c : name) {
     // Only the letters a to z are raised to capitals: a letter of another
     // alphabet whose capital happens to be A to Z still counts nothing.
-    const QChar upper = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-                            ? QChar(c.unicode() - (u'a' - u'A'))
-                            : c;
+    const QChar upper =
+        (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ? QChar(c.unicode() - (u'a' - u'A')) : c;
     const int v = LetterValue(upper);
     if (total + v > 32767) continue;
     total = qint16(total + v);
@@ -79,7 +78,8 @@ qint16 Destiny_Number(const QString& name) {
 
 bool hasCountedLetter(const QString& name) {
   for (QChar c : name)
-    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+    if ((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+        (c >= QLatin1Char('a') && c <= QLatin1Char('z')))
       return true;
   return false;
 }

@@ -22,10 +22,22 @@ constexpr int kLargeHeight = 250;
 // Numbers without a set (anything but 1..9, 11 and 22) have none.
 inline int numberCardCount(int number) {
   switch (number) {
-    case 1: case 3: return 4;
-    case 2: case 4: case 5: case 6: case 7: case 8: case 9: return 3;
-    case 11: case 22: return 1;
-    default: return 0;
+    case 1:
+    case 3:
+      return 4;
+    case 2:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+      return 3;
+    case 11:
+    case 22:
+      return 1;
+    default:
+      return 0;
   }
 }
 // The card (0..77) that picture `index` (0-based) of a number's set shows,

@@ -7,9 +7,7 @@ namespace tarotnumerology {
 
 using platform::vb::Trim;
 
-Reading Reading::trimmed() const {
-  return {Trim(name), Trim(day), Trim(month), Trim(year)};
-}
+Reading Reading::trimmed() const { return {Trim(name), Trim(day), Trim(month), Trim(year)}; }
 
 QString Reading::birthDate() const {
   return day + QLatin1Char(' ') + month + QLatin1Char(' ') + year;

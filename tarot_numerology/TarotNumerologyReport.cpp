@@ -20,11 +20,21 @@ class Writer {
 
   Writer& put(Style style, const QString& text) {
     switch (style) {
-      case Style::Title: w_.setBold(true).setColour(Colour::Magenta); break;
-      case Style::Explanation: w_.setBold(false).setColour(Colour::Magenta); break;
-      case Style::Label: w_.setBold(true).setColour(Colour::Cyan); break;
-      case Style::CardLabel: w_.setBold(true).setColour(Colour::Green); break;
-      case Style::Value: w_.setBold(false).setColour(Colour::Black); break;
+      case Style::Title:
+        w_.setBold(true).setColour(Colour::Magenta);
+        break;
+      case Style::Explanation:
+        w_.setBold(false).setColour(Colour::Magenta);
+        break;
+      case Style::Label:
+        w_.setBold(true).setColour(Colour::Cyan);
+        break;
+      case Style::CardLabel:
+        w_.setBold(true).setColour(Colour::Green);
+        break;
+      case Style::Value:
+        w_.setBold(false).setColour(Colour::Black);
+        break;
     }
     w_.plain(text);
     return *this;
@@ -45,8 +55,7 @@ void writeNumberBlock(Writer& w, const QString& title, const QString& numberLabe
   w.put(Style::Label, QStringLiteral("Lucky Day: ")).put(Style::Value, b.luckyDay + kCrLf);
   w.put(Style::Label, QStringLiteral("Best Day: ")).put(Style::Value, b.bestDays + kCrLf);
   w.put(Style::Label, QStringLiteral("Best Colors: ")).put(Style::Value, b.colours + kCrLf);
-  w.put(Style::Label, QStringLiteral("Lucky Stones: "))
-      .put(Style::Value, b.stones + kCrLf + kCrLf);
+  w.put(Style::Label, QStringLiteral("Lucky Stones: ")).put(Style::Value, b.stones + kCrLf + kCrLf);
   w.put(Style::Label, QStringLiteral("Cards Use: ") + kCrLf);
   for (const modTarotNumerology::SetCard& c : b.cards) {
     w.put(Style::CardLabel, QStringLiteral("Card Name: ")).put(Style::Value, c.name + kCrLf);

@@ -11,7 +11,8 @@ namespace {
 // Tuesday, and the capitals of 22's colours and stones differ).
 const NumberRow kRows[] = {
     {1, "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown", "Topaz And Amber", 4},
-    {2, "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green", "Pearl, Jade, Moonstone", 3},
+    {2, "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green",
+     "Pearl, Jade, Moonstone", 3},
     {3, "Jupiter", "Thursday", "3rd, 12th, 21st, 30th", "Purple, Mauve And Violet", "Amethyst", 4},
     {4, "Sun", "Sunday", "4th, 13th, 22nd, 31st", "Blue, Grey", "Sapphire", 3},
     {5, "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond", 3},

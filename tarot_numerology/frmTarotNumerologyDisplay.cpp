@@ -17,20 +17,20 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "platform/VbString.h"
-#include "shell/Site.h"
+#include "shell/ClipboardRule.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
+#include "shell/Site.h"
 #include "shell/modHelp.h"
 #include "shell/modRTBAutoUrlDetect.h"
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/NumerologySpreadReport.h"
-#include "tarot_numerology/TarotNumerologyPictures.h"
-#include "tarot_numerology/frmTarotNumerologySave.h"
-#include "shell/ClipboardRule.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
+#include "tarot_numerology/TarotNumerologyPictures.h"
 #include "tarot_numerology/TarotNumerologyReportContent.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
+#include "tarot_numerology/frmTarotNumerologySave.h"
 #include "tarot_numerology/modNumerologySpread.h"
 
 using platform::setTwGeometry;
@@ -91,8 +91,10 @@ class ShapeOutline : public QWidget {
     p.setRenderHint(QPainter::Antialiasing, circle_);
     p.setPen(QPen(colour_, 1));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (circle_) p.drawEllipse(r);
-    else p.drawRect(r);
+    if (circle_)
+      p.drawEllipse(r);
+    else
+      p.drawRect(r);
   }
 
  private:
@@ -159,8 +161,8 @@ QLabel* label(const QString& caption, const QString& name, QWidget* parent, doub
   return l;
 }
 
-platform::VbButton* pagingButton(const QString& caption, const QString& name, const QString& accessible,
-                                 QWidget* parent) {
+platform::VbButton* pagingButton(const QString& caption, const QString& name,
+                                 const QString& accessible, QWidget* parent) {
   auto* b = platform::named(new platform::VbButton(caption, parent), name, accessible);
   b->setFont(verdana(8.25, true));
   return b;
@@ -180,8 +182,8 @@ void setValue(QLabel* l, const QString& text) {
 struct PageNames {
   QString pic, img, cardName, cardDesc, keywords, back, next, desc, planetDesc;
   int capDesc, capKeywords, paragraph, capNumber, capPlanet;  // lblCaptions
-  int firstResult;                                             // lblResult
-  int shapeCard, shapeTexts, shapeArea, circle;                // Shape1, Shape2
+  int firstResult;                                            // lblResult
+  int shapeCard, shapeTexts, shapeArea, circle;               // Shape1, Shape2
   QString numberCaption, paragraphText, pageTitle;
 };
 
@@ -220,7 +222,8 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
   w->Shape2[std::size_t(n.circle)] = new ShapeOutline(true, QColor(255, 0, 0), p);
   setTwGeometry(w->Shape2[std::size_t(n.circle)], 1950, 4560, 450, 450);
   w->Shape1[std::size_t(n.shapeCard)]->setObjectName(QStringLiteral("Shape1(%1)").arg(n.shapeCard));
-  w->Shape1[std::size_t(n.shapeTexts)]->setObjectName(QStringLiteral("Shape1(%1)").arg(n.shapeTexts));
+  w->Shape1[std::size_t(n.shapeTexts)]->setObjectName(
+      QStringLiteral("Shape1(%1)").arg(n.shapeTexts));
   w->Shape1[std::size_t(n.shapeArea)]->setObjectName(QStringLiteral("Shape1(%1)").arg(n.shapeArea));
   w->Shape2[std::size_t(n.circle)]->setObjectName(QStringLiteral("Shape2(%1)").arg(n.circle));
 
@@ -249,9 +252,11 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
   c.keywords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTwGeometry(c.keywords, 2280, 2640, 9015, 495);
 
-  c.back = pagingButton(QStringLiteral("Back"), n.back, n.pageTitle + QStringLiteral(": previous card"), p);
+  c.back = pagingButton(QStringLiteral("Back"), n.back,
+                        n.pageTitle + QStringLiteral(": previous card"), p);
   setTwGeometry(c.back, 9120, 3375, 1095, 375);
-  c.next = pagingButton(QStringLiteral("Next"), n.next, n.pageTitle + QStringLiteral(": next card"), p);
+  c.next =
+      pagingButton(QStringLiteral("Next"), n.next, n.pageTitle + QStringLiteral(": next card"), p);
   setTwGeometry(c.next, 10255, 3375, 1095, 375);
 
   QLabel* para = label(n.paragraphText, QStringLiteral("lblCaptions(%1)").arg(n.paragraph), p, 8.25,
@@ -263,9 +268,10 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
 
   cap(n.capNumber, n.numberCaption, 120, 4750, 1800);
   const int r = n.firstResult;
-  auto result = [&](int i, double pt, const QColor& colour, double l, double t, double wd, double h) {
-    QLabel* q = label(QStringLiteral("Life Path Number"), QStringLiteral("lblResult(%1)").arg(r + i), p, pt,
-                      true, colour);
+  auto result = [&](int i, double pt, const QColor& colour, double l, double t, double wd,
+                    double h) {
+    QLabel* q = label(QStringLiteral("Life Path Number"),
+                      QStringLiteral("lblResult(%1)").arg(r + i), p, pt, true, colour);
     q->setProperty("pt", pt);
     setTwGeometry(q, l, t, wd, h);
     w->lblResult[std::size_t(r + i)] = q;
@@ -301,7 +307,8 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
     return t;
   };
   c.desc = textBox(n.desc, n.pageTitle + QStringLiteral(": the number's meaning"), 120);
-  c.planetDesc = textBox(n.planetDesc, n.pageTitle + QStringLiteral(": the planet's meaning"), 3600);
+  c.planetDesc =
+      textBox(n.planetDesc, n.pageTitle + QStringLiteral(": the planet's meaning"), 3600);
   return c;
 }
 
@@ -317,14 +324,15 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
   struct LineSpec {
     double left, top, width, height;
   };
-  const LineSpec lines[] = {{600, 2150, 6000, 0}, {600, 4200, 6000, 0}, {2640, 120, 0, 6120},
-                            {4560, 120, 0, 6120}};
+  const LineSpec lines[] = {
+      {600, 2150, 6000, 0}, {600, 4200, 6000, 0}, {2640, 120, 0, 6120}, {4560, 120, 0, 6120}};
   for (std::size_t i = 0; i < std::size(lines); ++i) {
     auto* line = platform::named(new QFrame(p), QStringLiteral("Line1(%1)").arg(i));
     shell::fillColour(line, green);
     const LineSpec& l = lines[i];
     line->setGeometry(platform::toPx(l.left), platform::toPx(l.top),
-                      l.width > 0 ? platform::toPx(l.width) : 1, l.height > 0 ? platform::toPx(l.height) : 1);
+                      l.width > 0 ? platform::toPx(l.width) : 1,
+                      l.height > 0 ? platform::toPx(l.height) : 1);
     w->Line1[i] = line;
   }
 
@@ -368,12 +376,18 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
     bool vertical;
   };
   const Caption captions[] = {
-      {"Thought", 1320, 60, false},          {"Organization", 3240, 60, false},
-      {"Influence", 5160, 60, false},        {"Individualistic", 1080, 6240, false},
-      {"Material Activity", 3000, 6240, false}, {"Power - strength", 4920, 6240, false},
-      {"H E A D", 720, 280, true},           {"H E A R T", 720, 2325, true},
-      {"D E E D S", 720, 4400, true},        {"I n t e l l e c t", 6240, 280, true},
-      {"L i a s i o n", 6240, 2325, true},   {"F u n d a m e n t a l", 6240, 4250, true},
+      {"Thought", 1320, 60, false},
+      {"Organization", 3240, 60, false},
+      {"Influence", 5160, 60, false},
+      {"Individualistic", 1080, 6240, false},
+      {"Material Activity", 3000, 6240, false},
+      {"Power - strength", 4920, 6240, false},
+      {"H E A D", 720, 280, true},
+      {"H E A R T", 720, 2325, true},
+      {"D E E D S", 720, 4400, true},
+      {"I n t e l l e c t", 6240, 280, true},
+      {"L i a s i o n", 6240, 2325, true},
+      {"F u n d a m e n t a l", 6240, 4250, true},
   };
   for (std::size_t i = 0; i < std::size(captions); ++i) {
     const Caption& c = captions[i];
@@ -385,8 +399,8 @@ void buildSpreadPage(frmTarotNumerologyDisplay* w, QWidget* p) {
       QStringList letters = text.split(QLatin1Char(' '));
       for (QString& letter : letters) letter = letter.toHtmlEscaped();
       l->setTextFormat(Qt::RichText);
-      l->setText(QStringLiteral("<div style=\"line-height:82%\">") + letters.join(QStringLiteral("<br>")) +
-                 QStringLiteral("</div>"));
+      l->setText(QStringLiteral("<div style=\"line-height:82%\">") +
+                 letters.join(QStringLiteral("<br>")) + QStringLiteral("</div>"));
       l->setAccessibleName(QString(text).remove(QLatin1Char(' ')));
     }
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -418,9 +432,10 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   client->setFont(verdana(8.25));
   setCentralWidget(client);
 
-  Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ") +
-                          shell::siteHost() + QStringLiteral(" Now."),
-                      QStringLiteral("Label14"), QColor(0, 64, 64), client);
+  Label14 = linkLabel(
+      QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ") +
+          shell::siteHost() + QStringLiteral(" Now."),
+      QStringLiteral("Label14"), QColor(0, 64, 64), client);
   setTwGeometry(Label14, 1012, 0, 9450, 195);
   connect(Label14, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
 
@@ -440,21 +455,49 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   if (tabHeight > TS->height())
     TS->setGeometry(TS->x(), TS->y() + TS->height() - tabHeight, TS->width(), tabHeight);
 
-  const PageNames lifePath{QStringLiteral("picLifePath"), QStringLiteral("imgLifePathCards"),
-                           QStringLiteral("lblLifePathCardName"), QStringLiteral("lblLifePathCardDesc"),
-                           QStringLiteral("lblLifePathKeywords"), QStringLiteral("cmdLifePathBack"),
-                           QStringLiteral("cmdLifePathNext"), QStringLiteral("txtLifePathDesc"),
+  const PageNames lifePath{QStringLiteral("picLifePath"),
+                           QStringLiteral("imgLifePathCards"),
+                           QStringLiteral("lblLifePathCardName"),
+                           QStringLiteral("lblLifePathCardDesc"),
+                           QStringLiteral("lblLifePathKeywords"),
+                           QStringLiteral("cmdLifePathBack"),
+                           QStringLiteral("cmdLifePathNext"),
+                           QStringLiteral("txtLifePathDesc"),
                            QStringLiteral("txtLifePathPlanetDesc"),
-                           7, 8, 0, 1, 2, 0, 0, 2, 5, 0,
-                           QStringLiteral("Life Path Number: "), modTarotNumerology::lifePathParagraph(),
+                           7,
+                           8,
+                           0,
+                           1,
+                           2,
+                           0,
+                           0,
+                           2,
+                           5,
+                           0,
+                           QStringLiteral("Life Path Number: "),
+                           modTarotNumerology::lifePathParagraph(),
                            QStringLiteral("Life Path")};
-  const PageNames destiny{QStringLiteral("picDestiny"), QStringLiteral("imgDestinyCards"),
-                          QStringLiteral("lblDestinyCardName"), QStringLiteral("lblDestinyCardDesc"),
-                          QStringLiteral("lblDestinyKeywords"), QStringLiteral("cmdDestinyBack"),
-                          QStringLiteral("cmdDestinyNext"), QStringLiteral("txtDestinyDesc"),
+  const PageNames destiny{QStringLiteral("picDestiny"),
+                          QStringLiteral("imgDestinyCards"),
+                          QStringLiteral("lblDestinyCardName"),
+                          QStringLiteral("lblDestinyCardDesc"),
+                          QStringLiteral("lblDestinyKeywords"),
+                          QStringLiteral("cmdDestinyBack"),
+                          QStringLiteral("cmdDestinyNext"),
+                          QStringLiteral("txtDestinyDesc"),
                           QStringLiteral("txtDestinyPlanetDesc"),
-                          19, 18, 26, 25, 20, 6, 1, 3, 4, 1,
-                          QStringLiteral("Destiny Number: "), modTarotNumerology::destinyParagraph(),
+                          19,
+                          18,
+                          26,
+                          25,
+                          20,
+                          6,
+                          1,
+                          3,
+                          4,
+                          1,
+                          QStringLiteral("Destiny Number: "),
+                          modTarotNumerology::destinyParagraph(),
                           QStringLiteral("Destiny")};
   const PageControls lp = buildNumberPage(this, client, lifePath);
   const PageControls de = buildNumberPage(this, client, destiny);
@@ -476,10 +519,14 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   cmdDestinyNext = de.next;
   txtDestinyDesc = de.desc;
   txtDestinyPlanetDesc = de.planetDesc;
-  connect(cmdLifePathNext, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdLifePathNext_Click);
-  connect(cmdLifePathBack, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdLifePathBack_Click);
-  connect(cmdDestinyNext, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdDestinyNext_Click);
-  connect(cmdDestinyBack, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdDestinyBack_Click);
+  connect(cmdLifePathNext, &platform::VbButton::Click, this,
+          &frmTarotNumerologyDisplay::cmdLifePathNext_Click);
+  connect(cmdLifePathBack, &platform::VbButton::Click, this,
+          &frmTarotNumerologyDisplay::cmdLifePathBack_Click);
+  connect(cmdDestinyNext, &platform::VbButton::Click, this,
+          &frmTarotNumerologyDisplay::cmdDestinyNext_Click);
+  connect(cmdDestinyBack, &platform::VbButton::Click, this,
+          &frmTarotNumerologyDisplay::cmdDestinyBack_Click);
 
   // The Numerology Spread page: its grid and report are laid on it by the
   // spread's own code.
@@ -488,9 +535,11 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setTwGeometry(picNumerologySpread, 0, 680, 11500, 6500);
   buildSpreadPage(this, picNumerologySpread);
 
-  cmdSave = platform::named(new platform::VbButton(QStringLiteral("&Save"), client), QStringLiteral("cmdSave"));
+  cmdSave = platform::named(new platform::VbButton(QStringLiteral("&Save"), client),
+                            QStringLiteral("cmdSave"));
   setTwGeometry(cmdSave, 9240, 7320, 1000, 350);
-  cmdBack = platform::named(new platform::VbButton(QStringLiteral("&Back"), client), QStringLiteral("cmdBack"));
+  cmdBack = platform::named(new platform::VbButton(QStringLiteral("&Back"), client),
+                            QStringLiteral("cmdBack"));
   setTwGeometry(cmdBack, 10335, 7320, 1000, 350);
   connect(cmdSave, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdSave_Click);
   connect(cmdBack, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdBack_Click);
@@ -516,13 +565,17 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   new platform::TabPages(TS, {picLifePath, picDestiny, picNumerologySpread}, this);
   connect(TS, &QTabBar::currentChanged, this, [this] { TS_Click(); });
 
-  platform::tabOrder({TS, cmdLifePathBack, cmdLifePathNext, txtLifePathDesc, txtLifePathPlanetDesc, cmdDestinyBack, cmdDestinyNext, txtDestinyDesc, txtDestinyPlanetDesc, RTB, cmdSave, cmdBack, Label14, lblCobrand});
+  platform::tabOrder({TS, cmdLifePathBack, cmdLifePathNext, txtLifePathDesc, txtLifePathPlanetDesc,
+                      cmdDestinyBack, cmdDestinyNext, txtDestinyDesc, txtDestinyPlanetDesc, RTB,
+                      cmdSave, cmdBack, Label14, lblCobrand});
 
   const shell::MenuTable fileRows = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack, [this] { mnuBack_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("&Back"), QStringLiteral("mnuBack"), &mnuBack,
+       [this] { mnuBack_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep3"), &mnuSep3},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
@@ -580,7 +633,9 @@ void frmTarotNumerologyDisplay::mnuBack_Click() {
 
 // The report window writes the whole reading when it loads; this window
 // waits until it is closed.
-void frmTarotNumerologyDisplay::cmdSave_Click() { platform::Forms::get<frmTarotNumerologySave>()->ShowModal(); }
+void frmTarotNumerologyDisplay::cmdSave_Click() {
+  platform::Forms::get<frmTarotNumerologySave>()->ShowModal();
+}
 
 void frmTarotNumerologyDisplay::mnuExit_Click() { platform::Forms::unload(this); }
 

@@ -10,17 +10,17 @@
 #include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
-#include "shell/Site.h"
-#include "shell/modHelp.h"
+#include "shell/Calendar.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
 #include "shell/ReadingDialogs.h"
+#include "shell/Site.h"
+#include "shell/modHelp.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
-#include "shell/Calendar.h"
 
 using platform::setTwGeometry;
 using shell::verdana;
@@ -50,7 +50,6 @@ Box* darkEntry(const QString& name, const QString& accessible, QWidget* parent) 
 
 }  // namespace
 
-
 frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotNumerologyMain"));
   setWindowTitle(QStringLiteral("Sylvaric"));
@@ -66,14 +65,15 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
                       QStringLiteral("Label14"), rgb(0, 128, 128), client);
   setTwGeometry(Label14, 1342, 30, 4830, 195);
-  Label3 = linkLabel(QStringLiteral("Click Here To Visit ") + shell::siteHost() +
-                         QStringLiteral(" Now"),
-                     QStringLiteral("Label3"), rgb(0, 128, 128), client);
+  Label3 =
+      linkLabel(QStringLiteral("Click Here To Visit ") + shell::siteHost() + QStringLiteral(" Now"),
+                QStringLiteral("Label3"), rgb(0, 128, 128), client);
   setTwGeometry(Label3, 1522, 240, 4470, 195);
   connect(Label14, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
   connect(Label3, &platform::VbLabel::Click, this, [] { modHelp::GoToHomePage(); });
 
-  Label6 = platform::named(new QLabel(QStringLiteral("Sylvaric"), client), QStringLiteral("Label6"));
+  Label6 =
+      platform::named(new QLabel(QStringLiteral("Sylvaric"), client), QStringLiteral("Label6"));
   Label6->setFont(verdana(12, true));
   Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   shell::textColour(Label6, rgb(0, 0, 255));
@@ -93,14 +93,16 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
   setTwGeometry(fraDetails, 240, 2460, 5100, 1335);
 
-  Label1 = platform::named(new QLabel(QStringLiteral("Name"), fraDetails), QStringLiteral("Label1"));
+  Label1 =
+      platform::named(new QLabel(QStringLiteral("Name"), fraDetails), QStringLiteral("Label1"));
   Label1->setFont(verdana(8.25));
   setTwGeometry(Label1, 480, 480, 495, 195);
   txtName = darkEntry<QLineEdit>(QStringLiteral("txtName"), QStringLiteral("Name"), fraDetails);
   setTwGeometry(txtName, 1050, 390, 3900, 345);
   Label1->setBuddy(txtName);
 
-  Label2 = platform::named(new QLabel(QStringLiteral("Birth Day"), fraDetails), QStringLiteral("Label2"));
+  Label2 = platform::named(new QLabel(QStringLiteral("Birth Day"), fraDetails),
+                           QStringLiteral("Label2"));
   Label2->setFont(verdana(8.25));
   setTwGeometry(Label2, 180, 930, 810, 195);
   cboDate = darkEntry<QComboBox>(QStringLiteral("cboDate"), QString(), fraDetails);
@@ -121,7 +123,8 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   // Never seen (they lie below the frame's visible height) and never read.
   Label5 = platform::named(new QLabel(QStringLiteral("Sex"), fraDetails), QStringLiteral("Label5"));
   setTwGeometry(Label5, 180, 1860, 600, 195);
-  optSex[0] = platform::named(new QRadioButton(QStringLiteral("Male"), fraDetails), QStringLiteral("optSex(0)"));
+  optSex[0] = platform::named(new QRadioButton(QStringLiteral("Male"), fraDetails),
+                              QStringLiteral("optSex(0)"));
   setTwGeometry(optSex[0], 1050, 1860, 900, 195);
   optSex[1] = platform::named(new QRadioButton(QStringLiteral("Female"), fraDetails),
                               QStringLiteral("optSex(1)"));
@@ -135,8 +138,9 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   setTwGeometry(cmdProceed, 240, 3960, 5100, 375);
   // Enter in the name box or a list shows the reading.
   cmdProceed->setDefault(true);
-  cmdOpen = platform::named(new platform::VbButton(QStringLiteral("&Open Previously Saved Reading"), client),
-                            QStringLiteral("cmdOpen"));
+  cmdOpen = platform::named(
+      new platform::VbButton(QStringLiteral("&Open Previously Saved Reading"), client),
+      QStringLiteral("cmdOpen"));
   cmdOpen->setFont(verdana(9.75, true));
   setTwGeometry(cmdOpen, 5400, 2505, 1825, 1825);
   // The tall square button breaks its caption over several lines.
@@ -160,14 +164,16 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   lblCobrand = frame.lblCobrand;
   lblFullBrand = frame.lblFullBrand;
 
-  platform::tabOrder({txtName, cboDate, cboMonth, cboYear, cmdProceed, cmdOpen, Label14, Label3, lblCobrand});
+  platform::tabOrder(
+      {txtName, cboDate, cboMonth, cboYear, cmdProceed, cmdOpen, Label14, Label3, lblCobrand});
 
   const shell::MenuTable fileRows = {
       {shell::MenuRow::Menu, QStringLiteral("&File"), QStringLiteral("mnuFile"), &mnuFile},
-      {shell::MenuRow::Item, QStringLiteral("Calculate"), QStringLiteral("mnuCalculate"), &mnuCalculate,
-       [this] { mnuCalculate_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("Calculate"), QStringLiteral("mnuCalculate"),
+       &mnuCalculate, [this] { mnuCalculate_Click(); }},
       {shell::MenuRow::Separator, QString(), QStringLiteral("mnuSep1"), &mnuSep1},
-      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit, [this] { mnuExit_Click(); }},
+      {shell::MenuRow::Item, QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &mnuExit,
+       [this] { mnuExit_Click(); }},
       {shell::MenuRow::EndMenu, QString(), QString()},
   };
   shell::LinkMenuNames links;
@@ -256,6 +262,8 @@ void frmTarotNumerologyMain::cmdOpen_Click() {
 
 void frmTarotNumerologyMain::mnuExit_Click() { platform::Forms::unload(this); }
 
-void frmTarotNumerologyMain::Form_QueryUnload(bool&) { tarotnumerology::setWelcomePanelVisible(true); }
+void frmTarotNumerologyMain::Form_QueryUnload(bool&) {
+  tarotnumerology::setWelcomePanelVisible(true);
+}
 
 void frmTarotNumerologyMain::Form_Unload(bool&) { tarotnumerology::setWelcomePanelVisible(true); }

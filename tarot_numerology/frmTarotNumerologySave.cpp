@@ -6,9 +6,9 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "shell/Look.h"
+#include "shell/ReadingDialogs.h"
 #include "shell/ReportWriter.h"
 #include "shell/Site.h"
-#include "shell/ReadingDialogs.h"
 #include "shell/modHelp.h"
 #include "tarot_numerology/TarotNumerologyLook.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
@@ -23,8 +23,8 @@ using tarotnumerology::linkLabel;
 frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setObjectName(QStringLiteral("frmTarotNumerologySave"));
   setWindowTitle(QStringLiteral("Sylvaric"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                 Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   shell::standardColours(this);
   shell::fillColour(this, Qt::white);
   setFont(verdana(8.25));
@@ -53,8 +53,8 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setTwGeometry(RTB, 30, 390, 7665, 6135);
   shell::guardReportBox(RTB);
 
-  cmdSave = platform::named(new platform::VbButton(QStringLiteral("&Save"), this), QStringLiteral("cmdSave"),
-                            QStringLiteral("Save the reading"));
+  cmdSave = platform::named(new platform::VbButton(QStringLiteral("&Save"), this),
+                            QStringLiteral("cmdSave"), QStringLiteral("Save the reading"));
   cmdSave->setFont(verdana(8.25, true));
   setTwGeometry(cmdSave, 5377, 6570, 1125, 345);
   cmdPrint = platform::named(new platform::VbButton(QStringLiteral("&Print"), this),

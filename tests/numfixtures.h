@@ -38,7 +38,8 @@ inline frmKestruneSoftwareMain* openInputPage() {
 
 inline void fill(frmKestruneSoftwareMain* page, const QString& first, const QString& middle,
                  const QString& last, const QString& month = QStringLiteral("August"),
-                 const QString& day = QStringLiteral("6"), const QString& year = QStringLiteral("1979")) {
+                 const QString& day = QStringLiteral("6"),
+                 const QString& year = QStringLiteral("1979")) {
   page->txtFirstName->setText(first);
   page->txtMiddleName->setText(middle);
   page->txtLastName->setText(last);
@@ -88,7 +89,8 @@ inline QStringList runs(const QTextDocument* doc) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       out << f.text() + QLatin1Char('|') +
-                 (f.charFormat().fontWeight() >= QFont::Bold ? QLatin1Char('b') : QLatin1Char('-')) +
+                 (f.charFormat().fontWeight() >= QFont::Bold ? QLatin1Char('b')
+                                                             : QLatin1Char('-')) +
                  QLatin1Char('|') + f.charFormat().foreground().color().name();
     }
     if (b.next().isValid()) out << QStringLiteral("\\n");

@@ -30,7 +30,6 @@ struct Opening {
   const char* words;
 };
 
-
 // The words every text opens with. Kept apart from the texts above so that a
 // slip in a paragraph's opening shows against this list.
 inline const Opening kOpenings[] = {
@@ -115,14 +114,14 @@ inline const Opening kOpenings[] = {
     {Number::Destiny, 4, 2,
      "The negative trait of 4 often produces arrogant and dominating individuals."},
     {Number::Destiny, 5, 0, "You are gifted with multiple talents."},
-    {Number::Destiny, 5, 1, "The negative side of the number says that your restless and impatient"},
+    {Number::Destiny, 5, 1,
+     "The negative side of the number says that your restless and impatient"},
     {Number::Destiny, 6, 0, "Your goal of life is to have the right balance of love"},
     {Number::Destiny, 6, 1,
      "The negative traits associated with this number, are stubbornness, arrogance"},
     {Number::Destiny, 7, 0, "You will be interested in analysis and the development of a mind"},
     {Number::Destiny, 7, 1, "The negative trait of this number is that you do not trust"},
-    {Number::Destiny, 8, 0,
-     "You need to achieve material and financial comfort above all things."},
+    {Number::Destiny, 8, 0, "You need to achieve material and financial comfort above all things."},
     {Number::Destiny, 8, 1, "A negative 8 can be very rigid and stubborn."},
     {Number::Destiny, 9, 0, "Your prime focus will be in activities of compassion,"},
     {Number::Destiny, 9, 1, "The negative traits of 9 Destiny can be selfishness and an egoistic"},
@@ -178,8 +177,7 @@ inline const Opening kOpenings[] = {
      "In this life span, situations frequently come up that force you"},
     {Number::KarmicLessons, 2, 0,
      "There may be an inclination to overlook the small things in life."},
-    {Number::KarmicLessons, 3, 0,
-     "In this life span, situations and experiences may come up that"},
+    {Number::KarmicLessons, 3, 0, "In this life span, situations and experiences may come up that"},
     {Number::KarmicLessons, 4, 0,
      "This shows an earlier battle against being disorganized and more methodical."},
     {Number::KarmicLessons, 5, 0, "You need to learn to live life and not fear it."},
@@ -189,8 +187,7 @@ inline const Opening kOpenings[] = {
      "In this life span, there will be steady opportunities to restore"},
     {Number::KarmicLessons, 8, 0,
      "In this generation, you will be enforced to handle your own business."},
-    {Number::KarmicLessons, 9, 0,
-     "In this life span, you will face bad blows to your emotional"},
+    {Number::KarmicLessons, 9, 0, "In this life span, you will face bad blows to your emotional"},
 
     {Number::SubconsciousSelf, DescriptionKey, 0,
      "This number shows how you deal and respond in sudden situations."},
@@ -230,16 +227,13 @@ inline const Opening kOpenings[] = {
     {Number::RationalThought, 6, 0, "You often lose concentration, focusing solely on details"},
     {Number::RationalThought, 7, 0, "You got a deep analytical way of thinking."},
     {Number::RationalThought, 8, 0, "You have a quick mind always look for big picture."},
-    {Number::RationalThought, 9, 0,
-     "You want this world to be a place where equality and peace"},
-    {Number::RationalThought, 11, 0,
-     "You are creative, innovative and will shine in which field"},
+    {Number::RationalThought, 9, 0, "You want this world to be a place where equality and peace"},
+    {Number::RationalThought, 11, 0, "You are creative, innovative and will shine in which field"},
     {Number::RationalThought, 22, 0,
      "You combine the methodology of the Number Four with the dreams"},
 
     {Number::LEBridge, DescriptionKey, 0, "This number answers the 'whom' in you."},
-    {Number::LEBridge, 0, 0,
-     "You will probably experience a great deal of peace in your life."},
+    {Number::LEBridge, 0, 0, "You will probably experience a great deal of peace in your life."},
     {Number::LEBridge, 1, 0,
      "Behave autonomously, demonstrating more creativity and self-confidence."},
     {Number::LEBridge, 2, 0, "Be confident and open-minded."},
@@ -252,8 +246,7 @@ inline const Opening kOpenings[] = {
 
     {Number::HPBridge, DescriptionKey, 0,
      "This number tries to close the gap between how you think"},
-    {Number::HPBridge, 0, 0,
-     "This is very lucky number and you will make people feel comfortable"},
+    {Number::HPBridge, 0, 0, "This is very lucky number and you will make people feel comfortable"},
     {Number::HPBridge, 1, 0, "Know your greatest strengths and potentials."},
     {Number::HPBridge, 2, 0, "Use your potentials to influence others with gentle nature."},
     {Number::HPBridge, 3, 0, "Don't loose your heart if you are hurt."},
@@ -315,7 +308,8 @@ inline const Opening kOpenings[] = {
      "creatively."},
     {Pinnacle, 4, "This signifies the period when you will believe in making a strong foundation"},
     {Pinnacle, 5, "This signifies the period when you will want to achieve freedom."},
-    {Pinnacle, 6, "This signifies the period when you wish to have peaceful and happy family life."},
+    {Pinnacle, 6,
+     "This signifies the period when you wish to have peaceful and happy family life."},
     {Pinnacle, 7, "In this period you would like to come to terms with yourself"},
     {Pinnacle, 8,
      "This signifies the period when you will want to achieve success, fame and wealth."},
@@ -381,7 +375,8 @@ inline const Opening kOpenings[] = {
     {PersonalDay, 8, "The power of the 8-day is victory."},
     {PersonalDay, 9, "If others need what you have, then share it willingly,"},
 
-    {Essence, GeneralDescription, "This particular number indicates the possibilities that may arise"},
+    {Essence, GeneralDescription,
+     "This particular number indicates the possibilities that may arise"},
     {Essence, 1, "This is a year of new beginnings."},
     {Essence, 2, "This is good year for staring something new and completing all pending tasks."},
     {Essence, 3, "Many joyful moments are ahead during this very period."},
@@ -425,8 +420,8 @@ inline const char* const kChallengeOrdinals[4] = {"First", "Second", "Third", "F
 // 1 to 4, key 0 to 8; empty outside.
 inline QString challengeHeading(int challenge, int key) {
   if (challenge < 1 || challenge > 4 || key < 0 || key > 8) return QString();
-  return QLatin1String(kChallengeOrdinals[challenge - 1]) +
-         QLatin1String(" Challenge Number is ") + QString::number(key);
+  return QLatin1String(kChallengeOrdinals[challenge - 1]) + QLatin1String(" Challenge Number is ") +
+         QString::number(key);
 }
 
 // Heading texts by value, one column per pinnacle. Each names the age span

@@ -24,7 +24,8 @@ inline const QString& rule() {
 inline QString markup(const QTextDocument* doc) {
   QStringList lines;
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-    QString line = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("^") : QString();
+    QString line =
+        (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("^") : QString();
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       QString t = f.text();
@@ -62,7 +63,11 @@ inline QStringList invitation() {
   return {'*' + shell::siteDomain() +
               " the most popular online discussion forum. A place to learn, to share and to make "
               "new friends.*",
-          "", "^*Visit *", "^*" + shell::siteBase() + " *", "^*Now *", "_{512}_"};
+          "",
+          "^*Visit *",
+          "^*" + shell::siteBase() + " *",
+          "^*Now *",
+          "_{512}_"};
 }
 
 inline QString closingLine() {
@@ -76,7 +81,8 @@ inline QString closingLine() {
 inline QStringList colourLines(const QTextDocument* doc) {
   QStringList lines;
   for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-    QString line = (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("^") : QString();
+    QString line =
+        (b.blockFormat().alignment() & Qt::AlignHCenter) ? QStringLiteral("^") : QString();
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       const QTextFragment f = it.fragment();
       const QTextCharFormat fmt = f.charFormat();
@@ -98,9 +104,10 @@ inline QStringList colourLines(const QTextDocument* doc) {
 // differs.
 inline void compareLines(const QStringList& actual, const QStringList& expected) {
   for (int i = 0; i < qMin(actual.size(), expected.size()); ++i)
-    QVERIFY2(actual[i] == expected[i], qPrintable(QStringLiteral("line %1:\n   got: %2\n  want: %3")
-                                                      .arg(i + 1)
-                                                      .arg(actual[i].left(300), expected[i].left(300))));
+    QVERIFY2(actual[i] == expected[i],
+             qPrintable(QStringLiteral("line %1:\n   got: %2\n  want: %3")
+                            .arg(i + 1)
+                            .arg(actual[i].left(300), expected[i].left(300))));
   QCOMPARE(actual.size(), expected.size());
 }
 

@@ -1,7 +1,7 @@
 #include <QAccessible>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -81,8 +81,8 @@ class TestAboutExit : public QObject {
       QVERIFY(about->isVisible());
       QCOMPARE(about->windowModality(), Qt::ApplicationModal);
       QCOMPARE(QApplication::activeModalWidget(), about);
-      const QPoint off = about->frameGeometry().center() -
-                         QGuiApplication::primaryScreen()->geometry().center();
+      const QPoint off =
+          about->frameGeometry().center() - QGuiApplication::primaryScreen()->geometry().center();
       QVERIFY2(off.manhattanLength() <= 4, "centred on the screen");
       QTest::mouseClick(about->lblHomePage, Qt::LeftButton);
       QTest::mouseClick(about->lblCobrand, Qt::LeftButton);
@@ -134,11 +134,14 @@ class TestAboutExit : public QObject {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(x);
     QCOMPARE(a->role(), QAccessible::Window);
     QCOMPARE(a->text(QAccessible::Name), QString("Auravane v1.15"));
-    QCOMPARE(a->child(a->indexOfChild(QAccessible::queryAccessibleInterface(x->cmdClose)))->object(),
-             x->cmdClose);
+    QCOMPARE(
+        a->child(a->indexOfChild(QAccessible::queryAccessibleInterface(x->cmdClose)))->object(),
+        x->cmdClose);
     QCOMPARE(testsupport::fakes().endCalls, 0);
-    if (byExitButton) QTest::mouseClick(x->cmdClose, Qt::LeftButton);
-    else x->close();
+    if (byExitButton)
+      QTest::mouseClick(x->cmdClose, Qt::LeftButton);
+    else
+      x->close();
     QCOMPARE(testsupport::fakes().endCalls, 1);
     QVERIFY(!Forms::isLoaded<frmExitScreen>());
     QVERIFY(Forms::loadedForms().empty());
@@ -180,28 +183,65 @@ class TestAboutExit : public QObject {
     const QString distinct = "Please Enter Distinct Email Addresses";
     const QString proper = "Please Enter Proper Email Address";
     QTest::newRow("as opened") << keep << keep << keep << keep << keep << proper;
-    QTest::newRow("same addresses") << "Ann" << "a@b.org" << keep << "Bob" << "a@b.org" << distinct;
-    QTest::newRow("both empty") << "Ann" << "" << keep << "Bob" << "" << distinct;
-    QTest::newRow("both spaces") << "Ann" << "  " << keep << "Bob" << " " << distinct;
-    QTest::newRow("no @ in own") << "Ann" << "ab.org" << keep << "Bob" << "b@c.org" << proper;
-    QTest::newRow("no @ in friend's") << "Ann" << "a@b.org" << keep << "Bob" << "bc.org" << proper;
-    QTest::newRow("no . in own") << "Ann" << "a@borg" << keep << "Bob" << "b@c.org" << proper;
-    QTest::newRow("no . in friend's") << "Ann" << "a@b.org" << keep << "Bob" << "b@corg" << proper;
-    QTest::newRow("case differs, name kept")
-        << keep << "Ann@b.org" << keep << "Bob" << "ann@b.org" << "Please Enter Your Name";
-    QTest::newRow("name empty") << "" << "a@b.org" << keep << "Bob" << "b@c.org" << "Please Enter Your Name";
-    QTest::newRow("name of spaces") << "   " << "a@b.org" << keep << "Bob" << "b@c.org"
+    QTest::newRow("same addresses") << "Ann"
+                                    << "a@b.org" << keep << "Bob"
+                                    << "a@b.org" << distinct;
+    QTest::newRow("both empty") << "Ann"
+                                << "" << keep << "Bob"
+                                << "" << distinct;
+    QTest::newRow("both spaces") << "Ann"
+                                 << "  " << keep << "Bob"
+                                 << " " << distinct;
+    QTest::newRow("no @ in own") << "Ann"
+                                 << "ab.org" << keep << "Bob"
+                                 << "b@c.org" << proper;
+    QTest::newRow("no @ in friend's") << "Ann"
+                                      << "a@b.org" << keep << "Bob"
+                                      << "bc.org" << proper;
+    QTest::newRow("no . in own") << "Ann"
+                                 << "a@borg" << keep << "Bob"
+                                 << "b@c.org" << proper;
+    QTest::newRow("no . in friend's") << "Ann"
+                                      << "a@b.org" << keep << "Bob"
+                                      << "b@corg" << proper;
+    QTest::newRow("case differs, name kept") << keep << "Ann@b.org" << keep << "Bob"
+                                             << "ann@b.org"
+                                             << "Please Enter Your Name";
+    QTest::newRow("name empty") << ""
+                                << "a@b.org" << keep << "Bob"
+                                << "b@c.org"
+                                << "Please Enter Your Name";
+    QTest::newRow("name of spaces") << "   "
+                                    << "a@b.org" << keep << "Bob"
+                                    << "b@c.org"
                                     << "Please Enter Your Name";
-    QTest::newRow("message at placeholder") << "Ann" << "a@b.org" << "Your Message" << "Bob"
-                                            << "b@c.org" << "Please Enter Your Message";
-    QTest::newRow("message of spaces") << "Ann" << "a@b.org" << "  " << "Bob" << "b@c.org"
+    QTest::newRow("message at placeholder") << "Ann"
+                                            << "a@b.org"
+                                            << "Your Message"
+                                            << "Bob"
+                                            << "b@c.org"
+                                            << "Please Enter Your Message";
+    QTest::newRow("message of spaces") << "Ann"
+                                       << "a@b.org"
+                                       << "  "
+                                       << "Bob"
+                                       << "b@c.org"
                                        << "Please Enter Your Message";
-    QTest::newRow("friend's name kept") << "Ann" << "a@b.org" << keep << keep << "b@c.org"
+    QTest::newRow("friend's name kept") << "Ann"
+                                        << "a@b.org" << keep << keep << "b@c.org"
                                         << "Please Enter Your Friend's Name";
-    QTest::newRow("friend's name empty") << "Ann" << "a@b.org" << keep << "" << "b@c.org"
+    QTest::newRow("friend's name empty") << "Ann"
+                                         << "a@b.org" << keep << ""
+                                         << "b@c.org"
                                          << "Please Enter Your Friend's Name";
-    QTest::newRow("all given") << " Ann " << "a@b.org " << keep << "Bob" << "b@c.org" << "";
-    QTest::newRow("@ and . in any order") << "Ann" << ".@" << keep << "Bob" << "x@." << "";
+    QTest::newRow("all given") << " Ann "
+                               << "a@b.org " << keep << "Bob"
+                               << "b@c.org"
+                               << "";
+    QTest::newRow("@ and . in any order") << "Ann"
+                                          << ".@" << keep << "Bob"
+                                          << "x@."
+                                          << "";
   }
   void referAFriendChecks() {
     QFETCH(QString, shown);
@@ -232,15 +272,25 @@ class TestAboutExit : public QObject {
     addFormColumns();
     QTest::addColumn<QString>("query");
     QTest::newRow("message box untouched")
-        << "Ann" << "ann@example.org" << QString() << "Bob" << "bob@example.net"
+        << "Ann"
+        << "ann@example.org" << QString() << "Bob"
+        << "bob@example.net"
         << "&taf1=Ann&taf2=ann@example.org&taf3=Your%20Message%0D%0A&taf4=Bob"
            "&taf5=bob@example.net";
     QTest::newRow("trimmed, spaces inside kept")
-        << "  Ann Lee  " << " a_b-c.d~e@x.org" << "Hello there" << "Bob  Ray " << "b@y.net"
+        << "  Ann Lee  "
+        << " a_b-c.d~e@x.org"
+        << "Hello there"
+        << "Bob  Ray "
+        << "b@y.net"
         << "&taf1=Ann%20Lee&taf2=a_b-c.d~e@x.org&taf3=Hello%20there&taf4=Bob%20%20Ray"
            "&taf5=b@y.net";
     QTest::newRow("characters that cut an address")
-        << "Ann & Co = #1" << "a+b@x.org" << "50% off? a=b&c#d/e" << "Bob+Sue" << "b@y.net"
+        << "Ann & Co = #1"
+        << "a+b@x.org"
+        << "50% off? a=b&c#d/e"
+        << "Bob+Sue"
+        << "b@y.net"
         << "&taf1=Ann%20%26%20Co%20%3D%20%231&taf2=a%2Bb@x.org"
            "&taf3=50%25%20off%3F%20a%3Db%26c%23d%2Fe&taf4=Bob%2BSue&taf5=b@y.net";
     QTest::newRow("letters beyond ASCII")

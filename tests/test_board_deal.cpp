@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QLabel>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <set>
 
@@ -11,13 +11,13 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "reportmarkup.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
-#include "reportmarkup.h"
 #include "tarotfixtures.h"
 #include "testsupport.h"
 
@@ -58,8 +58,6 @@ const SpreadSlotLayout::SlotPosition& placeOf(int spread, int k) {
 
 }  // namespace
 
-
-
 class TestBoardDeal : public QObject {
   Q_OBJECT
  private slots:
@@ -85,10 +83,10 @@ class TestBoardDeal : public QObject {
     QTest::addColumn<QList<int>>("cards");
     QTest::addColumn<QList<int>>("reversed");  // the reversed list afterwards; {5} kept
 
-    const QList<double> celticCards = {valueFor(10, 0, 78), valueFor(11, 0, 78), valueFor(12, 0, 78),
-                                       valueFor(13, 0, 78), valueFor(14, 0, 78), valueFor(15, 0, 78),
-                                       valueFor(16, 0, 78), valueFor(17, 0, 78), valueFor(18, 0, 78),
-                                       valueFor(19, 0, 78)};
+    const QList<double> celticCards = {
+        valueFor(10, 0, 78), valueFor(11, 0, 78), valueFor(12, 0, 78), valueFor(13, 0, 78),
+        valueFor(14, 0, 78), valueFor(15, 0, 78), valueFor(16, 0, 78), valueFor(17, 0, 78),
+        valueFor(18, 0, 78), valueFor(19, 0, 78)};
     // Rounded half to even: 0.5 stays upright, anything above reverses.
     const QList<double> nineCoins = {0.9, 0.5, 0.5000001, 0.1, 0.7, 0.5, 0.2, 0.99, 0.0};
     QList<double> done4 = celticCards;
@@ -116,7 +114,8 @@ class TestBoardDeal : public QObject {
     QTest::newRow("DONE6 card 0 accepted")
         << 6 << "One Card" << 1 << QList<double>{0.0, 0.75} << QList<int>{0} << QList<int>{0};
     QTest::newRow("DONE6 card 21 and a repeat")
-        << 6 << "Two Cards" << 2 << QList<double>{kTop, kTop, 0.3, 0.6, 0.2} << QList<int>{21, 6} << QList<int>{21};
+        << 6 << "Two Cards" << 2 << QList<double>{kTop, kTop, 0.3, 0.6, 0.2} << QList<int>{21, 6}
+        << QList<int>{21};
   }
   void scriptedDeal() {
     QFETCH(int, method);
@@ -167,12 +166,15 @@ class TestBoardDeal : public QObject {
     QTest::addColumn<bool>("picturesCleared");
     // One Card; values 0.0 then 0.9: card 0 or 22, reversed by the second value.
     const QList<int> untouched = {7, 7};
-    QTest::newRow("whole deck") << true << false << false << false << false << QList<int>{0, 0} << false;
+    QTest::newRow("whole deck") << true << false << false << false << false << QList<int>{0, 0}
+                                << false;
     QTest::newRow("minor") << true << false << true << false << false << QList<int>{22, 0} << false;
-    QTest::newRow("major reversed") << true << false << false << true << true << QList<int>{0, 0} << false;
+    QTest::newRow("major reversed")
+        << true << false << false << true << true << QList<int>{0, 0} << false;
     QTest::newRow("both arcana") << true << false << true << true << false << untouched << false;
     QTest::newRow("manual") << false << true << false << false << true << untouched << true;
-    QTest::newRow("manual both arcana") << false << true << true << true << true << untouched << false;
+    QTest::newRow("manual both arcana")
+        << false << true << true << true << true << untouched << false;
     QTest::newRow("neither") << false << false << false << false << false << untouched << false;
   }
   void loadChoosesDeal() {
@@ -233,11 +235,14 @@ class TestBoardDeal : public QObject {
         QCOMPARE(int(std::set<int>(dealt->cards.begin(), dealt->cards.end()).size()), count);
         for (int i = 0; i < count; ++i) {
           const int c = dealt->cards[std::size_t(i)];
-          QVERIFY2(c >= rule.firstCard && c < rule.firstCard + rule.cardCount, qPrintable(QString::number(c)));
+          QVERIFY2(c >= rule.firstCard && c < rule.firstCard + rule.cardCount,
+                   qPrintable(QString::number(c)));
           seen.insert(c);
           const bool rev = dealt->reversed[std::size_t(i)];
-          if (i == crossing || !rule.reversals) QVERIFY(!rev);
-          else (rev ? reversedSeen : uprightSeen)++;
+          if (i == crossing || !rule.reversals)
+            QVERIFY(!rev);
+          else
+            (rev ? reversedSeen : uprightSeen)++;
         }
       }
     }
@@ -315,9 +320,12 @@ class TestBoardDeal : public QObject {
   void smallerSpreadAfterLarger_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("Romany then One Card") << "The Romany/ Gypsy Spread" << "One Card";
-    QTest::newRow("Celtic Cross then Three Cards") << "Celtic Cross" << "Three Cards";
-    QTest::newRow("Zodiac then The Line") << "Zodiac Spread" << "The Line Spread";
+    QTest::newRow("Romany then One Card") << "The Romany/ Gypsy Spread"
+                                          << "One Card";
+    QTest::newRow("Celtic Cross then Three Cards") << "Celtic Cross"
+                                                   << "Three Cards";
+    QTest::newRow("Zodiac then The Line") << "Zodiac Spread"
+                                          << "The Line Spread";
   }
   void smallerSpreadAfterLarger() {
     QFETCH(QString, first);
@@ -404,12 +412,12 @@ class TestBoardDeal : public QObject {
     platform::services().rnd = [&] {
       if (draws == 0) {
         const QPointF at(60, 20);
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, at, at,
-                                                             button.mapToGlobal(at), Qt::LeftButton,
-                                                             Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, at, at,
-                                                             button.mapToGlobal(at), Qt::LeftButton,
-                                                             Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &button, new QMouseEvent(QEvent::MouseButtonPress, at, at, button.mapToGlobal(at),
+                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            &button, new QMouseEvent(QEvent::MouseButtonRelease, at, at, button.mapToGlobal(at),
+                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
       }
       clicksSeenByDraw << clicks;
       return values.value(draws++);
@@ -435,13 +443,32 @@ class TestBoardDeal : public QObject {
     auto title = [&three](int i) { return '*' + three.positionTexts[std::size_t(i)].title + '*'; };
     auto meaning = [&three](int i) { return three.positionTexts[std::size_t(i)].meaning; };
     platform::RichTextBox* rtb = Forms::get<frmMDI>()->RTB;
-    reportmarkup::compareReport(
-        rtb, reportmarkup::invitation() << QStringList{
-                 "*Spread Type - Three Cards*", three.description, "", "_{512}_", "",
-                 title(0), meaning(0), "*Death - Reversed*", TarotCardTable::reversedMeaning(0), "_{512}_",
-                 title(1), meaning(1), "", "*The Lovers*", TarotCardTable::uprightMeaning(14), "_{512}_",
-                 title(2), meaning(2), "", "*Ace of Cups - Reversed*",
-                 TarotCardTable::reversedMeaning(57), "_{512}_", "", reportmarkup::closingLine(), ""});
+    reportmarkup::compareReport(rtb, reportmarkup::invitation()
+                                         << QStringList{"*Spread Type - Three Cards*",
+                                                        three.description,
+                                                        "",
+                                                        "_{512}_",
+                                                        "",
+                                                        title(0),
+                                                        meaning(0),
+                                                        "*Death - Reversed*",
+                                                        TarotCardTable::reversedMeaning(0),
+                                                        "_{512}_",
+                                                        title(1),
+                                                        meaning(1),
+                                                        "",
+                                                        "*The Lovers*",
+                                                        TarotCardTable::uprightMeaning(14),
+                                                        "_{512}_",
+                                                        title(2),
+                                                        meaning(2),
+                                                        "",
+                                                        "*Ace of Cups - Reversed*",
+                                                        TarotCardTable::reversedMeaning(57),
+                                                        "_{512}_",
+                                                        "",
+                                                        reportmarkup::closingLine(),
+                                                        ""});
     QCOMPARE(rtb->SelStart(), 0);
   }
 

@@ -2,8 +2,8 @@
 // pictures are the ones drawn at twice the size, laid out at the same size
 // in logical pixels as on an ordinary screen.
 #include <QLabel>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -34,7 +34,8 @@ using namespace tarotfixtures;
 namespace {
 
 QImage doubleFace(int card) {
-  return rgb(QImage(platform::doubleSizePath(TarotCardTable::picturePath(QStringLiteral("r"), card))));
+  return rgb(
+      QImage(platform::doubleSizePath(TarotCardTable::picturePath(QStringLiteral("r"), card))));
 }
 
 }  // namespace
@@ -79,9 +80,8 @@ class TestDenseScreen : public QObject {
         QCOMPARE(rgb(shown), rgb(platform::turnQuarter(upright)));
         QCOMPARE(slot->size(), QSize(252, 147));
       } else {
-        QCOMPARE(rgb(shown), st.lngReversedCards.contains(card)
-                                 ? rgb(platform::turnHalf(upright))
-                                 : upright);
+        QCOMPARE(rgb(shown),
+                 st.lngReversedCards.contains(card) ? rgb(platform::turnHalf(upright)) : upright);
         QCOMPARE(slot->size(), QSize(147, 252));
       }
     }

@@ -1,3 +1,11 @@
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -5,16 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <dirent.h>
-#include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <optional>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
 #include <vector>
 
 #include "numerology/NumerologyReadingFile.h"
@@ -33,7 +33,9 @@ namespace {
 // A device that takes the first `room` bytes, then fails every write.
 class FailingDevice : public QIODevice {
  public:
-  explicit FailingDevice(qint64 room) : room_(room) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+  explicit FailingDevice(qint64 room) : room_(room) {
+    open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+  }
   QByteArray written;
 
  protected:
@@ -89,8 +91,9 @@ ModeFile modeFile(const QString& mode) {
           [r](const QString& p) { return TarotNumerologyReadingFile::load(p) == r; }};
 }
 
-const QStringList kReading = {QStringLiteral("Anna"), QString(), QStringLiteral("Larsen"),
-                              QStringLiteral("March"), QStringLiteral("7"), QStringLiteral("1984")};
+const QStringList kReading = {QStringLiteral("Anna"),   QString(),
+                              QStringLiteral("Larsen"), QStringLiteral("March"),
+                              QStringLiteral("7"),      QStringLiteral("1984")};
 // People other than the one running the tests: IDs that no account on the
 // machine has, so that a fault could harm no one's files.
 constexpr uid_t kOtherPerson = 47110;
@@ -192,11 +195,11 @@ class TestEncodedLines : public QObject {
     QTest::newRow("CR LF") << QByteArray("\xB6\r\n\xB7\r\n") << QStringList{"a", "b"};
     QTest::newRow("CR") << QByteArray("\xB6\r\xB7\r") << QStringList{"a", "b"};
     QTest::newRow("LF") << QByteArray("\xB6\n\xB7\n") << QStringList{"a", "b"};
-    QTest::newRow("mixed, last line open") << QByteArray("\xB6\r\n\xB7\r\xB8\n\xB9")
-                                           << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("mixed, last line open")
+        << QByteArray("\xB6\r\n\xB7\r\xB8\n\xB9") << QStringList{"a", "b", "c", "d"};
     // A blank field is a line of its own, whichever line end follows it.
-    QTest::newRow("empty lines kept") << QByteArray("\xB6\r\n\r\n\xB7\n\n\r\r")
-                                      << QStringList{"a", "", "b", "", "", ""};
+    QTest::newRow("empty lines kept")
+        << QByteArray("\xB6\r\n\r\n\xB7\n\n\r\r") << QStringList{"a", "", "b", "", "", ""};
   }
   void lineEnds() {
     QFETCH(QByteArray, bytes);
@@ -208,7 +211,8 @@ class TestEncodedLines : public QObject {
   // the same lines back, blank ones included.
   void roundTrip() {
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
-    QVERIFY(bytes.startsWith(platform::cp1252::toBytes(modTextEncoding::EncodeText("Anna")) + "\r\n\r\n"));
+    QVERIFY(bytes.startsWith(platform::cp1252::toBytes(modTextEncoding::EncodeText("Anna")) +
+                             "\r\n\r\n"));
     QCOMPARE(bytes.count("\r\n"), 6);
     QCOMPARE(EncodedLinesFile::decode(bytes), kReading);
     const QString path = testsupport::tempDir() + "/round.txt";
@@ -235,10 +239,11 @@ class TestEncodedLines : public QObject {
         << QString::fromUtf8("Ann \U0001F600\U0001F600") << QString::fromUtf8("\U0001F600")
         << QStringList{QString::fromUtf8("\U0001F600")} << "Ann ";
     QTest::newRow("right-to-left mark by its code")
-        << QString::fromUtf8("Ann\u200F Lee") << QString::fromUtf8("\u200F") << QStringList{"U+200F"}
-        << "Ann Lee";
+        << QString::fromUtf8("Ann\u200F Lee") << QString::fromUtf8("\u200F")
+        << QStringList{"U+200F"} << "Ann Lee";
     QTest::newRow("joining accent after its letter: the letter is kept")
-        << QString::fromUtf8("Zoe\u0301") << QString::fromUtf8("\u0301") << QStringList{"U+0301"} << "Zoe";
+        << QString::fromUtf8("Zoe\u0301") << QString::fromUtf8("\u0301") << QStringList{"U+0301"}
+        << "Zoe";
     QTest::newRow("wide blank and zero-width joiner")
         << QString::fromUtf8("A\u2003B\u200DC") << QString::fromUtf8("\u2003\u200D")
         << QStringList{"U+2003", "U+200D"} << "ABC";
@@ -317,8 +322,12 @@ class TestEncodedLines : public QObject {
       QCOMPARE(TarotReadingFile::unkeptCharacters(r), unkept);
       QCOMPARE(TarotReadingFile::decode(TarotReadingFile::encode(r))->spreadName, text("Thre "));
     } else if (mode == "numerology") {
-      const numerology::NumerologyReading r{text("ANN\U0001F600"), text("L\u00CBE"),
-                                            text("LEE\u200F\U0001F600"), "7", "March", "1984"};
+      const numerology::NumerologyReading r{text("ANN\U0001F600"),
+                                            text("L\u00CBE"),
+                                            text("LEE\u200F\U0001F600"),
+                                            "7",
+                                            "March",
+                                            "1984"};
       QCOMPARE(NumerologyReadingFile::unkeptCharacters(r), unkept);
       const numerology::NumerologyReading kept{"ANN", "LE", "LEE", "7", "March", "1984"};
       QCOMPARE(NumerologyReadingFile::decode(NumerologyReadingFile::encode(r)), kept);
@@ -382,7 +391,8 @@ class TestEncodedLines : public QObject {
     QTest::newRow("disk already full") << qint64(0);
     QTest::newRow("full after one byte") << qint64(1);
     QTest::newRow("full mid-line") << qint64(9);
-    QTest::newRow("full before the last byte") << qint64(EncodedLinesFile::encode(kReading).size() - 1);
+    QTest::newRow("full before the last byte")
+        << qint64(EncodedLinesFile::encode(kReading).size() - 1);
   }
   void failedWriteKeepsTheOldFile() {
     QFETCH(qint64, limit);
@@ -462,45 +472,59 @@ class TestEncodedLines : public QObject {
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<qint64>("room");  // the most a file may hold while it is saved; -1: no end
     QTest::addColumn<QString>("failingSync");  // "", "folder", "file", "file, once"
-    QTest::newRow("a 444 file of one's own")
-        << "me" << "mine" << 0444 << "me" << "refused" << qint64(-1) << "";
-    QTest::newRow("a 000 file of one's own")
-        << "me" << "mine" << 0000 << "me" << "refused" << qint64(-1) << "";
-    QTest::newRow("a 040 file of one's own")
-        << "me" << "mine" << 0040 << "me" << "refused" << qint64(-1) << "";
-    QTest::newRow("600 kept exactly")
-        << "me" << "mine" << 0600 << "me" << "replaced" << qint64(-1) << "";
-    QTest::newRow("set-user, set-group and sticky bits")
-        << "me" << "mine" << 07764 << "me" << "replaced" << qint64(-1) << "";
-    QTest::newRow("another person's 644, saved by a stranger")
-        << "another person" << "mine" << 0644 << "a stranger" << "refused" << qint64(-1) << "";
-    QTest::newRow("another person's 644, saved by root")
-        << "another person" << "mine" << 0644 << "me" << "replaced" << qint64(-1) << "";
+    QTest::newRow("a 444 file of one's own") << "me"
+                                             << "mine" << 0444 << "me"
+                                             << "refused" << qint64(-1) << "";
+    QTest::newRow("a 000 file of one's own") << "me"
+                                             << "mine" << 0000 << "me"
+                                             << "refused" << qint64(-1) << "";
+    QTest::newRow("a 040 file of one's own") << "me"
+                                             << "mine" << 0040 << "me"
+                                             << "refused" << qint64(-1) << "";
+    QTest::newRow("600 kept exactly") << "me"
+                                      << "mine" << 0600 << "me"
+                                      << "replaced" << qint64(-1) << "";
+    QTest::newRow("set-user, set-group and sticky bits") << "me"
+                                                         << "mine" << 07764 << "me"
+                                                         << "replaced" << qint64(-1) << "";
+    QTest::newRow("another person's 644, saved by a stranger") << "another person"
+                                                               << "mine" << 0644 << "a stranger"
+                                                               << "refused" << qint64(-1) << "";
+    QTest::newRow("another person's 644, saved by root") << "another person"
+                                                         << "mine" << 0644 << "me"
+                                                         << "replaced" << qint64(-1) << "";
     QTest::newRow("a group-shared 664 file, saved by a member")
-        << "another person" << "shared" << 0664 << "a group member" << "in place" << qint64(-1)
-        << "";
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "in place" << qint64(-1) << "";
     QTest::newRow("a group-shared 2664 file, saved by a member: its set-group bit would go")
-        << "another person" << "shared" << 02664 << "a group member" << "refused" << qint64(-1)
-        << "";
+        << "another person"
+        << "shared" << 02664 << "a group member"
+        << "refused" << qint64(-1) << "";
     // Written in place on a disk that fills up part-way: the old bytes go
     // back, and the file keeps its length.
     QTest::newRow("a group-shared 664 file, the disk full part-way")
-        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(25)
-        << "";
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "refused" << qint64(25) << "";
     // A disk that fails to sync. Past the rename the new file is the file,
     // but the folder that names it may not be on the disk yet; before it,
     // the old file stays. Written in place, the old bytes go back, and
     // only when they could not be made sure of is the file in doubt.
-    QTest::newRow("600, the folder's sync fails")
-        << "me" << "mine" << 0600 << "me" << "unconfirmed" << qint64(-1) << "folder";
-    QTest::newRow("600, the new file's sync fails")
-        << "me" << "mine" << 0600 << "me" << "refused" << qint64(-1) << "file";
+    QTest::newRow("600, the folder's sync fails") << "me"
+                                                  << "mine" << 0600 << "me"
+                                                  << "unconfirmed" << qint64(-1) << "folder";
+    QTest::newRow("600, the new file's sync fails") << "me"
+                                                    << "mine" << 0600 << "me"
+                                                    << "refused" << qint64(-1) << "file";
     QTest::newRow("a group-shared 664 file, its sync fails once")
-        << "another person" << "shared" << 0664 << "a group member" << "refused" << qint64(-1)
-        << "file, once";
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "refused" << qint64(-1) << "file, once";
     QTest::newRow("a group-shared 664 file, its sync fails, and again after the put-back")
-        << "another person" << "shared" << 0664 << "a group member" << "damaged" << qint64(-1)
-        << "file";
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "damaged" << qint64(-1) << "file";
   }
   void replacedFileKeepsWhatItWas() {
     QFETCH(QString, owner);
@@ -586,8 +610,7 @@ class TestEncodedLines : public QObject {
         << QStringList{"first>sub/mid", "sub/mid>../sub/deeper/../../end.num"} << "end.num";
     QTest::newRow("a link to itself") << QStringList{"first>first"} << "";
     QTest::newRow("two links to each other") << QStringList{"first>mid", "mid>first"} << "";
-    QTest::newRow("a loop further down") << QStringList{"first>mid", "mid>last", "last>mid"}
-                                         << "";
+    QTest::newRow("a loop further down") << QStringList{"first>mid", "mid>last", "last>mid"} << "";
   }
   void linksFollowedToTheirEnd() {
     QFETCH(QStringList, links);
@@ -692,16 +715,26 @@ class TestEncodedLines : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");  // "file", "held", "folder", "link", "another person's"
     QTest::addColumn<bool>("removed");
-    QTest::newRow("left by an ended save") << ".auravane-Ab12Cd" << "file" << true;
-    QTest::newRow("held by a running save") << ".auravane-Ab12Cd" << "held" << false;
-    QTest::newRow("five letters") << ".auravane-Ab12C" << "file" << false;
-    QTest::newRow("seven letters") << ".auravane-Ab12Cde" << "file" << false;
-    QTest::newRow("something added") << ".auravane-Ab12Cd.num" << "file" << false;
-    QTest::newRow("not hidden") << "auravane-Ab12Cd" << "file" << false;
-    QTest::newRow("a sign that is no letter") << ".auravane-Ab1-Cd" << "file" << false;
-    QTest::newRow("a folder") << ".auravane-Ab12Cd" << "folder" << false;
-    QTest::newRow("a link") << ".auravane-Ab12Cd" << "link" << false;
-    QTest::newRow("another person's") << ".auravane-Ab12Cd" << "another person's" << false;
+    QTest::newRow("left by an ended save") << ".auravane-Ab12Cd"
+                                           << "file" << true;
+    QTest::newRow("held by a running save") << ".auravane-Ab12Cd"
+                                            << "held" << false;
+    QTest::newRow("five letters") << ".auravane-Ab12C"
+                                  << "file" << false;
+    QTest::newRow("seven letters") << ".auravane-Ab12Cde"
+                                   << "file" << false;
+    QTest::newRow("something added") << ".auravane-Ab12Cd.num"
+                                     << "file" << false;
+    QTest::newRow("not hidden") << "auravane-Ab12Cd"
+                                << "file" << false;
+    QTest::newRow("a sign that is no letter") << ".auravane-Ab1-Cd"
+                                              << "file" << false;
+    QTest::newRow("a folder") << ".auravane-Ab12Cd"
+                              << "folder" << false;
+    QTest::newRow("a link") << ".auravane-Ab12Cd"
+                            << "link" << false;
+    QTest::newRow("another person's") << ".auravane-Ab12Cd"
+                                      << "another person's" << false;
   }
   void leftoversRemoved() {
     QFETCH(QString, name);
@@ -730,9 +763,9 @@ class TestEncodedLines : public QObject {
     QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
     QStringList expected{"reading.num"};
     if (!removed) expected.prepend(name);
-    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot,
-                                              QDir::Name),
+    QCOMPARE(QDir(temporary.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name),
              expected);
   }
 
@@ -744,8 +777,8 @@ class TestEncodedLines : public QObject {
     writeBytes(path, "an earlier reading");
     QCOMPARE(platform::replaceFile(path, EncodedLinesFile::encode(kReading)), SaveOutcome::Saved);
     QCOMPARE(readAll(path), EncodedLinesFile::encode(kReading));
-    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                              QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(temporary.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList{".auravane-Ab12Cd"});
   }
 

@@ -29,8 +29,10 @@ class TestEncoding : public QObject {
         QVERIFY(enc.isEmpty());
       }
       const QString dec = modTextEncoding::DecodeText(one);
-      if (c >= 85) QCOMPARE(platform::cp1252::toCode(dec[0]), c - 85);
-      else QVERIFY(dec.isEmpty());
+      if (c >= 85)
+        QCOMPARE(platform::cp1252::toCode(dec[0]), c - 85);
+      else
+        QVERIFY(dec.isEmpty());
     }
   }
 
@@ -43,7 +45,8 @@ class TestEncoding : public QObject {
     QTest::newRow("deck r") << "dr" << QByteArray("\xB9\xC7");
     QTest::newRow("card 12") << "c12" << QByteArray("\xB8\x86\x87");
     QTest::newRow("reversed 7") << "r7" << QByteArray("\xC7\x8C");
-    QTest::newRow("above 170 dropped") << QString("a") + QChar(0xE9) + "b" << QByteArray("\xB6\xB7");
+    QTest::newRow("above 170 dropped")
+        << QString("a") + QChar(0xE9) + "b" << QByteArray("\xB6\xB7");
   }
   void knownTexts() {
     QFETCH(QString, plain);
@@ -53,10 +56,12 @@ class TestEncoding : public QObject {
 
   void decodeOfPlainText() {
     // Letters come out as control codes; digits and spaces vanish.
-    QCOMPARE(platform::cp1252::toBytes(modTextEncoding::DecodeText("abc")), QByteArray("\x0C\x0D\x0E"));
+    QCOMPARE(platform::cp1252::toBytes(modTextEncoding::DecodeText("abc")),
+             QByteArray("\x0C\x0D\x0E"));
     QCOMPARE(modTextEncoding::DecodeText("12 34"), QString());
     // Joining before or after encoding gives the same.
-    QCOMPARE(modTextEncoding::EncodeText("s") + modTextEncoding::EncodeText("Celtic Cross"), modTextEncoding::EncodeText("sCeltic Cross"));
+    QCOMPARE(modTextEncoding::EncodeText("s") + modTextEncoding::EncodeText("Celtic Cross"),
+             modTextEncoding::EncodeText("sCeltic Cross"));
   }
 };
 

@@ -10,8 +10,8 @@
 #include "numfixtures.h"
 #include "platform/Services.h"
 #include "platform/WindowServices.h"
-#include "tarot/frmTarot.h"
 #include "shell/frmAbout.h"
+#include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
 #include "tarotfixtures.h"
@@ -111,9 +111,10 @@ void checkFocusOn(const QString& name, bool frameShown = true) {
 class FocusTrail {
  public:
   FocusTrail() {
-    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
-      names << (now ? now->objectName() : QStringLiteral("(none)"));
-    });
+    connection_ =
+        QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+          names << (now ? now->objectName() : QStringLiteral("(none)"));
+        });
   }
   ~FocusTrail() { QObject::disconnect(connection_); }
   QStringList names;
@@ -252,7 +253,8 @@ class TestFocusHandOver : public QObject {
     QVERIFY(!trail.names.contains(QStringLiteral("cmdSelectOption(0)")));
     if (accessible) {
       // What a client reads when it asks where the focus is.
-      QAccessibleInterface* control = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+      QAccessibleInterface* control =
+          QAccessible::queryAccessibleInterface(QApplication::focusWidget());
       QVERIFY(control && control->state().focused);
       QAccessibleInterface* window = QAccessible::queryAccessibleInterface(mdi());
       QVERIFY(window && window->state().active);
@@ -290,7 +292,9 @@ class TestFocusHandOver : public QObject {
     QFETCH(QString, route);
     std::optional<FocusTrail> trail;
     if (route == "button") {
-      QAbstractButton* button = mdi()->cmdSelectOption[mode == Numerology ? 0 : mode == Tarot ? 1 : 2];
+      QAbstractButton* button = mdi()->cmdSelectOption[mode == Numerology ? 0
+                                                       : mode == Tarot    ? 1
+                                                                          : 2];
       button->setFocus(Qt::TabFocusReason);
       trail.emplace();
       QTest::keyClick(button, Qt::Key_Space);

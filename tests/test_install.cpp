@@ -79,8 +79,7 @@ class TestInstall : public QObject {
   void layout() {
     QFETCH(QString, path);
     QVERIFY2(QFileInfo(installed(path)).isFile(), qPrintable(path));
-    if (path.startsWith(QLatin1String("bin/")))
-      QVERIFY(QFileInfo(installed(path)).isExecutable());
+    if (path.startsWith(QLatin1String("bin/"))) QVERIFY(QFileInfo(installed(path)).isExecutable());
     // Nothing of the program's data lies beside the installed program.
     QVERIFY(!QFileInfo::exists(installed(QStringLiteral("bin/cards"))));
     QVERIFY(!QFileInfo::exists(installed(QStringLiteral("bin/pic"))));
@@ -117,8 +116,8 @@ class TestInstall : public QObject {
     const Run desktop = run(QStringLiteral("desktop-file-validate"), {entry});
     QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(),
              qPrintable(desktop.output));
-    const Run appstream =
-        run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), meta});
+    const Run appstream = run(QStringLiteral("appstreamcli"),
+                              {QStringLiteral("validate"), QStringLiteral("--no-net"), meta});
     // Notes ("I:") may stand; warnings ("W:") and errors ("E:") may not.
     static const QRegularExpression complaint(QStringLiteral("^[WE]: "),
                                               QRegularExpression::MultilineOption);
@@ -152,7 +151,8 @@ class TestInstall : public QObject {
   void installedProgramStarts() {
     QTemporaryDir home;
     QVERIFY(home.isValid());
-    for (const char* sub : {"config", "runtime"}) QVERIFY(QDir(home.path()).mkdir(QLatin1String(sub)));
+    for (const char* sub : {"config", "runtime"})
+      QVERIFY(QDir(home.path()).mkdir(QLatin1String(sub)));
     QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

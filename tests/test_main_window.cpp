@@ -1,19 +1,19 @@
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include "board/frmAuto.h"
 #include "manual/frmTarotManual.h"
@@ -48,6 +48,7 @@ class ModeWindow : public QWidget, public platform::Form {
     setObjectName(name);
   }
   std::function<void()> onUnload;
+
  protected:
   void Form_Unload(bool&) override {
     unloadLog << objectName();
@@ -76,7 +77,8 @@ void storeReminder(const QString& plain) {
   if (plain.isNull())
     platform::DeleteSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration"));
   else
-    platform::SaveSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration"), modTextEncoding::EncodeText(plain));
+    platform::SaveSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration"),
+                          modTextEncoding::EncodeText(plain));
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -107,7 +109,8 @@ QStringList linkMenuEntries(const shell::LinkMenus& m) {
 }
 
 QString storedReminder() {
-  return modTextEncoding::DecodeText(platform::GetSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration")));
+  return modTextEncoding::DecodeText(
+      platform::GetSetting(platform::exeName(), kSection, modTextEncoding::EncodeText("Duration")));
 }
 
 }  // namespace
@@ -145,7 +148,8 @@ class TestMainWindow : public QObject {
     // Save and Print follow the window's right edge.
     m->show();
     m->resize(700, 600);
-    QCOMPARE(platform::twLeft(m->cmdPrint), platform::toTwips(m->frameGeometry().width()) - 1695 - 300);
+    QCOMPARE(platform::twLeft(m->cmdPrint),
+             platform::toTwips(m->frameGeometry().width()) - 1695 - 300);
     QCOMPARE(platform::twLeft(m->cmdSave), platform::twLeft(m->cmdPrint) - 1695 - 100);
   }
 
@@ -161,7 +165,8 @@ class TestMainWindow : public QObject {
     for (QWidget* w : {static_cast<QWidget*>(m->txtName), static_cast<QWidget*>(m->txtQ),
                        static_cast<QWidget*>(m->lblCountry), static_cast<QWidget*>(m->cmdPrint)})
       QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
-    QCOMPARE(platform::twLeft(m->cmdPrint), platform::toTwips(m->frameGeometry().width()) - 1695 - 300);
+    QCOMPARE(platform::twLeft(m->cmdPrint),
+             platform::toTwips(m->frameGeometry().width()) - 1695 - 300);
     m->cmdSelectOption[2]->setFocus();
     for (QWidget* next : {static_cast<QWidget*>(m->txtName), static_cast<QWidget*>(m->txtDOB),
                           static_cast<QWidget*>(m->txtCountry), static_cast<QWidget*>(m->txtQ),
@@ -175,9 +180,10 @@ class TestMainWindow : public QObject {
   void controlsAreNamedForPeopleAndTests() {
     frmMDI* m = Forms::get<frmMDI>();
     m->querentStrip();
-    for (const char* name : {"cmdSelectOption(0)", "cmdSelectOption(2)", "lblCaption(5)", "picMain",
-                             "picTop", "picRight", "RTB", "rtb1", "cmdSave", "cmdPrint", "cmdMdiExit",
-                             "Label7", "lblQuorvaleBanner", "txtQ", "Picture6", "PicCoBrand"})
+    for (const char* name :
+         {"cmdSelectOption(0)", "cmdSelectOption(2)", "lblCaption(5)", "picMain", "picTop",
+          "picRight", "RTB", "rtb1", "cmdSave", "cmdPrint", "cmdMdiExit", "Label7",
+          "lblQuorvaleBanner", "txtQ", "Picture6", "PicCoBrand"})
       QVERIFY2(m->findChild<QWidget*>(name), name);
     QCOMPARE(m->cmdSelectOption[1]->accessibleName(), QString("Tarot Reading"));
     QCOMPARE(m->txtDOB->accessibleName(), QString("Date of Birth"));
@@ -191,12 +197,18 @@ class TestMainWindow : public QObject {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("browser");
-    QTest::newRow("online help") << "mnuOnline" << "help-web-page" << true;
-    QTest::newRow("visit") << "mnuVisit" << "home-page" << true;
-    QTest::newRow("update") << "mnuUpdate" << "download-web-page" << true;
-    QTest::newRow("donate") << "mnuDonate" << "donate" << true;
-    QTest::newRow("online help, no browser") << "mnuOnline" << "help-web-page" << false;
-    QTest::newRow("donate, no browser") << "mnuDonate" << "donate" << false;
+    QTest::newRow("online help") << "mnuOnline"
+                                 << "help-web-page" << true;
+    QTest::newRow("visit") << "mnuVisit"
+                           << "home-page" << true;
+    QTest::newRow("update") << "mnuUpdate"
+                            << "download-web-page" << true;
+    QTest::newRow("donate") << "mnuDonate"
+                            << "donate" << true;
+    QTest::newRow("online help, no browser") << "mnuOnline"
+                                             << "help-web-page" << false;
+    QTest::newRow("donate, no browser") << "mnuDonate"
+                                        << "donate" << false;
   }
   void menusAndLinks() {
     QFETCH(QString, action);
@@ -213,8 +225,10 @@ class TestMainWindow : public QObject {
     const auto& boxes = testsupport::fakes().boxes;
     QCOMPARE(boxes.size(), browser ? 0 : 1);
     if (!browser) {
-      QCOMPARE(boxes[0].text, "The page could not be opened: no web browser is available.\r"
-                              "Its address is " + address);
+      QCOMPARE(boxes[0].text,
+               "The page could not be opened: no web browser is available.\r"
+               "Its address is " +
+                   address);
       QCOMPARE(boxes[0].style, int(platform::vbExclamation));
     }
   }
@@ -240,8 +254,9 @@ class TestMainWindow : public QObject {
     QTest::mouseClick(m->Label7, Qt::LeftButton);
     QTest::mouseClick(m->Picture6, Qt::LeftButton, {}, QPoint(3, 3));
     const QString base = QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=";
-    QCOMPARE(testsupport::fakes().urls, (QList<QUrl>{QUrl(base + "home-page"), QUrl(base + "fully-branded"),
-                                                     QUrl(base + "home-page")}));
+    QCOMPARE(testsupport::fakes().urls,
+             (QList<QUrl>{QUrl(base + "home-page"), QUrl(base + "fully-branded"),
+                          QUrl(base + "home-page")}));
   }
 
   // Every window with menus ends them with the Help menu, Donate and Make
@@ -367,14 +382,18 @@ class TestMainWindow : public QObject {
     auto* board = Forms::get<ModeWindowN<1>>();
     Forms::get<ModeWindowN<0>>();
     tarot->onUnload = [m] { m->picMain->setVisible(true); };
-    board->onUnload = [m] { m->picMain->setVisible(true); m->picTop->setVisible(false); };
+    board->onUnload = [m] {
+      m->picMain->setVisible(true);
+      m->picTop->setVisible(false);
+    };
     m->picMain->setVisible(false);
     m->picTop->setVisible(true);
     if (button)
       QTest::mouseClick(m->cmdSelectOption[index], Qt::LeftButton);
     else
       QTest::mouseClick(m->lblCaption[index], Qt::LeftButton);
-    QCOMPARE(unloadLog, (QStringList{"frmKestrune", "frmAuto", "frmTarot", "frmTarotNumerologyDisplay"}));
+    QCOMPARE(unloadLog,
+             (QStringList{"frmKestrune", "frmAuto", "frmTarot", "frmTarotNumerologyDisplay"}));
     QCOMPARE(!m->picMain->isHidden(), mainVisible);
     QVERIFY(m->picRight->isHidden());
     QVERIFY(m->picTop->isHidden());
@@ -423,8 +442,11 @@ class TestMainWindow : public QObject {
     const QRect at = w->frame()->geometry();
     if (at.width() <= area->width() && at.height() <= area->height()) {
       QVERIFY2(area->rect().contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                         .arg(at.x()).arg(at.y()).arg(at.width())
-                                                         .arg(at.height()).arg(area->width())
+                                                         .arg(at.x())
+                                                         .arg(at.y())
+                                                         .arg(at.width())
+                                                         .arg(at.height())
+                                                         .arg(area->width())
                                                          .arg(area->height())));
       // Moved no further than it takes.
       if (asked.x() >= 0 && asked.x() + at.width() <= area->width()) QCOMPARE(at.x(), asked.x());
@@ -510,12 +532,15 @@ class TestMainWindow : public QObject {
     QTest::newRow("today") << today << 0 << false << today << false;
     QTest::newRow("14 days ago") << "11/26/2026" << 0 << false << "11/26/2026" << false;
     QTest::newRow("14 days ahead") << "12/24/2026" << 0 << false << "12/24/2026" << false;
-    QTest::newRow("15 days ago, yes") << "11/25/2026" << int(platform::vbYes) << true << today << true;
-    QTest::newRow("15 days ago, no") << "11/25/2026" << int(platform::vbNo) << true << today << false;
+    QTest::newRow("15 days ago, yes")
+        << "11/25/2026" << int(platform::vbYes) << true << today << true;
+    QTest::newRow("15 days ago, no")
+        << "11/25/2026" << int(platform::vbNo) << true << today << false;
     QTest::newRow("15 days ahead") << "12/25/2026" << int(platform::vbNo) << true << today << false;
     QTest::newRow("20 days ahead") << "12/30/2026" << int(platform::vbNo) << true << today << false;
     QTest::newRow("two-digit year, 13 days ago") << "11/27/26" << 0 << false << "11/27/26" << false;
-    QTest::newRow("two-digit year, a year ago") << "12/10/25" << int(platform::vbNo) << true << today << false;
+    QTest::newRow("two-digit year, a year ago")
+        << "12/10/25" << int(platform::vbNo) << true << today << false;
     QTest::newRow("not a date") << "soon" << 0 << false << "soon" << false;
   }
   void updateReminder() {
@@ -545,7 +570,8 @@ class TestMainWindow : public QObject {
     QCOMPARE(storedReminder(), after);
     QCOMPARE(f.urls.size(), opensDownload ? 1 : 0);
     if (opensDownload) {
-      QCOMPARE(f.urls[0].toString(), QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=download-web-page");
+      QCOMPARE(f.urls[0].toString(),
+               QString(AURAVANE_SITE_URL) + "/auravane/ssd.php?page=download-web-page");
       QCOMPARE(storedWhenOpened, after);
     }
     // A second call on the same day is silent.

@@ -1,4 +1,3 @@
-#include <QTimer>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "board/CardDeal.h"
 #include "board/frmAuto.h"
@@ -15,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "reportmarkup.h"
 #include "shell/frmMDI.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
@@ -23,7 +24,6 @@
 #include "tarot/frmTarot.h"
 #include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
-#include "reportmarkup.h"
 #include "tarotfixtures.h"
 #include "testsupport.h"
 
@@ -58,7 +58,8 @@ frmTarot* openSpreadPage() {
 enum Part { WholeDeck, MajorOnly, MinorOnly };
 
 // "Manual" on the spread page with these choices.
-frmTarotManual* startManual(int spread, Part part = WholeDeck, bool reversals = true, int deck = 0) {
+frmTarotManual* startManual(int spread, Part part = WholeDeck, bool reversals = true,
+                            int deck = 0) {
   frmTarot* page = Forms::find<frmTarot>();
   if (!page || !page->isVisible()) page = openSpreadPage();
   page->lstOption->setCurrentRow(spread);
@@ -91,7 +92,9 @@ QString shownText(frmTarotManual* w) { return platform::plainText(w->txtDisp); }
 // A report entry of a spread whose titles stand on a line of their own.
 QStringList entry(int spread, int position, int card, bool reversed) {
   const auto& pos = TarotSpreadTable::row(spread).positionTexts[std::size_t(position)];
-  return {'*' + pos.title + '*', pos.meaning, "",
+  return {'*' + pos.title + '*',
+          pos.meaning,
+          "",
           '*' + (reversed ? TarotCardTable::reversedName(card) : TarotCardTable::name(card)) + '*',
           reversed ? TarotCardTable::reversedMeaning(card) : TarotCardTable::uprightMeaning(card),
           "_{512}_"};
@@ -101,7 +104,9 @@ QStringList entry(int spread, int position, int card, bool reversed) {
 QStringList threeCardsReport(const QList<int>& cards, const QList<int>& reversed) {
   const TarotSpreadTable::Spread& three = TarotSpreadTable::row(3);
   QStringList out = reportmarkup::invitation();
-  out << "*Spread Type - Three Cards*" << three.description << "" << "_{512}_" << "";
+  out << "*Spread Type - Three Cards*" << three.description << ""
+      << "_{512}_"
+      << "";
   for (int i = 0; i < 3; ++i) out << entry(3, i, cards[i], reversed.contains(cards[i]));
   out << "" << reportmarkup::closingLine() << "";
   return out;
@@ -168,7 +173,8 @@ class TestManualReading : public QObject {
       QCOMPARE(faceDown(w, i)->isHidden(), i >= shown);
       QCOMPARE(faceDown(w, i)->isEnabled(), i < shown);
     }
-    QCOMPARE(rgb(w->picManual->pixmap()), rgb(platform::loadPicture(TarotSpreadTable::picturePath(9))));
+    QCOMPARE(rgb(w->picManual->pixmap()),
+             rgb(platform::loadPicture(TarotSpreadTable::picturePath(9))));
     QCOMPARE(shownText(w), QStringLiteral("Card 1\r\nRepresent the past."));
 
     faceDown(w, 5)->click();
@@ -191,17 +197,21 @@ class TestManualReading : public QObject {
     QTest::addColumn<int>("spread");
     QTest::addColumn<int>("picks");
     QTest::addColumn<QString>("text");
-    QTest::newRow("One Card") << 1 << 0
+    QTest::newRow("One Card")
+        << 1 << 0
         << "Card 1:  This represents the most important factor that affects the issue in hand.";
     QTest::newRow("Two Cards, second") << 2 << 1
-        << "Card 2: This card signifies what can happen if you carry out the solution that this card represents.";
+                                       << "Card 2: This card signifies what can happen if you "
+                                          "carry out the solution that this card represents.";
     QTest::newRow("The Line, third") << 5 << 2 << "Card 3 - This card represents the present.";
     QTest::newRow("Three Cards, second") << 3 << 1
-        << "Card 2 - Present\r\nThis card represents the present state surrounding some current event or "
-           "situation. This may also be the problems and obstacles that the person may have to face.";
+                                         << "Card 2 - Present\r\nThis card represents the present "
+                                            "state surrounding some current event or "
+                                            "situation. This may also be the problems and "
+                                            "obstacles that the person may have to face.";
     QTest::newRow("Romany, eighth") << 9 << 7 << "Card 8\r\nRepresent the present.";
-    QTest::newRow("Celtic Cross, last") << 0 << 9
-        << "Card 10: The Outcome\r\nThis represents the final outcome of the situation.";
+    QTest::newRow("Celtic Cross, last")
+        << 0 << 9 << "Card 10: The Outcome\r\nThis represents the final outcome of the situation.";
   }
   void positionTexts() {
     QFETCH(int, spread);
@@ -222,10 +232,14 @@ class TestManualReading : public QObject {
   void unknownPositionLeavesText_data() {
     QTest::addColumn<QString>("spreadName");
     QTest::addColumn<QString>("position");
-    QTest::newRow("past the last position") << "Three Cards" << "3";
-    QTest::newRow("other letter case") << "three cards" << "0";
-    QTest::newRow("trailing blank") << "Three Cards " << "0";
-    QTest::newRow("not a number") << "Three Cards" << "x";
+    QTest::newRow("past the last position") << "Three Cards"
+                                            << "3";
+    QTest::newRow("other letter case") << "three cards"
+                                       << "0";
+    QTest::newRow("trailing blank") << "Three Cards "
+                                    << "0";
+    QTest::newRow("not a number") << "Three Cards"
+                                  << "x";
   }
   void unknownPositionLeavesText() {
     QFETCH(QString, spreadName);
@@ -370,25 +384,31 @@ class TestManualReading : public QObject {
     QTest::addColumn<QString>("lastText");
     const QString nine10 = "Card 9: The Inside\r\nCard 10: The Outcome";
     QTest::newRow("Celtic Cross") << 0 << nine10;
-    QTest::newRow("One Card") << 1
+    QTest::newRow("One Card")
+        << 1
         << "Card 1:  This represents the most important factor that affects the issue in hand.";
     QTest::newRow("Two Cards") << 2
-        << "Card 2: This card signifies what can happen if you carry out the solution that this card represents.";
+                               << "Card 2: This card signifies what can happen if you carry out "
+                                  "the solution that this card represents.";
     QTest::newRow("Three Cards") << 3
-        << "Card 3 - Future\r\nThis card represents the future outcome of the present circumstances or "
-           "events that may lead to the outcome.";
+                                 << "Card 3 - Future\r\nThis card represents the future outcome of "
+                                    "the present circumstances or "
+                                    "events that may lead to the outcome.";
     QTest::newRow("Ulvarin Wheel") << 4
-        << "Card 5 - Synthesis\r\nThis represents the synthesis of the whole situation and the meaning "
-           "of all the influences.";
+                                   << "Card 5 - Synthesis\r\nThis represents the synthesis of the "
+                                      "whole situation and the meaning "
+                                      "of all the influences.";
     QTest::newRow("The Line") << 5 << "Card 5 - This card represents the distant future.";
     QTest::newRow("Chakra") << 6
-        << "Card 7 - The Crown\r\nThis represents the querent's connection to a higher begin whom he "
-           "reveres, final goals and aspirations.";
+                            << "Card 7 - The Crown\r\nThis represents the querent's connection to "
+                               "a higher begin whom he "
+                               "reveres, final goals and aspirations.";
     QTest::newRow("Four Seasons") << 7 << "Card 8\r\nThis card alters Card 1.";
-    QTest::newRow("Relationship") << 8 << "Card 10 tells the ways your partner can improve your relationship.";
+    QTest::newRow("Relationship")
+        << 8 << "Card 10 tells the ways your partner can improve your relationship.";
     QTest::newRow("Romany") << 9 << "";
-    QTest::newRow("Zodiac") << 10
-        << "Card 12 is Related to Pisces which represents your strengths and weaknesses.";
+    QTest::newRow("Zodiac")
+        << 10 << "Card 12 is Related to Pisces which represents your strengths and weaknesses.";
     QTest::newRow("Tree of Life") << 11 << "Card 10 - feet: Reveals our basic nature.";
     QTest::newRow("Numerology") << 12 << "";
   }
@@ -439,21 +459,27 @@ class TestManualReading : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("Celtic Cross 0") << 0 << 0 << true << "Card 2\r\n\r\nThe Crossing";
     QTest::newRow("Celtic Cross 1") << 0 << 1 << true << "Card 3: The Root";
-    QTest::newRow("Celtic Cross 8") << 0 << 8 << true << "Card 9: The Inside\r\nCard 10: The Outcome";
+    QTest::newRow("Celtic Cross 8")
+        << 0 << 8 << true << "Card 9: The Inside\r\nCard 10: The Outcome";
     QTest::newRow("Celtic Cross 9") << 0 << 9 << false << "";
     QTest::newRow("One Card 0") << 1 << 0 << false << "";
     QTest::newRow("Two Cards 1") << 2 << 1 << false << "";
     QTest::newRow("Three Cards 0") << 3 << 0 << true
-        << "Card 2 - Present\r\nThis card represents the present state surrounding some current event or "
-           "situation. This may also be the problems and obstacles that the person may have to face.";
-    QTest::newRow("Relationship 0") << 8 << 0 << true << "Card 2 represents your partner's view towards you.";
+                                   << "Card 2 - Present\r\nThis card represents the present state "
+                                      "surrounding some current event or "
+                                      "situation. This may also be the problems and obstacles that "
+                                      "the person may have to face.";
+    QTest::newRow("Relationship 0")
+        << 8 << 0 << true << "Card 2 represents your partner's view towards you.";
     QTest::newRow("Romany 5") << 9 << 5 << true << "Card 7 represents the past";
     QTest::newRow("Romany 6") << 9 << 6 << true << "Card 8 represents the present";
     QTest::newRow("Romany 13") << 9 << 13 << true << "Card 15 reflects the future";
     QTest::newRow("Romany 20") << 9 << 20 << true << "";
-    QTest::newRow("Zodiac 0") << 10 << 0 << true
+    QTest::newRow("Zodiac 0")
+        << 10 << 0 << true
         << "Card 2 is Related to Taurus which represents your financial and business matters.";
-    QTest::newRow("Tree of Life 0") << 11 << 0 << true
+    QTest::newRow("Tree of Life 0")
+        << 11 << 0 << true
         << "Card 2 - Right temple: Reveals the basic emotions, feelings and intuitions.";
     QTest::newRow("Numerology 0") << 12 << 0 << true << "";
     QTest::newRow("Numerology 8") << 12 << 8 << false << "";
@@ -523,7 +549,8 @@ class TestManualReading : public QObject {
     QCOMPARE(fakes().randomizeCalls, 1);
     reportmarkup::compareReport(mdi()->RTB, threeCardsReport({70, 3, 12}, {70}));
     frmAuto* board = Forms::find<frmAuto>();
-    for (int k = 0; k < frmAuto::kSlotCount; ++k) QCOMPARE(board->p[std::size_t(k)]->isHidden(), k >= 3);
+    for (int k = 0; k < frmAuto::kSlotCount; ++k)
+      QCOMPARE(board->p[std::size_t(k)]->isHidden(), k >= 3);
     QCOMPARE(rgb(board->p[1]->pixmap()), face("r", 3));
     QVERIFY(mdi()->picMain->isHidden());
   }
@@ -639,11 +666,16 @@ class TestManualReading : public QObject {
     QFETCH(bool, toFrontPage);
     frmTarotManual* w = startManual(0);
     pick(w, 2);
-    if (how == "back") w->cmdBack->click();
-    else if (how == "start again") w->mnuStart->trigger();
-    else if (how == "exit") w->cmdCancel->click();
-    else if (how == "file exit") w->mnuExit->trigger();
-    else w->frame()->close();
+    if (how == "back")
+      w->cmdBack->click();
+    else if (how == "start again")
+      w->mnuStart->trigger();
+    else if (how == "exit")
+      w->cmdCancel->click();
+    else if (how == "file exit")
+      w->mnuExit->trigger();
+    else
+      w->frame()->close();
     QVERIFY(!Forms::isLoaded<frmTarotManual>());
     QCOMPARE(Forms::find<frmTarotFront>()->FormVisible(), toFrontPage);
     QCOMPARE(mdi()->picMain->isHidden(), toFrontPage);
@@ -674,7 +706,8 @@ class TestManualReading : public QObject {
     QVERIFY(aboutShown);
     QStringList pages;
     for (const QUrl& u : fakes().urls) pages << pageOf(u);
-    QCOMPARE(pages, (QStringList{"home-page", "help-web-page", "home-page", "download-web-page", "donate"}));
+    QCOMPARE(pages, (QStringList{"home-page", "help-web-page", "home-page", "download-web-page",
+                                 "donate"}));
     QVERIFY(w->FormVisible());
   }
 };

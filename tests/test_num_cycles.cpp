@@ -7,8 +7,8 @@
 #include "numerology/NumberCatalogue.h"
 #include "numerology/NumberTextsTwo.h"
 #include "numfixtures.h"
-#include "shell/Site.h"
 #include "shell/ReportWords.h"
+#include "shell/Site.h"
 
 // The numbers of cycles and planes (Challenges, Pinnacles, Life Path
 // periods, the personal year, month and day, Essence, the planes of
@@ -47,8 +47,10 @@ QStringList docRuns(const QTextDocument* doc) {
       const QTextFragment f = it.fragment();
       const QString look = QString(f.charFormat().fontWeight() >= QFont::Bold ? "b|" : "-|") +
                            f.charFormat().foreground().color().name() + "|";
-      if (look == last) out.last() += f.text();
-      else out << look + f.text();
+      if (look == last)
+        out.last() += f.text();
+      else
+        out << look + f.text();
       last = look;
     }
     if (b.next().isValid()) out << QStringLiteral("\\n");
@@ -69,8 +71,10 @@ QStringList expectedRuns(const QList<Piece>& pieces) {
         last.clear();
       }
       if (lines[i].isEmpty()) continue;
-      if (look == last) out.last() += lines[i];
-      else out << look + lines[i];
+      if (look == last)
+        out.last() += lines[i];
+      else
+        out << look + lines[i];
       last = look;
     }
   }
@@ -149,78 +153,114 @@ class TestNumCycles : public QObject {
     // The input page's preset date: pinnacles overlap and leave a gap, the
     // Life Path of the periods is 22. On the 29th of November 2027 the
     // personal day comes to 38 and so to 11, which has no paragraph.
-    const QStringList annPinnacles = {"First Pinnacle from age 0-31 years is 5",
-                                      "Second Pinnacle from age 32-40 is 5",
-                                      "Third Pinnacle from age 45-53 is 1",
-                                      "Fourth Pinnacle from age 48 & beyond is 7"};
+    const QStringList annPinnacles = {
+        "First Pinnacle from age 0-31 years is 5", "Second Pinnacle from age 32-40 is 5",
+        "Third Pinnacle from age 45-53 is 1", "Fourth Pinnacle from age 48 & beyond is 7"};
     const QStringList annPeriods = {"Life Path Period 1 from age 0 - 26 is 8",
                                     "Life Path Period 2 from age 27 - 53 is 6",
                                     "Life Path Period 3 from age 54 on is 8"};
     QTest::newRow("6 August 1979, March 2024")
-        << "ANN" << "" << "LEE" << "August" << "6" << "1979" << kMarch2024 << "2 2 0 0"
-        << annPinnacles << QList<int>{5, 5, 1, 7} << 2 << annPeriods << 22
-        << QList<int>{4, 7, 4} << 1 << "Mental" << "66 Strong 33 Strong 0 Weak 0 Weak";
+        << "ANN"
+        << ""
+        << "LEE"
+        << "August"
+        << "6"
+        << "1979" << kMarch2024 << "2 2 0 0" << annPinnacles << QList<int>{5, 5, 1, 7} << 2
+        << annPeriods << 22 << QList<int>{4, 7, 4} << 1 << "Mental"
+        << "66 Strong 33 Strong 0 Weak 0 Weak";
     QTest::newRow("6 August 1979, November 2027")
-        << "ANN" << "" << "LEE" << "August" << "6" << "1979" << kNovember2027 << "2 2 0 0"
-        << annPinnacles << QList<int>{5, 5, 1, 7} << 2 << annPeriods << 22
-        << QList<int>{7, 9, 11} << 1 << "Mental" << "66 Strong 33 Strong 0 Weak 0 Weak";
+        << "ANN"
+        << ""
+        << "LEE"
+        << "August"
+        << "6"
+        << "1979" << kNovember2027 << "2 2 0 0" << annPinnacles << QList<int>{5, 5, 1, 7} << 2
+        << annPeriods << 22 << QList<int>{7, 9, 11} << 1 << "Mental"
+        << "66 Strong 33 Strong 0 Weak 0 Weak";
 
     // The 29th reduces to 2 for the challenges and the personal year but
     // stays 11 for the periods; 1993 gives 22 there. Mental and Emotional
     // tie, so no plane leads.
-    const QStringList johnPinnacles = {"First Pinnacle from age 0-31 years is 5",
-                                       "Second Pinnacle from age 31-39 is 6",
-                                       "Third Pinnacle from age 44-52 is 11",
-                                       "Fourth Pinnacle from age 48 & beyond is 7"};
+    const QStringList johnPinnacles = {
+        "First Pinnacle from age 0-31 years is 5", "Second Pinnacle from age 31-39 is 6",
+        "Third Pinnacle from age 44-52 is 11", "Fourth Pinnacle from age 48 & beyond is 7"};
     const QStringList johnPeriods = {"Life Path Period 1 from age 0 - 27 is 3",
                                      "Life Path Period 2 from age 28 - 54 is 11",
                                      "Life Path Period 3 from age 55 on is 22"};
     QTest::newRow("29 December 1993, March 2024")
-        << "JOHN" << "" << "SMITH" << "December" << "29" << "1993" << kMarch2024 << "1 2 1 1"
-        << johnPinnacles << QList<int>{5, 6, 11, 7} << 2 << johnPeriods << 9
-        << QList<int>{4, 7, 4} << 8 << "" << "44 Strong 11 Weak 44 Strong 0 Weak";
+        << "JOHN"
+        << ""
+        << "SMITH"
+        << "December"
+        << "29"
+        << "1993" << kMarch2024 << "1 2 1 1" << johnPinnacles << QList<int>{5, 6, 11, 7} << 2
+        << johnPeriods << 9 << QList<int>{4, 7, 4} << 8 << ""
+        << "44 Strong 11 Weak 44 Strong 0 Weak";
     QTest::newRow("29 December 1993, November 2027")
-        << "JOHN" << "" << "SMITH" << "December" << "29" << "1993" << kNovember2027 << "1 2 1 1"
-        << johnPinnacles << QList<int>{5, 6, 11, 7} << 2 << johnPeriods << 9
-        << QList<int>{7, 9, 11} << 8 << "" << "44 Strong 11 Weak 44 Strong 0 Weak";
+        << "JOHN"
+        << ""
+        << "SMITH"
+        << "December"
+        << "29"
+        << "1993" << kNovember2027 << "1 2 1 1" << johnPinnacles << QList<int>{5, 6, 11, 7} << 2
+        << johnPeriods << 9 << QList<int>{7, 9, 11} << 8 << ""
+        << "44 Strong 11 Weak 44 Strong 0 Weak";
 
     // Pinnacles 11 and 22; the third period; a middle name of blanks, a
     // hyphen that counts in the planes but not in the Essence, whose
     // transits add up to 11 at 94.
-    const QStringList maryPinnacles = {"First Pinnacle from age 0-28 years is 8",
-                                       "Second Pinnacle from age 34-42 is 3",
-                                       "Third Pinnacle from age 44-52 is 11",
-                                       "Fourth Pinnacle from age 51 & beyond is 22"};
+    const QStringList maryPinnacles = {
+        "First Pinnacle from age 0-28 years is 8", "Second Pinnacle from age 34-42 is 3",
+        "Third Pinnacle from age 44-52 is 11", "Fourth Pinnacle from age 51 & beyond is 22"};
     const QStringList maryPeriods = {"Life Path Period 1 from age 0 - 24 is 9",
                                      "Life Path Period 2 from age 25 - 51 is 8",
                                      "Life Path Period 3 from age 52 on is 4"};
     QTest::newRow("8 September 1930, March 2024")
-        << "MARY-ANN" << "   " << "FOX" << "September" << "8" << "1930" << kMarch2024
-        << "1 4 3 5" << maryPinnacles << QList<int>{8, 3, 11, 22} << 3 << maryPeriods << 3
-        << QList<int>{7, 1, 7} << 11 << "Mental" << "36 Strong 9 Weak 27 Average 18 Strong";
+        << "MARY-ANN"
+        << "   "
+        << "FOX"
+        << "September"
+        << "8"
+        << "1930" << kMarch2024 << "1 4 3 5" << maryPinnacles << QList<int>{8, 3, 11, 22} << 3
+        << maryPeriods << 3 << QList<int>{7, 1, 7} << 11 << "Mental"
+        << "36 Strong 9 Weak 27 Average 18 Strong";
     QTest::newRow("8 September 1930, November 2027")
-        << "MARY-ANN" << "   " << "FOX" << "September" << "8" << "1930" << kNovember2027
-        << "1 4 3 5" << maryPinnacles << QList<int>{8, 3, 11, 22} << 3 << maryPeriods << 3
-        << QList<int>{1, 3, 5} << 1 << "Mental" << "36 Strong 9 Weak 27 Average 18 Strong";
+        << "MARY-ANN"
+        << "   "
+        << "FOX"
+        << "September"
+        << "8"
+        << "1930" << kNovember2027 << "1 4 3 5" << maryPinnacles << QList<int>{8, 3, 11, 22} << 3
+        << maryPeriods << 3 << QList<int>{1, 3, 5} << 1 << "Mental"
+        << "36 Strong 9 Weak 27 Average 18 Strong";
 
     // Born after both days: no current period and Essence 0, both without
     // a paragraph; the third pinnacle's heading with two blanks; a personal
     // month of 29, so 11, in November 2027.
-    const QStringList futurePinnacles = {"First Pinnacle from age 0-29 years is 7",
-                                         "Second Pinnacle from age 31-39 is 6",
-                                         "Third Pinnacle from age 42-50 is  4",
-                                         "Fourth Pinnacle from age 49 & beyond is 6"};
+    const QStringList futurePinnacles = {
+        "First Pinnacle from age 0-29 years is 7", "Second Pinnacle from age 31-39 is 6",
+        "Third Pinnacle from age 42-50 is  4", "Fourth Pinnacle from age 49 & beyond is 6"};
     const QStringList futurePeriods = {"Life Path Period 1 from age 0 - 31 is 8",
                                        "Life Path Period 2 from age 32 - 58 is 8",
                                        "Life Path Period 3 from age 59 on is 7"};
     QTest::newRow("8 August 2050, March 2024")
-        << "ROSE" << "" << "TORRES" << "August" << "8" << "2050" << kMarch2024 << "0 1 1 1"
-        << futurePinnacles << QList<int>{7, 6, 4, 6} << 0 << futurePeriods << 5
-        << QList<int>{6, 9, 6} << 0 << "Emotional" << "0 Weak 20 Average 80 Strong 0 Weak";
+        << "ROSE"
+        << ""
+        << "TORRES"
+        << "August"
+        << "8"
+        << "2050" << kMarch2024 << "0 1 1 1" << futurePinnacles << QList<int>{7, 6, 4, 6} << 0
+        << futurePeriods << 5 << QList<int>{6, 9, 6} << 0 << "Emotional"
+        << "0 Weak 20 Average 80 Strong 0 Weak";
     QTest::newRow("8 August 2050, November 2027")
-        << "ROSE" << "" << "TORRES" << "August" << "8" << "2050" << kNovember2027 << "0 1 1 1"
-        << futurePinnacles << QList<int>{7, 6, 4, 6} << 0 << futurePeriods << 5
-        << QList<int>{9, 11, 4} << 0 << "Emotional" << "0 Weak 20 Average 80 Strong 0 Weak";
+        << "ROSE"
+        << ""
+        << "TORRES"
+        << "August"
+        << "8"
+        << "2050" << kNovember2027 << "0 1 1 1" << futurePinnacles << QList<int>{7, 6, 4, 6} << 0
+        << futurePeriods << 5 << QList<int>{9, 11, 4} << 0 << "Emotional"
+        << "0 Weak 20 Average 80 Strong 0 Weak";
   }
   void readings() {
     QFETCH(QString, first);
@@ -261,16 +301,17 @@ class TestNumCycles : public QObject {
     const Shown pi = click(c->cmdPinnaclePhases);
     at = 0;
     for (int k = 0; k < 4; ++k) {
-      const QString block = pinnacles[k] + kTwo + T::pinnacleParagraph(k + 1, pinnacleRows[k]) + kTwo;
+      const QString block =
+          pinnacles[k] + kTwo + T::pinnacleParagraph(k + 1, pinnacleRows[k]) + kTwo;
       const int found = pi.text.indexOf(block, at);
       QVERIFY2(found > at, qPrintable(pinnacles[k]));
       at = found;
     }
 
     const Shown pe = click(c->cmdLifePathPeriods);
-    QVERIFY(pe.text.startsWith("Your Current LifePath Period Number is: " +
-                               QString::number(currentPeriod) + kTwo + T::periodsDescription() +
-                               kTwo + T::periodsText(periodsRow) + kTwo + periods[0] + kTwo));
+    QVERIFY(pe.text.startsWith(
+        "Your Current LifePath Period Number is: " + QString::number(currentPeriod) + kTwo +
+        T::periodsDescription() + kTwo + T::periodsText(periodsRow) + kTwo + periods[0] + kTwo));
     at = 0;
     for (int k = 0; k < 3; ++k) {
       const int found = pe.text.indexOf(periods[k] + kTwo + T::periodDescription(k + 1) + kTwo, at);
@@ -298,7 +339,8 @@ class TestNumCycles : public QObject {
     };
     for (const Common& n : common) {
       const Shown s = click(n.button);
-      QCOMPARE(s.text, n.heading + kTwo + n.description + kTwo + n.paragraph + kTwo + generatedBy());
+      QCOMPARE(s.text,
+               n.heading + kTwo + n.description + kTwo + n.paragraph + kTwo + generatedBy());
     }
     QCOMPARE(c->lblPersonal->text(), "Your Personal Year is: " + QString::number(personal[0]));
 
@@ -323,22 +365,24 @@ class TestNumCycles : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<Piece>>("pieces");
     const QString bye = generatedBy();
-    QTest::newRow("Challenges")
-        << "cmdChallenge(1)" << "Challenge Number"
-        << QList<Piece>{{"Your Challenge Numbers are: 2 2 0 0" + kTwo, true, kCyan},
-                        {T::challengeDescription() + kTwo, false, kCyan},
-                        {"First Challenge Number is 2" + kTwo, true, kRed},
-                        {T::challengeText(2) + kTwo, false, kRed},
-                        {"Second Challenge Number is 2" + kTwo, true, kRed},
-                        {T::challengeText(2) + kTwo, false, kRed},
-                        {"Third Challenge Number is 0" + kTwo, true, kRed},
-                        {T::challengeText(0) + kTwo, false, kRed},
-                        {"Fourth Challenge Number is 0" + kTwo, true, kRed},
-                        {T::challengeText(0) + kTwo, false, kRed},
-                        {bye, false, kRed}};
+    QTest::newRow("Challenges") << "cmdChallenge(1)"
+                                << "Challenge Number"
+                                << QList<Piece>{
+                                       {"Your Challenge Numbers are: 2 2 0 0" + kTwo, true, kCyan},
+                                       {T::challengeDescription() + kTwo, false, kCyan},
+                                       {"First Challenge Number is 2" + kTwo, true, kRed},
+                                       {T::challengeText(2) + kTwo, false, kRed},
+                                       {"Second Challenge Number is 2" + kTwo, true, kRed},
+                                       {T::challengeText(2) + kTwo, false, kRed},
+                                       {"Third Challenge Number is 0" + kTwo, true, kRed},
+                                       {T::challengeText(0) + kTwo, false, kRed},
+                                       {"Fourth Challenge Number is 0" + kTwo, true, kRed},
+                                       {T::challengeText(0) + kTwo, false, kRed},
+                                       {bye, false, kRed}};
     // The third pinnacle's row 1 paragraph is followed by three line ends.
     QTest::newRow("Pinnacles")
-        << "cmdPinnaclePhases" << "Pinnacle Phases"
+        << "cmdPinnaclePhases"
+        << "Pinnacle Phases"
         << QList<Piece>{{"Pinnacle Phases" + kTwo, true, kCyan},
                         {T::pinnacleDescription() + kTwo, false, kCyan},
                         {"First Pinnacle from age 0-31 years is 5" + kTwo, true, kRed},
@@ -351,7 +395,8 @@ class TestNumCycles : public QObject {
                         {T::pinnacleText(7) + kTwo, false, kRed},
                         {bye, false, kRed}};
     QTest::newRow("Life Path periods")
-        << "cmdLifePathPeriods" << "LifePath Periods"
+        << "cmdLifePathPeriods"
+        << "LifePath Periods"
         << QList<Piece>{{"Your Current LifePath Period Number is: 2" + kTwo, true, kCyan},
                         {T::periodsDescription() + kTwo, false, kCyan},
                         {T::periodsText(22) + kTwo, false, kCyan},
@@ -363,32 +408,31 @@ class TestNumCycles : public QObject {
                         {T::periodDescription(3) + kTwo, false, kRed},
                         {bye, false, kRed}};
     // The common layout: all bold in colour 3; no blank after the colon.
-    QTest::newRow("Personal Day")
-        << "cmdPersonalDay" << "Personal Day"
-        << QList<Piece>{{"Your Personal Day is:4" + kTwo, true, kCyan},
-                        {T::personalDayDescription() + kTwo, true, kCyan},
-                        {T::personalDayText(4) + kTwo, true, kCyan},
-                        {bye, true, kCyan}};
+    QTest::newRow("Personal Day") << "cmdPersonalDay"
+                                  << "Personal Day"
+                                  << QList<Piece>{{"Your Personal Day is:4" + kTwo, true, kCyan},
+                                                  {T::personalDayDescription() + kTwo, true, kCyan},
+                                                  {T::personalDayText(4) + kTwo, true, kCyan},
+                                                  {bye, true, kCyan}};
     QTest::newRow("Planes of expression")
-        << "cmdPersonalAspects" << "Personal Aspects"
-        << QList<Piece>{{"Your Planes of Expression is towards Mental" + kTwo +
-                             "Your Personal Aspects: " + kCrLf + "Mental Ability 66 - Strong " +
-                             kCrLf + "Physical Ability 33 - Strong " + kCrLf +
-                             "Emotional Ability 0 - Weak " + kCrLf + "Intuitive Ability 0 - Weak" +
-                             kTwo,
-                         true, kCyan},
-                        {T::personalAspectsDescription() + kTwo, true, kCyan},
-                        {"Plane of expression: Physical (body):" + kCrLf + T::planeText(1) + kTwo,
-                         true, kRed},
-                        {"Planes of expression: Mental (mind): " + kCrLf + T::planeText(2) + kTwo,
-                         true, kRed},
-                        {"Plane of Expression: Emotional (heart): " + kCrLf + T::planeText(3) +
-                             kTwo,
-                         true, kRed},
-                        {"Plane of Expression: Intuitive (spirit):" + kCrLf + T::planeText(4) +
-                             kTwo,
-                         true, kRed},
-                        {bye, false, kRed}};
+        << "cmdPersonalAspects"
+        << "Personal Aspects"
+        << QList<Piece>{
+               {"Your Planes of Expression is towards Mental" + kTwo +
+                    "Your Personal Aspects: " + kCrLf + "Mental Ability 66 - Strong " + kCrLf +
+                    "Physical Ability 33 - Strong " + kCrLf + "Emotional Ability 0 - Weak " +
+                    kCrLf + "Intuitive Ability 0 - Weak" + kTwo,
+                true, kCyan},
+               {T::personalAspectsDescription() + kTwo, true, kCyan},
+               {"Plane of expression: Physical (body):" + kCrLf + T::planeText(1) + kTwo, true,
+                kRed},
+               {"Planes of expression: Mental (mind): " + kCrLf + T::planeText(2) + kTwo, true,
+                kRed},
+               {"Plane of Expression: Emotional (heart): " + kCrLf + T::planeText(3) + kTwo, true,
+                kRed},
+               {"Plane of Expression: Intuitive (spirit):" + kCrLf + T::planeText(4) + kTwo, true,
+                kRed},
+               {bye, false, kRed}};
   }
   void sectionLayouts() {
     QFETCH(QString, button);
@@ -479,7 +523,8 @@ class TestNumCycles : public QObject {
       wantRuns += expectedRunsOf[i];
     }
     QCOMPARE(text.mid(at), kTwo);
-    wantRuns << "\\n" << "\\n";
+    wantRuns << "\\n"
+             << "\\n";
     QCOMPARE(runs, wantRuns);
 
     // Saved, opened again on a fresh input page, and read again.
@@ -493,11 +538,12 @@ class TestNumCycles : public QObject {
     QVERIFY(again);
     QString textAgain;
     QStringList runsAgain;
-    QVERIFY(whileModal<frmKestruneSoftwareSave>([again] { again->cmdComprehensiveReading->click(); },
-                                                [&](frmKestruneSoftwareSave* w) {
-                                                  textAgain = w->RTB->Text();
-                                                  runsAgain = docRuns(w->RTB->document());
-                                                }));
+    QVERIFY(
+        whileModal<frmKestruneSoftwareSave>([again] { again->cmdComprehensiveReading->click(); },
+                                            [&](frmKestruneSoftwareSave* w) {
+                                              textAgain = w->RTB->Text();
+                                              runsAgain = docRuns(w->RTB->document());
+                                            }));
     QCOMPARE(textAgain, text);
     QCOMPARE(runsAgain, runs);
   }
@@ -514,13 +560,13 @@ class TestNumCycles : public QObject {
     QString text;
     int headerLines = 0, descriptionLines = 0;
     QVERIFY(whileModal<frmKestruneSoftwareSave>(
-        [c] { c->cmdComprehensiveReading->click(); }, [&](frmKestruneSoftwareSave* w) {
+        [c] { c->cmdComprehensiveReading->click(); },
+        [&](frmKestruneSoftwareSave* w) {
           text = w->RTB->Text();
           QTextDocument* doc = w->RTB->document();
           doc->size();  // lays the whole report out
           headerLines = doc->firstBlock().layout()->lineCount();
-          const QTextBlock description =
-              doc->find(T::challengeDescription()).block();
+          const QTextBlock description = doc->find(T::challengeDescription()).block();
           descriptionLines = description.isValid() ? description.layout()->lineCount() : 0;
         }));
     QVERIFY(text.startsWith("Name: " + first + " " + middle + " " + last + kCrLf +

@@ -2,8 +2,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPointer>
 
 #include "numerology/NumerologyReadingFile.h"
@@ -55,8 +55,8 @@ class TestNumInputPage : public QObject {
       QCOMPARE(list->accessibleName(), list->currentText());
     }
     const QString path = testsupport::tempDir() + "/named.num";
-    writeFile(path, encodedLine("ANN") + encodedLine("") + encodedLine("LEE") + encodedLine("March") +
-                        encodedLine("29") + encodedLine("1999"));
+    writeFile(path, encodedLine("ANN") + encodedLine("") + encodedLine("LEE") +
+                        encodedLine("March") + encodedLine("29") + encodedLine("1999"));
     testsupport::fakes().openChoices.push_back(path);
     page->cmdOpen->click();
     QCOMPARE(page->cboMonth->accessibleName(), QStringLiteral("March"));
@@ -74,11 +74,26 @@ class TestNumInputPage : public QObject {
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("both empty") << "" << "" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("first blanks only") << "   " << "LEE" << "Please Enter Your First Name" << "txtFirstName";
-    QTest::newRow("last empty") << "ANN" << "" << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("last blanks only") << "ANN" << "  " << "Please Enter Your Last Name" << "txtLastName";
-    QTest::newRow("complete") << " ANN " << "LEE" << "" << "";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "Please Enter Your First Name"
+                                << "txtFirstName";
+    QTest::newRow("first blanks only") << "   "
+                                       << "LEE"
+                                       << "Please Enter Your First Name"
+                                       << "txtFirstName";
+    QTest::newRow("last empty") << "ANN"
+                                << ""
+                                << "Please Enter Your Last Name"
+                                << "txtLastName";
+    QTest::newRow("last blanks only") << "ANN"
+                                      << "  "
+                                      << "Please Enter Your Last Name"
+                                      << "txtLastName";
+    QTest::newRow("complete") << " ANN "
+                              << "LEE"
+                              << ""
+                              << "";
     const QString first =
         "Please Enter Your First Name In Letters A Saved Reading Can Keep, Such As A To Z";
     const QString last =
@@ -132,8 +147,11 @@ class TestNumInputPage : public QObject {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("first name") << "txtFirstName" << "\t\x01" << "Please Enter Your First Name";
-    QTest::newRow("last name, with blanks") << "txtLastName" << " \x1b \x7f"
+    QTest::newRow("first name") << "txtFirstName"
+                                << "\t\x01"
+                                << "Please Enter Your First Name";
+    QTest::newRow("last name, with blanks") << "txtLastName"
+                                            << " \x1b \x7f"
                                             << "Please Enter Your Last Name";
   }
   void controlCharactersAreNoName() {
@@ -351,7 +369,8 @@ class TestNumInputPage : public QObject {
     QTest::newRow("other extension") << "reading.txt" << good;
     QTest::newRow("missing file") << "" << QByteArray();
     QTest::newRow("empty file") << "empty.num" << QByteArray();
-    QTest::newRow("plain text") << "plain.num" << QByteArray("ANN\r\n\r\nLEE\r\nAugust\r\n6\r\n1979\r\n");
+    QTest::newRow("plain text") << "plain.num"
+                                << QByteArray("ANN\r\n\r\nLEE\r\nAugust\r\n6\r\n1979\r\n");
     QTest::newRow("bad year") << "year.num"
                               << encodedLine("ANN") + encodedLine("") + encodedLine("LEE") +
                                      encodedLine("August") + encodedLine("6") + encodedLine("1850");

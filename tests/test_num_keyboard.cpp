@@ -73,11 +73,13 @@ class TestNumKeyboard : public QObject {
     QTest::addColumn<QStringList>("order");
     const QStringList tail = {"cmdSave", "cmdBack", "Label14", "lblCobrand"};
     QTest::newRow("Life Path") << 0
-                               << QStringList{"TS", "cmdLifePathBack", "cmdLifePathNext", "txtLifePathDesc",
-                                              "txtLifePathPlanetDesc"} + tail;
+                               << QStringList{"TS", "cmdLifePathBack", "cmdLifePathNext",
+                                              "txtLifePathDesc", "txtLifePathPlanetDesc"} +
+                                      tail;
     QTest::newRow("Destiny") << 1
-                             << QStringList{"TS", "cmdDestinyBack", "cmdDestinyNext", "txtDestinyDesc",
-                                            "txtDestinyPlanetDesc"} + tail;
+                             << QStringList{"TS", "cmdDestinyBack", "cmdDestinyNext",
+                                            "txtDestinyDesc", "txtDestinyPlanetDesc"} +
+                                    tail;
     QTest::newRow("Numerology Spread") << 2 << QStringList{"TS", "RTB"} + tail;
   }
   void resultWindowWalk() {
@@ -116,7 +118,7 @@ class TestNumKeyboard : public QObject {
     QFETCH(int, to);
     frmTarotNumerologyDisplay* d = openTnReading();
     d->TS->setCurrentIndex(from);
-    QWidget* start = from == 0 ? static_cast<QWidget*>(d->txtLifePathDesc)
+    QWidget* start = from == 0   ? static_cast<QWidget*>(d->txtLifePathDesc)
                      : from == 1 ? static_cast<QWidget*>(d->cmdDestinyNext)
                                  : static_cast<QWidget*>(d->RTB);
     start->setFocus(Qt::TabFocusReason);
@@ -169,8 +171,10 @@ class TestNumKeyboard : public QObject {
       auto* w = dynamic_cast<KestruneReportWindow*>(modal);
       seen = w != nullptr;
       if (!w) return;
-      if (closeBox) w->close();
-      else QTest::keyClick(w->cmdBack, Qt::Key_Space);
+      if (closeBox)
+        w->close();
+      else
+        QTest::keyClick(w->cmdBack, Qt::Key_Space);
     });
     QTest::keyClick(button, Qt::Key_Space);
     QVERIFY(seen);
@@ -196,13 +200,17 @@ class TestNumKeyboard : public QObject {
     if (way.startsWith("page")) {
       frmKestruneSoftwareMain* page = openInputPage();
       page->txtLastName->setFocus(Qt::TabFocusReason);
-      if (way.endsWith("button")) QTest::keyClick(page->cmdExit, Qt::Key_Space);
-      else page->mnuExit->trigger();
+      if (way.endsWith("button"))
+        QTest::keyClick(page->cmdExit, Qt::Key_Space);
+      else
+        page->mnuExit->trigger();
     } else if (way.startsWith("chooser")) {
       frmKestrune* c = openChooser("ANN", "", "LEE");
       QCOMPARE(focused(), QString("cmdLifePath"));
-      if (way.endsWith("button")) QTest::keyClick(c->cmdExit[1], Qt::Key_Space);
-      else c->mnuExit->trigger();
+      if (way.endsWith("button"))
+        QTest::keyClick(c->cmdExit[1], Qt::Key_Space);
+      else
+        c->mnuExit->trigger();
     } else if (way == "form menu") {
       frmTarotNumerologyMain* f = openTnForm();
       f->txtName->setFocus(Qt::TabFocusReason);
@@ -222,13 +230,20 @@ class TestNumKeyboard : public QObject {
   void enterPressesTheDefaultButton_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("opens");
-    QTest::newRow("first name") << "txtFirstName" << "chooser";
-    QTest::newRow("middle name") << "txtMiddleName" << "chooser";
-    QTest::newRow("last name") << "txtLastName" << "chooser";
-    QTest::newRow("year list") << "cboYear" << "chooser";
-    QTest::newRow("focused Exit stays Exit") << "cmdExit" << "welcome";
-    QTest::newRow("tarot-numerology name") << "txtName" << "result";
-    QTest::newRow("tarot-numerology month list") << "cboMonth" << "result";
+    QTest::newRow("first name") << "txtFirstName"
+                                << "chooser";
+    QTest::newRow("middle name") << "txtMiddleName"
+                                 << "chooser";
+    QTest::newRow("last name") << "txtLastName"
+                               << "chooser";
+    QTest::newRow("year list") << "cboYear"
+                               << "chooser";
+    QTest::newRow("focused Exit stays Exit") << "cmdExit"
+                                             << "welcome";
+    QTest::newRow("tarot-numerology name") << "txtName"
+                                           << "result";
+    QTest::newRow("tarot-numerology month list") << "cboMonth"
+                                                 << "result";
   }
   void enterPressesTheDefaultButton() {
     QFETCH(QString, control);
@@ -267,14 +282,15 @@ class TestNumKeyboard : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("result");
-    QTest::newRow("input page Alt+O, a greyed menu shares O") << "page" << int(Qt::Key_O) << "open asked";
+    QTest::newRow("input page Alt+O, a greyed menu shares O")
+        << "page" << int(Qt::Key_O) << "open asked";
     QTest::newRow("input page Alt+N") << "page" << int(Qt::Key_N) << "chooser";
-    QTest::newRow("tarot-numerology Alt+O, a hidden menu shares O") << "form" << int(Qt::Key_O)
-                                                                    << "open asked";
+    QTest::newRow("tarot-numerology Alt+O, a hidden menu shares O")
+        << "form" << int(Qt::Key_O) << "open asked";
     QTest::newRow("tarot-numerology Alt+T") << "form" << int(Qt::Key_T) << "result";
     QTest::newRow("chooser Alt+B") << "chooser" << int(Qt::Key_B) << "page";
-    QTest::newRow("chooser Alt+D, button and menu both usable") << "chooser" << int(Qt::Key_D)
-                                                                << "focus only";
+    QTest::newRow("chooser Alt+D, button and menu both usable")
+        << "chooser" << int(Qt::Key_D) << "focus only";
   }
   void mnemonics() {
     QFETCH(QString, window);

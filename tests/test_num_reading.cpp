@@ -144,7 +144,8 @@ class TestNumReading : public QObject {
     QCOMPARE(openings.size(), int(order.size()));
     QCOMPARE(openings.size(), 22);
     for (int i = 0; i < openings.size(); ++i)
-      QVERIFY2(openings[i].startsWith(numerology::entry(order[i]).heading), qPrintable(openings[i]));
+      QVERIFY2(openings[i].startsWith(numerology::entry(order[i]).heading),
+               qPrintable(openings[i]));
     QVERIFY(openings.front().startsWith("Your LifePath Number is: 22" + kCrLf + kCrLf));
     QVERIFY(openings.back().startsWith(QStringLiteral("Your Rational Thought Number is: ")));
 
@@ -153,7 +154,8 @@ class TestNumReading : public QObject {
     // Maturity rests on this reading's Life Path 22 and Destiny 6: 2+2+6.
     QCOMPARE(state.chooser.DestinyNum, 6);
     QVERIFY(openings[10].startsWith("Your Maturity Number is: 1" + kCrLf));
-    QCOMPARE(report.labelCaptions.front(), std::make_pair(NumberId::LifePath, QStringLiteral("22")));
+    QCOMPARE(report.labelCaptions.front(),
+             std::make_pair(NumberId::LifePath, QStringLiteral("22")));
   }
 
   // A refused number: in the comprehensive reading a plain black line and
@@ -165,8 +167,10 @@ class TestNumReading : public QObject {
     const QStringList openings = sectionOpenings(report.pieces);
     QCOMPARE(openings.size(), 22);
     QCOMPARE(openings[10], numerology::maturityRefusal() + kCrLf + kCrLf);
-    const auto refusal = std::find_if(report.pieces.begin(), report.pieces.end(),
-                                      [](const ReportPiece& p) { return p.text == numerology::maturityRefusal() + kCrLf + kCrLf; });
+    const auto refusal =
+        std::find_if(report.pieces.begin(), report.pieces.end(), [](const ReportPiece& p) {
+          return p.text == numerology::maturityRefusal() + kCrLf + kCrLf;
+        });
     QVERIFY(refusal != report.pieces.end());
     QVERIFY(!refusal->bold);
     QCOMPARE(refusal->colour, shell::ReportColour::Black);
@@ -175,7 +179,8 @@ class TestNumReading : public QObject {
 
     numerology::NumerologyState single;
     single.beginReading(reading("ANN", "", "LEE"));
-    const numerology::NumberSection s = numerology::numberSection(NumberId::Maturity, single, kToday);
+    const numerology::NumberSection s =
+        numerology::numberSection(NumberId::Maturity, single, kToday);
     QVERIFY(s.refused);
     QVERIFY(s.labelCaption.isNull());
     QCOMPARE(s.pieces.size(), std::size_t(1));

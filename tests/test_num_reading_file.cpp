@@ -59,16 +59,17 @@ class TestNumReadingFile : public QObject {
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("empty middle name")
         << ann()
-        << QByteArray("\x96\xa3\xa3\r\n\r\n\xa1\x9a\x9a\r\n\x96\xca\xbc\xca\xc8\xc9\r\n\x8b\r\n"
-                      "\x86\x8e\x8c\x8e\r\n");
+        << QByteArray(
+               "\x96\xa3\xa3\r\n\r\n\xa1\x9a\x9a\r\n\x96\xca\xbc\xca\xc8\xc9\r\n\x8b\r\n"
+               "\x86\x8e\x8c\x8e\r\n");
     QTest::newRow("middle name, hyphen, apostrophe, lower case")
         << reading("mary-ann", "O'NEIL", "SMITH", "December", "31", "2050")
         << (encodedLine("mary-ann") + encodedLine("O'NEIL") + encodedLine("SMITH") +
             encodedLine("December") + encodedLine("31") + encodedLine("2050"));
     QTest::newRow("highest kept code")
         << reading(QString(QChar(0xAA)), "~", "Z", "May", "1", "1900")
-        << (QByteArray("\xff\r\n") + QByteArray("\xd3\r\n") + encodedLine("Z") + encodedLine("May") +
-            encodedLine("1") + encodedLine("1900"));
+        << (QByteArray("\xff\r\n") + QByteArray("\xd3\r\n") + encodedLine("Z") +
+            encodedLine("May") + encodedLine("1") + encodedLine("1900"));
   }
   void bytes() {
     QFETCH(NumerologyReading, r);
@@ -94,10 +95,12 @@ class TestNumReadingFile : public QObject {
   void unkeptCharacters_data() {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("unkept");
-    QTest::newRow("all kept") << "JOHN" << "";
+    QTest::newRow("all kept") << "JOHN"
+                              << "";
     QTest::newRow("above 170") << QString::fromUtf8("JOSÉ ÉLAN") << QString::fromUtf8("É");
     QTest::newRow("171 is the first lost") << QString(QChar(0xAB)) << QString(QChar(0xAB));
-    QTest::newRow("outside the code page") << QString::fromUtf8("ŁUKASZ Ωß") << QString::fromUtf8("ŁΩß");
+    QTest::newRow("outside the code page")
+        << QString::fromUtf8("ŁUKASZ Ωß") << QString::fromUtf8("ŁΩß");
   }
   void unkeptCharacters() {
     QFETCH(QString, first);
@@ -129,27 +132,25 @@ class TestNumReadingFile : public QObject {
     QByteArray lastOpen = names + date;
     lastOpen.chop(2);
     QTest::newRow("no line end after the year") << lastOpen << true << "ANN";
-    QTest::newRow("lines after the sixth ignored") << names + date + encodedLine("EXTRA") << true << "ANN";
-    QTest::newRow("empty first name still opens") << encodedLine("") + encodedLine("") +
-                                                         encodedLine("LEE") + date
-                                                  << true << "";
+    QTest::newRow("lines after the sixth ignored")
+        << names + date + encodedLine("EXTRA") << true << "ANN";
+    QTest::newRow("empty first name still opens")
+        << encodedLine("") + encodedLine("") + encodedLine("LEE") + date << true << "";
     QTest::newRow("empty file") << QByteArray() << false << "";
     QTest::newRow("names only") << names << false << "";
     QTest::newRow("five lines") << names + encodedLine("August") + encodedLine("6") << false << "";
-    QTest::newRow("month in lower case") << names + encodedLine("august") + encodedLine("6") +
-                                                encodedLine("1979")
-                                         << false << "";
-    QTest::newRow("day with a leading zero") << names + encodedLine("August") + encodedLine("06") +
-                                                    encodedLine("1979")
-                                             << false << "";
-    QTest::newRow("day 32") << names + encodedLine("August") + encodedLine("32") + encodedLine("1979")
+    QTest::newRow("month in lower case")
+        << names + encodedLine("august") + encodedLine("6") + encodedLine("1979") << false << "";
+    QTest::newRow("day with a leading zero")
+        << names + encodedLine("August") + encodedLine("06") + encodedLine("1979") << false << "";
+    QTest::newRow("day 32") << names + encodedLine("August") + encodedLine("32") +
+                                   encodedLine("1979")
                             << false << "";
     QTest::newRow("year 1899") << names + encodedLine("August") + encodedLine("6") +
                                       encodedLine("1899")
                                << false << "";
-    QTest::newRow("day with a blank") << names + encodedLine("August") + encodedLine(" 6") +
-                                             encodedLine("1979")
-                                      << false << "";
+    QTest::newRow("day with a blank")
+        << names + encodedLine("August") + encodedLine(" 6") + encodedLine("1979") << false << "";
     QTest::newRow("plain text, not encoded")
         << QByteArray("ANN\r\n\r\nLEE\r\nAugust\r\n6\r\n1979\r\n") << false << "";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << false << "";

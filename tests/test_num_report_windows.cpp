@@ -35,7 +35,8 @@ void inSingleWindow(frmKestrune* c, const std::function<void(frmKestruneSoftware
   QVERIFY(whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdLifePath->click(); }, act));
 }
 
-void inComprehensiveWindow(frmKestrune* c, const std::function<void(frmKestruneSoftwareSave*)>& act) {
+void inComprehensiveWindow(frmKestrune* c,
+                           const std::function<void(frmKestruneSoftwareSave*)>& act) {
   QVERIFY(whileModal<frmKestruneSoftwareSave>([c] { c->cmdComprehensiveReading->click(); }, act));
 }
 
@@ -56,8 +57,10 @@ class TestNumReportWindows : public QObject {
     QTest::addColumn<QString>("heading");
     QTest::newRow("Life Path") << int(NumberId::LifePath) << "Your LifePath Number is: 9\r\n";
     QTest::newRow("Pinnacles") << int(NumberId::PinnaclePhases) << "Pinnacle Phases";
-    QTest::newRow("Personal Aspects") << int(NumberId::PersonalAspects) << "Your Planes of Expression is towards";
-    QTest::newRow("comprehensive reading") << -1 << "Name: ANN  LEE\r\nDate of Birth: August 2, 1979";
+    QTest::newRow("Personal Aspects")
+        << int(NumberId::PersonalAspects) << "Your Planes of Expression is towards";
+    QTest::newRow("comprehensive reading")
+        << -1 << "Name: ANN  LEE\r\nDate of Birth: August 2, 1979";
   }
   void opensOnItsBeginning() {
     QFETCH(int, number);
@@ -93,12 +96,26 @@ class TestNumReportWindows : public QObject {
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("single, empty middle") << false << " ANN " << "" << "LEE" << "ann.num" << "ann.num";
-    QTest::newRow("comprehensive, pasted case") << true << "mary-ann" << "Q" << "O'NEIL"
-                                                << "mary" << "mary.num";
-    QTest::newRow("other extension gets .num") << false << "JOHN" << "" << "SMITH" << "reading.txt"
+    QTest::newRow("single, empty middle") << false << " ANN "
+                                          << ""
+                                          << "LEE"
+                                          << "ann.num"
+                                          << "ann.num";
+    QTest::newRow("comprehensive, pasted case") << true << "mary-ann"
+                                                << "Q"
+                                                << "O'NEIL"
+                                                << "mary"
+                                                << "mary.num";
+    QTest::newRow("other extension gets .num") << false << "JOHN"
+                                               << ""
+                                               << "SMITH"
+                                               << "reading.txt"
                                                << "reading.txt.num";
-    QTest::newRow("capital NUM gets .num") << true << "JOHN" << "" << "SMITH" << "r.NUM" << "r.NUM.num";
+    QTest::newRow("capital NUM gets .num") << true << "JOHN"
+                                           << ""
+                                           << "SMITH"
+                                           << "r.NUM"
+                                           << "r.NUM.num";
   }
   void saveAndOpenAgain() {
     QFETCH(bool, comprehensive);
@@ -112,8 +129,10 @@ class TestNumReportWindows : public QObject {
     frmKestrune* c = openChooser(first, middle, last, "October", "12", "1905");
     testsupport::fakes().saveChoices.push_back(dir + "/" + chosen);
     const auto save = [](KestruneReportWindow* w) { w->cmdSave->click(); };
-    if (comprehensive) inComprehensiveWindow(c, save);
-    else inSingleWindow(c, save);
+    if (comprehensive)
+      inComprehensiveWindow(c, save);
+    else
+      inSingleWindow(c, save);
 
     const auto& req = testsupport::fakes().saveRequests.at(0);
     QCOMPARE(req.filter, QStringLiteral("Rich Text Format | *.num"));

@@ -1,10 +1,10 @@
-#include <algorithm>
 #include <QLabel>
+#include <algorithm>
 
 #include "numerology/NumberTextsOne.h"
 #include "numfixtures.h"
-#include "shell/Site.h"
 #include "shell/ReportWords.h"
+#include "shell/Site.h"
 
 using namespace numfixtures;
 using platform::Forms;
@@ -36,31 +36,32 @@ struct Number {
 // In the order of the comprehensive reading, so each number finds in the
 // state what the ones before it left there.
 const Number kNumbers[] = {
-    {"cmdLifePath", "lblLifePath", "LifePath Number", "Your LifePath Number is: ", T::Number::LifePath},
-    {"cmdDestiny", "lblDestiny", "Destiny / Expression Number", "Your Destiny Number is: ",
-     T::Number::Destiny},
-    {"cmdSoulUrge", "lblSoulUrge", "Soul Urge Number", "Your Soul Urge Number is:",
-     T::Number::SoulUrge},
-    {"cmdInnerDreams", "lblInnerDreams", "Inner Dream Number", "Your InnerDream Number is: ",
-     T::Number::InnerDreams},
-    {"cmdBirthDay", "lblBirthDay", "BirthDay Number", "Your BirthDay Number is: ",
-     T::Number::Birthday},
-    {"cmdMaturityNumber", "lblMaturity", "Maturity Number", "Your Maturity Number is: ",
-     T::Number::Maturity},
+    {"cmdLifePath", "lblLifePath", "LifePath Number",
+     "Your LifePath Number is: ", T::Number::LifePath},
+    {"cmdDestiny", "lblDestiny", "Destiny / Expression Number",
+     "Your Destiny Number is: ", T::Number::Destiny},
+    {"cmdSoulUrge", "lblSoulUrge", "Soul Urge Number",
+     "Your Soul Urge Number is:", T::Number::SoulUrge},
+    {"cmdInnerDreams", "lblInnerDreams", "Inner Dream Number",
+     "Your InnerDream Number is: ", T::Number::InnerDreams},
+    {"cmdBirthDay", "lblBirthDay", "BirthDay Number",
+     "Your BirthDay Number is: ", T::Number::Birthday},
+    {"cmdMaturityNumber", "lblMaturity", "Maturity Number",
+     "Your Maturity Number is: ", T::Number::Maturity},
     {"cmdHiddenPassionNumber", "lblHiddenPassionNumber", "Hidden Passion Number",
      "Your Hidden Passion Number is:", T::Number::HiddenPassion},
     {"cmdKarmicLessonsNumber", "lblKarmicLessonsNumber", "Karmic Lesson Number",
      "Your Karmic Lesson Number is: ", T::Number::KarmicLessons},
-    {"cmdBalanceNumber", "lblBalanceNumber", "Balance Number", "Your Balance Number is: ",
-     T::Number::Balance},
-    {"cmdKarmicDebtNumbers", "lblKarmicDebtNumbers", "Karmic Debt Numbers", "Karmic Debt Number: ",
-     T::Number::KarmicDebt},
+    {"cmdBalanceNumber", "lblBalanceNumber", "Balance Number",
+     "Your Balance Number is: ", T::Number::Balance},
+    {"cmdKarmicDebtNumbers", "lblKarmicDebtNumbers", "Karmic Debt Numbers",
+     "Karmic Debt Number: ", T::Number::KarmicDebt},
     {"cmdSubconsciousSelfNumber", "lblSubconsciousSelfNumber", "Subconscious Self Number",
      "Your Subconscious Self Number is: ", T::Number::SubconsciousSelf},
-    {"cmdLEBidgeNumber", "lblLEBridgeNumber", "L/E Bridge Number", "Your L/E Bridge Number is: ",
-     T::Number::LEBridge},
-    {"cmdHPBridgeNumber", "lblHPBridgeNumber", "H/P Bridge Number", "Your H/P Bridge Number is: ",
-     T::Number::HPBridge},
+    {"cmdLEBidgeNumber", "lblLEBridgeNumber", "L/E Bridge Number",
+     "Your L/E Bridge Number is: ", T::Number::LEBridge},
+    {"cmdHPBridgeNumber", "lblHPBridgeNumber", "H/P Bridge Number",
+     "Your H/P Bridge Number is: ", T::Number::HPBridge},
     {"cmdRationalThoughtNumber", "lblRationalThoughtNumber", "Rational Thought Number",
      "Your Rational Thought Number is: ", T::Number::RationalThought},
 };
@@ -151,8 +152,8 @@ class TestNumSectionsOne : public QObject {
     // Karmic Debt from the Inner Dreams total N N L = 13.
     QTest::newRow("22, 11, empty middle name")
         << QStringList{"ANN", "", "LEE", "August", "6", "1979"}
-        << QStringList{"22", "6", "11", "4", "6", "1", "5", " 2 4 6 7 8 9", "4", "13", "3", "7",
-                       "7", "8"};
+        << QStringList{"22",           "6", "11", "4", "6", "1", "5",
+                       " 2 4 6 7 8 9", "4", "13", "3", "7", "7", "8"};
     // Life Path total 2 + 2 + 10 = 14 gives 5 and the Karmic Debt 14;
     // Inner Dreams 29 gives 11; Rational Thought 11 + 20 = 31 gives 4.
     QTest::newRow("one-step parts, Karmic Debt 14")
@@ -167,8 +168,8 @@ class TestNumSectionsOne : public QObject {
     // Rational Thought 2 + 20 = 22 stays 22.
     QTest::newRow("no vowels, Rational Thought 22")
         << QStringList{"LYNN", "", "GLYNN", "September", "2", "1900"}
-        << QStringList{"3", "11", "5", "11", "2", "5", "5", " 1 2 4 6 8 9", "1", "14", "3", "8",
-                       "6", "22"};
+        << QStringList{"3", "11", "5", "11", "2", "5", "5", " 1 2 4 6 8 9",
+                       "1", "14", "3", "8",  "6", "22"};
     // A pasted lower-case name counts nothing: Destiny 0 refuses Maturity
     // (its label keeps its caption); L/E Bridge |0 - 11| gives 2; the birth
     // day 16 is the Karmic Debt.
@@ -180,8 +181,8 @@ class TestNumSectionsOne : public QObject {
   void numbersOfReadings() {
     QFETCH(QStringList, reading);
     QFETCH(QStringList, captions);
-    frmKestrune* c = openChooser(reading[0], reading[1], reading[2], reading[3], reading[4],
-                                 reading[5]);
+    frmKestrune* c =
+        openChooser(reading[0], reading[1], reading[2], reading[3], reading[4], reading[5]);
     QVERIFY(c);
     for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
       const Number& n = kNumbers[i];
@@ -228,8 +229,8 @@ class TestNumSectionsOne : public QObject {
     const QString twoEnds = kCrLf + kCrLf;
     QTest::newRow("common: Karmic Debt not applicable")
         << "cmdKarmicDebtNumbers" << QStringList{"MARY-ANN", "JO", "O'NEIL", "January", "2", "1907"}
-        << "Karmic Debt Number: 0" << T::karmicDebtDescription() + twoEnds + "Not Applicable" + twoEnds
-        << true;
+        << "Karmic Debt Number: 0"
+        << T::karmicDebtDescription() + twoEnds + "Not Applicable" + twoEnds << true;
     QTest::newRow("common: Subconscious Self of too few values")
         << "cmdSubconsciousSelfNumber" << QStringList{"AB", "", "AB", "March", "3", "1950"}
         << "Your Subconscious Self Number is: 2"
@@ -246,12 +247,14 @@ class TestNumSectionsOne : public QObject {
         << true;
     QTest::newRow("Karmic Lessons, none missing")
         << "cmdKarmicLessonsNumber" << QStringList{"JOHN", "PAUL", "SMITH", "March", "3", "1950"}
-        << "Your Karmic Lesson Number is: " << T::karmicLessonsDescription() + kCrLf + twoEnds << true;
+        << "Your Karmic Lesson Number is: " << T::karmicLessonsDescription() + kCrLf + twoEnds
+        << true;
     // Day 19 gives 10 and then 1, MARY 21: 22 stays.
     QTest::newRow("Rational Thought, heading bold only")
         << "cmdRationalThoughtNumber" << QStringList{"MARY", "", "LEE", "June", "19", "1980"}
         << "Your Rational Thought Number is: 22"
-        << T::rationalThoughtDescription() + twoEnds + T::rationalThoughtText(22) + twoEnds << false;
+        << T::rationalThoughtDescription() + twoEnds + T::rationalThoughtText(22) + twoEnds
+        << false;
   }
   void layoutsWhole() {
     QFETCH(QString, button);
@@ -259,11 +262,11 @@ class TestNumSectionsOne : public QObject {
     QFETCH(QString, heading);
     QFETCH(QString, body);
     QFETCH(bool, boldThroughout);
-    frmKestrune* c = openChooser(reading[0], reading[1], reading[2], reading[3], reading[4],
-                                 reading[5]);
+    frmKestrune* c =
+        openChooser(reading[0], reading[1], reading[2], reading[3], reading[4], reading[5]);
     // Karmic Debt reads the totals the first five numbers leave behind.
-    for (const char* first : {"cmdLifePath", "cmdDestiny", "cmdSoulUrge", "cmdInnerDreams",
-                              "cmdBirthDay"})
+    for (const char* first :
+         {"cmdLifePath", "cmdDestiny", "cmdSoulUrge", "cmdInnerDreams", "cmdBirthDay"})
       clickSingle(c, QLatin1String(first));
     const Shown s = clickSingle(c, button);
     const QString head = heading + kCrLf + kCrLf;
@@ -288,8 +291,9 @@ class TestNumSectionsOne : public QObject {
                                                   report = w->RTB->Text();
                                                   formats = runs(w->RTB->document());
                                                 }));
-    const QString lifePath = "Your LifePath Number is: 22" + kCrLf + kCrLf + T::lifePathDescription() +
-                             kCrLf + kCrLf + T::lifePathText(22) + kCrLf + kCrLf + generatedBy();
+    const QString lifePath = "Your LifePath Number is: 22" + kCrLf + kCrLf +
+                             T::lifePathDescription() + kCrLf + kCrLf + T::lifePathText(22) +
+                             kCrLf + kCrLf + generatedBy();
     QCOMPARE(sectionOf(report, "Your LifePath Number is: "), lifePath);
     const QString karmicLessons = "Your Karmic Lesson Number is:  2 3 8" + kCrLf + kCrLf +
                                   T::karmicLessonsDescription() + kCrLf + lessons({2, 3, 8}) +
@@ -297,8 +301,8 @@ class TestNumSectionsOne : public QObject {
     QCOMPARE(sectionOf(report, "Your Karmic Lesson Number is: "), karmicLessons);
     // MARY ANN JONES: 21 + 11 + 18 = 50, Destiny 5; Life Path 22 and
     // Destiny 5 make the Maturity "225", 9.
-    const QString maturity = "Your Maturity Number is: 9" + kCrLf + T::maturityDescription() + kCrLf +
-                             kCrLf + T::maturityText(9) + kCrLf + kCrLf + generatedBy();
+    const QString maturity = "Your Maturity Number is: 9" + kCrLf + T::maturityDescription() +
+                             kCrLf + kCrLf + T::maturityText(9) + kCrLf + kCrLf + generatedBy();
     QCOMPARE(sectionOf(report, "Your Maturity Number is: "), maturity);
     // Karmic Debt 13 from the Soul Urge total A A O E; Balance M A J 6.
     for (const char* h : {"Your Destiny Number is: 5", "Your BirthDay Number is: 6",

@@ -2,8 +2,8 @@
 #include <QSet>
 #include <QTest>
 
-#include "testsupport_core.h"
 #include <climits>
+#include "testsupport_core.h"
 
 #include "numerology/NumberTextsOne.h"
 #include "numtextsref.h"
@@ -182,8 +182,7 @@ class TestNumberTextsOne : public QObject {
                QStringLiteral("This number is not valid for this name."));
     for (int value : {INT_MIN, -13, 0, 1, 9, 11, 12, 15, 17, 18, 20, 22, 28, INT_MAX})
       QCOMPARE(NumberTextsOne::karmicDebtText(value), QStringLiteral("Not Applicable"));
-    for (int value : {13, 14, 16, 19})
-      QVERIFY(NumberTextsOne::karmicDebtText(value).size() > 100);
+    for (int value : {13, 14, 16, 19}) QVERIFY(NumberTextsOne::karmicDebtText(value).size() > 100);
     QVERIFY(NumberTextsOne::birthdayText(13).startsWith(QLatin1Char(' ')));
   }
 
@@ -192,39 +191,59 @@ class TestNumberTextsOne : public QObject {
   void maturityRemarks_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QStringList>("remarks");
-    QTest::newRow("1") << 1 << QStringList{
-        QStringLiteral("Too many 1s among the core numbers signify a stubborn and domineering "
-                       "attitude."),
-        QStringLiteral("And on the other hand, if you don't have many 1s then you will lead an "
-                       "exciting and adventurous life.")};
-    QTest::newRow("2") << 2 << QStringList{
-        QStringLiteral("Too many 2s will make you very sensitive."),
-        QStringLiteral("Few 2s may signify a peaceful life and the ability to work with different "
-                       "people will increase.")};
-    QTest::newRow("3") << 3 << QStringList{
-        QStringLiteral("Many 3s in your chart will make you irresponsible about your work."),
-        QStringLiteral("Few 3s will signify a carefree and tension free life."),
-        QStringLiteral("But as a whole 3 brings close friends, new relations and most importantly "
-                       "happiness to your life.")};
-    QTest::newRow("4") << 4 << QStringList{
-        QStringLiteral("Many 4s can make you narrow-minded."),
-        QStringLiteral("Few 4s will take you through to a new peak of success.")};
-    QTest::newRow("5") << 5 << QStringList{
-        QStringLiteral("Many 5s in your chart indicates lack of concentration."),
-        QStringLiteral("And less 5s indicates that you will take up new challenges and may adapt "
-                       "some positive changes in the later part of your life.")};
+    QTest::newRow("1")
+        << 1
+        << QStringList{QStringLiteral(
+                           "Too many 1s among the core numbers signify a stubborn and domineering "
+                           "attitude."),
+                       QStringLiteral(
+                           "And on the other hand, if you don't have many 1s then you will lead an "
+                           "exciting and adventurous life.")};
+    QTest::newRow("2")
+        << 2
+        << QStringList{
+               QStringLiteral("Too many 2s will make you very sensitive."),
+               QStringLiteral(
+                   "Few 2s may signify a peaceful life and the ability to work with different "
+                   "people will increase.")};
+    QTest::newRow("3")
+        << 3
+        << QStringList{
+               QStringLiteral("Many 3s in your chart will make you irresponsible about your work."),
+               QStringLiteral("Few 3s will signify a carefree and tension free life."),
+               QStringLiteral(
+                   "But as a whole 3 brings close friends, new relations and most importantly "
+                   "happiness to your life.")};
+    QTest::newRow("4")
+        << 4
+        << QStringList{QStringLiteral("Many 4s can make you narrow-minded."),
+                       QStringLiteral("Few 4s will take you through to a new peak of success.")};
+    QTest::newRow("5")
+        << 5
+        << QStringList{
+               QStringLiteral("Many 5s in your chart indicates lack of concentration."),
+               QStringLiteral(
+                   "And less 5s indicates that you will take up new challenges and may adapt "
+                   "some positive changes in the later part of your life.")};
     QTest::newRow("6") << 6 << QStringList{};
-    QTest::newRow("7") << 7 << QStringList{
-        QStringLiteral("Several sevens may make you feel separated."),
-        QStringLiteral("Less 7s will land you in a particular field study, which may be your "
-                       "goal.")};
-    QTest::newRow("8") << 8 << QStringList{
-        QStringLiteral("Too many 8s may make you overconfident and greedy."),
-        QStringLiteral("Few 8s in your chart will give you a stable and secure position.")};
-    QTest::newRow("9") << 9 << QStringList{
-        QStringLiteral("Several 9s indicate arrogance and isolation in your chart."),
-        QStringLiteral("Less 9s in your signify that you will achieve your goal of leaving behind "
-                       "something immortal for people to remember.")};
+    QTest::newRow("7")
+        << 7
+        << QStringList{QStringLiteral("Several sevens may make you feel separated."),
+                       QStringLiteral(
+                           "Less 7s will land you in a particular field study, which may be your "
+                           "goal.")};
+    QTest::newRow("8")
+        << 8
+        << QStringList{
+               QStringLiteral("Too many 8s may make you overconfident and greedy."),
+               QStringLiteral("Few 8s in your chart will give you a stable and secure position.")};
+    QTest::newRow("9")
+        << 9
+        << QStringList{
+               QStringLiteral("Several 9s indicate arrogance and isolation in your chart."),
+               QStringLiteral(
+                   "Less 9s in your signify that you will achieve your goal of leaving behind "
+                   "something immortal for people to remember.")};
     QTest::newRow("11") << 11 << QStringList{};
   }
   void maturityRemarks() {

@@ -5,8 +5,8 @@
 #include "testsupport_core.h"
 
 #include "numerology/NumberCatalogue.h"
-#include "numerology/NumerologyEngine.h"
 #include "numerology/NumberTextsTwo.h"
+#include "numerology/NumerologyEngine.h"
 #include "numtextsref.h"
 
 namespace T = NumberTextsTwo;
@@ -91,8 +91,10 @@ class TestNumberTextsTwo : public QObject {
     QString rest = text.mid(words.size());
     if (!words.endsWith(u'.') && rest.startsWith(u',')) rest.remove(0, 1);
     QVERIFY(rest.startsWith(u' '));
-    if (words.endsWith(u'.')) QVERIFY(rest.at(1).isUpper());
-    else QVERIFY(rest.at(1).isLower() || rest.at(1).isDigit());
+    if (words.endsWith(u'.'))
+      QVERIFY(rest.at(1).isUpper());
+    else
+      QVERIFY(rest.at(1).isLower() || rest.at(1).isDigit());
   }
 
   // Every row the tables need exists and has its opening words; a value
@@ -109,8 +111,7 @@ class TestNumberTextsTwo : public QObject {
         QVERIFY2(table.text(key).isEmpty() != hasRow,
                  qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(table.name)).arg(key)));
       }
-      for (int key : {-2147483647 - 1, 2147483647, 33, 100})
-        QVERIFY(table.text(key).isEmpty());
+      for (int key : {-2147483647 - 1, 2147483647, 33, 100}) QVERIFY(table.text(key).isEmpty());
     }
     // Personal year, month and day 11 and 22, Essence 0 and period 0.
     QVERIFY(T::personalYearText(11).isEmpty() && T::personalYearText(22).isEmpty());
@@ -122,10 +123,14 @@ class TestNumberTextsTwo : public QObject {
     // The named lookups and the one view give the same texts, and every
     // text with a row has its opening words in the table.
     const QList<std::pair<const char*, TextOf>> byId = {
-        {T::Challenge, T::challengeText},         {T::Pinnacle, T::pinnacleText},
-        {T::LifePathPeriods, T::periodsText},     {T::PeriodDescription, T::periodDescription},
-        {T::PersonalYear, T::personalYearText},   {T::PersonalMonth, T::personalMonthText},
-        {T::PersonalDay, T::personalDayText},     {T::Essence, T::essenceText},
+        {T::Challenge, T::challengeText},
+        {T::Pinnacle, T::pinnacleText},
+        {T::LifePathPeriods, T::periodsText},
+        {T::PeriodDescription, T::periodDescription},
+        {T::PersonalYear, T::personalYearText},
+        {T::PersonalMonth, T::personalMonthText},
+        {T::PersonalDay, T::personalDayText},
+        {T::Essence, T::essenceText},
         {T::Plane, T::planeText}};
     for (const auto& [id, text] : byId) {
       for (int key = 0; key <= 22; ++key) {
@@ -185,8 +190,7 @@ class TestNumberTextsTwo : public QObject {
     row("essence title", title(N::Essence), "Essence");
     row("essence heading", heading(N::Essence), "Your Essence Number is: ");
     row("aspects title", title(N::PersonalAspects), "Personal Aspects");
-    row("aspects dominant", heading(N::PersonalAspects),
-        "Your Planes of Expression is towards ");
+    row("aspects dominant", heading(N::PersonalAspects), "Your Planes of Expression is towards ");
     row("aspects list", T::personalAspectsListLine(), "Your Personal Aspects: ");
     row("physical heading", T::planeHeading(T::PhysicalPlane),
         "Plane of expression: Physical (body):");
@@ -199,7 +203,8 @@ class TestNumberTextsTwo : public QObject {
     row("fourth challenge 8", R::challengeHeading(4, 8), "Fourth Challenge Number is 8");
     row("third pinnacle 4", R::pinnacleHeadingText(3, 4), "Third Pinnacle from age 42-50 is  ");
     row("third pinnacle 22", R::pinnacleHeadingText(3, 22), "Third Pinnacle from age 42-50 is ");
-    row("fourth pinnacle 7", R::pinnacleHeadingText(4, 7), "Fourth Pinnacle from age 48 & beyond is ");
+    row("fourth pinnacle 7", R::pinnacleHeadingText(4, 7),
+        "Fourth Pinnacle from age 48 & beyond is ");
     row("period 2 of 4", R::periodHeadingText(2, 4), "Life Path Period 2 from age 24 - 59 is ");
   }
   void fixedTexts() {
@@ -261,14 +266,16 @@ class TestNumberTextsTwo : public QObject {
   // are the reference text, over every day and month of a run of years.
   void engineHeadingsMatchTheReference() {
     const QDate today(2026, 12, 10);
-    const QStringList months = {"January", "February", "March", "April", "May", "June",
-                                "July", "August", "September", "October", "November", "December"};
+    const QStringList months = {"January",   "February", "March",    "April",
+                                "May",       "June",     "July",     "August",
+                                "September", "October",  "November", "December"};
     QSet<int> pinnacleValues, lifePaths;
     for (int year = 1900; year <= 2050; year += 7) {
       for (const QString& month : months) {
         for (int day = 1; day <= 31; ++day) {
-          const numerology::NumerologyReading r{QStringLiteral("ANN"), QString(), QStringLiteral("LEE"),
-                                                QString::number(day), month, QString::number(year)};
+          const numerology::NumerologyReading r{
+              QStringLiteral("ANN"), QString(), QStringLiteral("LEE"),
+              QString::number(day),  month,     QString::number(year)};
           const numerology::ChallengesResult c = numerology::challenges(r, today);
           for (int k = 0; k < 4; ++k)
             QCOMPARE(c.headings[k], R::challengeHeading(k + 1, c.challenge[k]));
@@ -298,8 +305,7 @@ class TestNumberTextsTwo : public QObject {
     const QString variant = T::pinnacleThirdRowThree();
     QCOMPARE(variant.size(), row3.size() - 1);
     QVERIFY(variant.contains(QLatin1String("creatively.Your")));
-    QCOMPARE(QString(variant).replace(QLatin1String("creatively."),
-                                      QLatin1String("creatively. ")),
+    QCOMPARE(QString(variant).replace(QLatin1String("creatively."), QLatin1String("creatively. ")),
              row3);
     QCOMPARE(T::pinnacleParagraph(3, 3), variant);
     QCOMPARE(T::pinnacleParagraph(3, 1), T::pinnacleText(1) + QLatin1String("\r\n"));

@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "testsupport_core.h"
 #include <climits>
+#include "testsupport_core.h"
 
 #include "numerology/modNumerology.h"
 
@@ -68,12 +68,11 @@ class TestNumerologyArithmetic : public QObject {
   void reduceNumber_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("result");
-    const int rows[][2] = {{0, 0},     {9, 9},     {10, 1},    {11, 11},   {22, 22},
-                           {29, 11},   {38, 11},   {56, 11},   {1993, 22}, {33, 6},
-                           {49, 4},    {1999, 1},  {2999, 2},  {32767, 7}, {-5, 5},
-                           {-29, 11},  {32778, 9}, {117, 9},   {292, 4}};
-    for (const auto& r : rows)
-      QTest::addRow("%d", r[0]) << r[0] << r[1];
+    const int rows[][2] = {{0, 0},    {9, 9},     {10, 1},   {11, 11},   {22, 22},
+                           {29, 11},  {38, 11},   {56, 11},  {1993, 22}, {33, 6},
+                           {49, 4},   {1999, 1},  {2999, 2}, {32767, 7}, {-5, 5},
+                           {-29, 11}, {32778, 9}, {117, 9},  {292, 4}};
+    for (const auto& r : rows) QTest::addRow("%d", r[0]) << r[0] << r[1];
   }
   // The result is also left in the caller's variable.
   void reduceNumber() {
@@ -101,8 +100,8 @@ class TestNumerologyArithmetic : public QObject {
     QTest::newRow("11 is summed first") << S("11") << 2 << 2;
     QTest::newRow("letters count nothing") << S("1A9") << 1 << 1;
     QTest::newRow("empty") << QString() << 0 << 0;
-    QTest::newRow("thirteen nines lose the middle digit") << QString(13, QLatin1Char('9')) << 8
-                                                          << 8;
+    QTest::newRow("thirteen nines lose the middle digit")
+        << QString(13, QLatin1Char('9')) << 8 << 8;
     QTest::newRow("75") << S("75") << 3 << 3;
     QTest::newRow("119") << S("119") << 11 << 11;
     QTest::newRow("22") << S("22") << 4 << 4;

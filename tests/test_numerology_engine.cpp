@@ -36,15 +36,29 @@ QString timeless(const AllNumbers& a) {
   return QStringLiteral(
              "LP %1 T %2 BD %3 MA %4 DE %5/%6 SU %7/%8 ID %9/%10 HP %11 KL[%12] SS %13 BA %14 "
              "RT %15 LE %16 HB %17 KD %18 CH %19 PI %20 %21 %22 %23 PA %24 DOM %25")
-      .arg(a.lifePath.number).arg(a.lifePath.karmicSum).arg(a.birthday.number)
+      .arg(a.lifePath.number)
+      .arg(a.lifePath.karmicSum)
+      .arg(a.birthday.number)
       .arg(a.maturity.refused ? S("refused") : QString::number(a.maturity.number))
-      .arg(a.destiny.number).arg(a.destiny.total).arg(a.soulUrge.number).arg(a.soulUrge.total)
-      .arg(a.innerDreams.number).arg(a.innerDreams.total).arg(a.hiddenPassion.number)
-      .arg(a.karmicLessons.list).arg(a.subconsciousSelf.number).arg(a.balance.number)
-      .arg(a.rationalThought.number).arg(a.leBridge.number).arg(a.hpBridge.number)
-      .arg(a.karmicDebt.number).arg(a.challenges.text)
-      .arg(a.pinnacles.pinnacle[0].value).arg(a.pinnacles.pinnacle[1].value)
-      .arg(a.pinnacles.pinnacle[2].value).arg(a.pinnacles.pinnacle[3].value)
+      .arg(a.destiny.number)
+      .arg(a.destiny.total)
+      .arg(a.soulUrge.number)
+      .arg(a.soulUrge.total)
+      .arg(a.innerDreams.number)
+      .arg(a.innerDreams.total)
+      .arg(a.hiddenPassion.number)
+      .arg(a.karmicLessons.list)
+      .arg(a.subconsciousSelf.number)
+      .arg(a.balance.number)
+      .arg(a.rationalThought.number)
+      .arg(a.leBridge.number)
+      .arg(a.hpBridge.number)
+      .arg(a.karmicDebt.number)
+      .arg(a.challenges.text)
+      .arg(a.pinnacles.pinnacle[0].value)
+      .arg(a.pinnacles.pinnacle[1].value)
+      .arg(a.pinnacles.pinnacle[2].value)
+      .arg(a.pinnacles.pinnacle[3].value)
       .arg(a.personalAspects.label, a.personalAspects.dominant);
 }
 
@@ -52,9 +66,15 @@ QString dated(const AllNumbers& a) {
   const auto& p = a.lifePathPeriods;
   const auto& e = a.essence;
   return QStringLiteral("PE %1:%2 %3 %4 L%5 PY %6 PM %7 PD %8 ES %9:%10%11%12")
-      .arg(p.current).arg(p.period[0].number).arg(p.period[1].number).arg(p.period[2].number)
-      .arg(p.lifePath).arg(a.personalYear.number).arg(a.personalMonth.number)
-      .arg(a.personalDay.number).arg(e.number)
+      .arg(p.current)
+      .arg(p.period[0].number)
+      .arg(p.period[1].number)
+      .arg(p.period[2].number)
+      .arg(p.lifePath)
+      .arg(a.personalYear.number)
+      .arg(a.personalMonth.number)
+      .arg(a.personalDay.number)
+      .arg(e.number)
       .arg(letter(e.transitLetter[0]), letter(e.transitLetter[1]), letter(e.transitLetter[2]));
 }
 
@@ -121,15 +141,13 @@ class TestNumerologyEngine : public QObject {
         << S("LP 3 T 3 BD 1 MA 5 DE 11/47 SU 5/14 ID 11/47 HP 5 KL[ 1 2 4 6 8 9] SS 3 BA 1 "
              "RT 3 LE 8 HB 6 KD 14 CH 0 0 0 0 PI 2 11 4 11 "
              "PA 77 Strong 0 Weak 0 Weak 22 Strong DOM Mental")
-        << S("PE 3:1 1 1 L3 PY 1 PM 4 PD 1 ES 5:Y-Y")
-        << S("PE 3:1 1 1 L3 PY 4 PM 6 PD 8 ES 3:Y-N");
+        << S("PE 3:1 1 1 L3 PY 1 PM 4 PD 1 ES 5:Y-Y") << S("PE 3:1 1 1 L3 PY 4 PM 6 PD 8 ES 3:Y-N");
     QTest::newRow("born 2050, blank middle box")
         << reading(S("ANN"), S("   "), S("LEE"), S("31"), S("December"), S("2050"))
         << S("LP 5 T 14 BD 31 MA 11 DE 6/24 SU 11/11 ID 4/13 HP 5 KL[ 2 4 6 7 8 9] SS 3 BA 4 "
              "RT 6 LE 1 HB 7 KD 13 CH 1 3 2 4 PI 7 11 9 1 "
              "PA 66 Strong 33 Strong 0 Weak 0 Weak DOM Mental")
-        << S("PE 0:3 4 7 L5 PY 6 PM 9 PD 6 ES 0:---")
-        << S("PE 0:3 4 7 L5 PY 9 PM 2 PD 4 ES 0:---");
+        << S("PE 0:3 4 7 L5 PY 6 PM 9 PD 6 ES 0:---") << S("PE 0:3 4 7 L5 PY 9 PM 2 PD 4 ES 0:---");
     QTest::newRow("pasted lower case")
         << reading(S("john"), QString(), S("smith"), S("2"), S("January"), S("1907"))
         << S("LP 11 T 11 BD 2 MA refused DE 0/0 SU 0/0 ID 0/0 HP 0 KL[ 1 2 3 4 5 6 7 8 9] SS 0 "
@@ -230,7 +248,8 @@ class TestNumerologyEngine : public QObject {
         << names("  JOHN  ", " ", "SMI TH.") << QList<int>{44, 8, 15, 6, 29, 11};
     QTest::newRow("a vowel keeps Y out of Soul Urge")
         << names("AY", "", "") << QList<int>{8, 8, 1, 1, 7, 7};
-    QTest::newRow("pasted lower case") << names("john", "", "smith") << QList<int>{0, 0, 0, 0, 0, 0};
+    QTest::newRow("pasted lower case")
+        << names("john", "", "smith") << QList<int>{0, 0, 0, 0, 0, 0};
   }
   void nameNumbers() {
     QFETCH(NumerologyReading, r);
@@ -250,23 +269,23 @@ class TestNumerologyEngine : public QObject {
     QTest::addColumn<int>("passion");
     QTest::addColumn<QString>("lessons");
     QTest::addColumn<int>("subconscious");
-    QTest::newRow("MARY ANN JONES") << names("MARY", "ANN", "JONES") << S("N") << 5 << S(" 2 3 8")
-                                    << 6;
+    QTest::newRow("MARY ANN JONES")
+        << names("MARY", "ANN", "JONES") << S("N") << 5 << S(" 2 3 8") << 6;
     QTest::newRow("every value present")
         << names("JOHN", "PAUL", "SMITH") << S("H") << 8 << QString() << 9;
-    QTest::newRow("tie goes to the first") << names("AB", "", "AB") << S("A") << 1 << S(" 3 4 5 6 7 8 9")
-                                           << 2;
+    QTest::newRow("tie goes to the first")
+        << names("AB", "", "AB") << S("A") << 1 << S(" 3 4 5 6 7 8 9") << 2;
     QTest::newRow("tie decided by first occurrence, not alphabet")
         << names("BAAB", "", "") << S("B") << 2 << S(" 3 4 5 6 7 8 9") << 2;
     // Three full stops outnumber every letter but have no value.
     QTest::newRow("punctuation never wins")
         << names("A.B.", "", "C.") << S("A") << 1 << S(" 4 5 6 7 8 9") << 3;
-    QTest::newRow("blanks never win") << names("A   N   N", "", "") << S("N") << 5
-                                      << S(" 2 3 4 6 7 8 9") << 2;
+    QTest::newRow("blanks never win")
+        << names("A   N   N", "", "") << S("N") << 5 << S(" 2 3 4 6 7 8 9") << 2;
     QTest::newRow("pasted lower case")
         << names("anna", "", "lee") << S("-") << 0 << S(" 1 2 3 4 5 6 7 8 9") << 0;
-    QTest::newRow("no name at all") << names("", "", "") << S("-") << 0 << S(" 1 2 3 4 5 6 7 8 9")
-                                    << 0;
+    QTest::newRow("no name at all")
+        << names("", "", "") << S("-") << 0 << S(" 1 2 3 4 5 6 7 8 9") << 0;
   }
   void letterCensus() {
     QFETCH(NumerologyReading, r);
@@ -312,8 +331,7 @@ class TestNumerologyEngine : public QObject {
   void rationalThoughtNumber_data() {
     QTest::addColumn<NumerologyReading>("r");
     QTest::addColumn<int>("number");
-    QTest::newRow("2 and JOHN stay 22")
-        << reading(S("JOHN"), QString(), S("SMITH"), S("2")) << 22;
+    QTest::newRow("2 and JOHN stay 22") << reading(S("JOHN"), QString(), S("SMITH"), S("2")) << 22;
     QTest::newRow("29 and JOHN") << reading(S("JOHN"), QString(), S("SMITH"), S("29")) << 4;
     QTest::newRow("19 and MARY") << reading(S("MARY"), QString(), S("SMITH"), S("19")) << 22;
     QTest::newRow("only the first name counts")
@@ -347,21 +365,22 @@ class TestNumerologyEngine : public QObject {
     QTest::addColumn<QList<int>>("values");  // LP total, Destiny, Soul Urge, Inner Dreams, day
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("source");
-    QTest::newRow("Life Path total 14") << QList<int>{14, 44, 15, 29, 29} << 14
-                                        << int(KarmicDebtSource::LifePath);
-    QTest::newRow("last match wins") << QList<int>{22, 13, 5, 8, 19} << 19
-                                     << int(KarmicDebtSource::BirthDay);
-    QTest::newRow("Inner Dreams over Soul Urge") << QList<int>{3, 40, 16, 13, 1} << 13
-                                                 << int(KarmicDebtSource::InnerDreams);
+    QTest::newRow("Life Path total 14")
+        << QList<int>{14, 44, 15, 29, 29} << 14 << int(KarmicDebtSource::LifePath);
+    QTest::newRow("last match wins")
+        << QList<int>{22, 13, 5, 8, 19} << 19 << int(KarmicDebtSource::BirthDay);
+    QTest::newRow("Inner Dreams over Soul Urge")
+        << QList<int>{3, 40, 16, 13, 1} << 13 << int(KarmicDebtSource::InnerDreams);
     QTest::newRow("none") << QList<int>{22, 44, 15, 29, 6} << 0 << int(KarmicDebtSource::None);
-    QTest::newRow("neighbours do not count") << QList<int>{12, 15, 17, 18, 20} << 0
-                                             << int(KarmicDebtSource::None);
+    QTest::newRow("neighbours do not count")
+        << QList<int>{12, 15, 17, 18, 20} << 0 << int(KarmicDebtSource::None);
   }
   void karmicDebtNumbers() {
     QFETCH(QList<int>, values);
     QFETCH(int, number);
     QFETCH(int, source);
-    const KarmicDebtResult k = karmicDebtFrom(values[0], values[1], values[2], values[3], values[4]);
+    const KarmicDebtResult k =
+        karmicDebtFrom(values[0], values[1], values[2], values[3], values[4]);
     QCOMPARE(k.number, number);
     QCOMPARE(int(k.source), source);
   }
@@ -431,15 +450,18 @@ class TestNumerologyEngine : public QObject {
     QTest::addColumn<int>("lifePath");
     QTest::addColumn<int>("current");
     QTest::addColumn<QStringList>("headings");
-    QTest::newRow("6 August 1979 in 2024") << date("6", "August", "1979") << 2024 << 22 << 2
+    QTest::newRow("6 August 1979 in 2024")
+        << date("6", "August", "1979") << 2024 << 22 << 2
         << QStringList{S("Life Path Period 1 from age 0 - 26 is 8"),
                        S("Life Path Period 2 from age 27 - 53 is 6"),
                        S("Life Path Period 3 from age 54 on is 8")};
-    QTest::newRow("29 December 1993 in 2024") << date("29", "December", "1993") << 2024 << 9 << 2
+    QTest::newRow("29 December 1993 in 2024")
+        << date("29", "December", "1993") << 2024 << 9 << 2
         << QStringList{S("Life Path Period 1 from age 0 - 27 is 3"),
                        S("Life Path Period 2 from age 28 - 54 is 11"),
                        S("Life Path Period 3 from age 55 on is 22")};
-    QTest::newRow("1 September 1900 in 2024") << date("1", "September", "1900") << 2024 << 11 << 3
+    QTest::newRow("1 September 1900 in 2024")
+        << date("1", "September", "1900") << 2024 << 11 << 3
         << QStringList{S("Life Path Period 1 from age 0 - 26 is 9"),
                        S("Life Path Period 2 from age 27 - 53 is 1"),
                        S("Life Path Period 3 from age 54 on is 1")};
@@ -448,11 +470,13 @@ class TestNumerologyEngine : public QObject {
         << QStringList{S("Life Path Period 1 from age 0 - 26 is 2"),
                        S("Life Path Period 2 from age 27 - 53 is 9"),
                        S("Life Path Period 3 from age 54 on is 11")};
-    QTest::newRow("L 4: second period to 59") << date("2", "January", "1900") << 1959 << 4 << 2
+    QTest::newRow("L 4: second period to 59")
+        << date("2", "January", "1900") << 1959 << 4 << 2
         << QStringList{S("Life Path Period 1 from age 0 - 23 is 1"),
                        S("Life Path Period 2 from age 24 - 59 is 2"),
                        S("Life Path Period 3 from age 60 on is 1")};
-    QTest::newRow("born after today: period 0") << date("6", "August", "2050") << 2024 << 3 << 0
+    QTest::newRow("born after today: period 0")
+        << date("6", "August", "2050") << 2024 << 3 << 0
         << QStringList{S("Life Path Period 1 from age 0 - 24 is 8"),
                        S("Life Path Period 2 from age 25 - 51 is 6"),
                        S("Life Path Period 3 from age 52 on is 7")};
@@ -563,9 +587,8 @@ class TestNumerologyEngine : public QObject {
     QFETCH(int, age);
     QFETCH(QString, transit);
     QFETCH(int, value);
-    const EssenceResult e =
-        essence(reading(name, QString(), QString(), S("1"), S("May"), S("2000")),
-                QDate(2000 + age, 6, 1));
+    const EssenceResult e = essence(
+        reading(name, QString(), QString(), S("1"), S("May"), S("2000")), QDate(2000 + age, 6, 1));
     QCOMPARE(e.age, age);
     QCOMPARE(letter(e.transitLetter[0]), transit);
     QCOMPARE(e.transitValue[0], value);
@@ -582,8 +605,8 @@ class TestNumerologyEngine : public QObject {
     QTest::newRow("ANN LEE at 0") << names("ANN", "", "LEE") << 0 << QList<int>{1, 0, 3} << 4;
     QTest::newRow("ANN at 11: second N, not the next A")
         << names("ANN", "", "") << 11 << QList<int>{5, 0, 0} << 5;
-    QTest::newRow("middle of blanks") << names("ANN", "    ", "LEE") << 24
-                                      << QList<int>{5, 0, 5} << 1;
+    QTest::newRow("middle of blanks")
+        << names("ANN", "    ", "LEE") << 24 << QList<int>{5, 0, 5} << 1;
     QTest::newRow("MARY ANN at 7") << names("MARY ANN", "", "") << 7 << QList<int>{9, 0, 0} << 9;
   }
   void essenceNumber() {
@@ -639,8 +662,8 @@ class TestNumerologyEngine : public QObject {
     QTest::addColumn<int>("percent");
     QTest::addColumn<QString>("rating");
     const char* letters = "AEOK";  // Mental, Physical, Emotional, Intuitive
-    const int limits[4][4] = {{25, 26, 32, 33}, {17, 18, 23, 24}, {20, 21, 34, 35},
-                              {11, 12, 17, 18}};
+    const int limits[4][4] = {
+        {25, 26, 32, 33}, {17, 18, 23, 24}, {20, 21, 34, 35}, {11, 12, 17, 18}};
     const char* ratings[4] = {"Weak", "Average", "Average", "Strong"};
     for (int p = 0; p < 4; ++p)
       for (int i = 0; i < 4; ++i)
@@ -684,9 +707,9 @@ class TestNumerologyEngine : public QObject {
 
     // A plane share past 327 letters: 400 E in 1,000 characters is 40 %.
     const QString mixed = QString(400, QLatin1Char('E')) + QString(600, QLatin1Char('-'));
-    QCOMPARE(personalAspects(reading(mixed, QString(), QString()), kSpring2024)
-                 .planes[Physical].percent,
-             40);
+    QCOMPARE(
+        personalAspects(reading(mixed, QString(), QString()), kSpring2024).planes[Physical].percent,
+        40);
 
     // One letter at the far end of a long part, and a great age.
     const QString sparse = QString(32766, QLatin1Char('.')) + QLatin1Char('I');
@@ -698,8 +721,8 @@ class TestNumerologyEngine : public QObject {
 
   // Input the lists never offer still gives a defined result.
   void oddInput() {
-    const NumerologyReading empty = reading(QString(), QString(), QString(), QString(), QString(),
-                                            QString());
+    const NumerologyReading empty =
+        reading(QString(), QString(), QString(), QString(), QString(), QString());
     const AllNumbers a = computeAll(empty, QDate());
     QCOMPARE(a.lifePath.number, 0);
     QVERIFY(a.maturity.refused);
@@ -712,7 +735,7 @@ class TestNumerologyEngine : public QObject {
     const AllNumbers b = computeAll(junk, kSpring2024);
     QCOMPARE(b.birthday.number, 0);
     QCOMPARE(b.pinnacles.monthDigit, 0);
-    QCOMPARE(b.essence.age, 0);  // a year that is no number counts no age
+    QCOMPARE(b.essence.age, 0);        // a year that is no number counts no age
     QCOMPARE(b.lifePath.yearPart, 8);  // its digits still count
   }
 };

@@ -25,26 +25,35 @@ class TestNumerologySpread : public QObject {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keywords");
-    QTest::addRow("first") << 0 << "The Fool"
+    QTest::addRow("first")
+        << 0 << "The Fool"
         << "New Beginnings, Birth, Innocence, Carefree, Unknown, Possibilities, Spontaneity.";
-    QTest::addRow("Justice at 8") << 8 << "Justice"
+    QTest::addRow("Justice at 8")
+        << 8 << "Justice"
         << "Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect.";
     QTest::addRow("Wheel") << 10 << "Wheel of Fortune"
-        << "Vision, Luck, Change, Karma, Destiny, Opportunity, Choices.";
-    QTest::addRow("Strength at 11") << 11 << "Strength"
+                           << "Vision, Luck, Change, Karma, Destiny, Opportunity, Choices.";
+    QTest::addRow("Strength at 11")
+        << 11 << "Strength"
         << "Courage, Strength, Determination, Patience, Self Control, Compassion, Acceptance.";
-    QTest::addRow("last major") << 21 << "The World"
+    QTest::addRow("last major")
+        << 21 << "The World"
         << "Expansion, Reward, Outcomes, Awareness, Perfection, Accomplishment, Integration.";
-    QTest::addRow("first minor") << 22 << "Ace of Wands"
+    QTest::addRow("first minor")
+        << 22 << "Ace of Wands"
         << "Inspiration, Power, Beginnings, Enthusiasm, Creation, Energy, Beginnings.";
-    QTest::addRow("odd spacing") << 39 << "Four of Cups"
+    QTest::addRow("odd spacing")
+        << 39 << "Four of Cups"
         << "Apathy, Boredom, Re- evaluation, Hope, Day Dreaming, Self- Absorbed, Disillusioned.";
-    QTest::addRow("slash") << 70 << "Seven of Pentacles"
+    QTest::addRow("slash")
+        << 70 << "Seven of Pentacles"
         << "Profit / Loss, Vision, Perseverance, Evaluation, Frustration, Risk, Incomplete Work.";
     QTest::addRow("last") << 77 << "King of Pentacles"
-        << "Mature, Patient, Security, Loyal, Influence, Reliable, Enterprising.";
-    QTest::addRow("past the deck") << 78 << "" << "";
-    QTest::addRow("before the deck") << -1 << "" << "";
+                          << "Mature, Patient, Security, Loyal, Influence, Reliable, Enterprising.";
+    QTest::addRow("past the deck") << 78 << ""
+                                   << "";
+    QTest::addRow("before the deck") << -1 << ""
+                                     << "";
   }
   void deckOrder() {
     QFETCH(int, number);
@@ -58,8 +67,8 @@ class TestNumerologySpread : public QObject {
   // Every Minor Arcana card is named by its rank and suit, at the place the
   // suit order gives it, and names find their numbers again.
   void minorArcanaByRankAndSuit() {
-    const QStringList ranks = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
-                               "Nine", "Ten", "Page", "Knight", "Queen", "King"};
+    const QStringList ranks = {"Ace",   "Two",  "Three", "Four", "Five",   "Six",   "Seven",
+                               "Eight", "Nine", "Ten",   "Page", "Knight", "Queen", "King"};
     const QStringList suits = {"Wands", "Cups", "Swords", "Pentacles"};
     for (int s = 0; s < 4; ++s)
       for (int v = 1; v <= 14; ++v) {
@@ -84,90 +93,91 @@ class TestNumerologySpread : public QObject {
   // that opens with the card's own words.
   void everyCardsTexts() {
     static const char* const openings[NSCardTable::kCardCount] = {
-      "This signifies the beginning of a new journey.",
-      "This card signifies a strong personality with willpower,",
-      "Your intuition will play a very important part",
-      "Execution of your decisions are in you own",
-      "This is the time to organize yourself and",
-      "You may be more worried about your social",
-      "This is the time to understand and give",
-      "You may see success soon. Have a positive",
-      "You may get involved in legal issues. Seek",
-      "You need to take out time and think",
-      "You may have some special gains. Your destiny",
-      "You have the courage, determination and will power",
-      "You need to rise above this material world.",
-      "This is the beginning of a new life.",
-      "Do not force people to accept your views",
-      "Your dark side may be trying to take",
-      "There may be a sudden change or disruption",
-      "This is a very positive card and signifies",
-      "Your intuitiveness is at its peak now. Do",
-      "You are enthusiastic and passionate about your work.",
-      "You hard work reaps all the rewards. Do",
-      "Trust people who mean well. Look at both",
-      "This signifies the beginning of a new venture,",
-      "",
-      "This signifies strength and confidence in your motives.",
-      "This is a time for enjoying the rewards",
-      "This is time to test your courage. There",
-      "You may soon hear some good news. You",
-      "You may have to face stiff competition and",
-      "You may be approaching your goal.  This is",
-      "You have prepared yourself for your eventual victory.",
-      "This is a time for struggle. You may",
-      "You are highly adventurous and enthusiastic about life.",
-      "You are highly aggressive and impulsive. You tend",
-      "You are a well liked person. You are",
-      "You are a charismatic leader. You have a",
-      "This signifies beginning of a new life, journey",
-      "This may be the beginning of a harmonious",
-      "You hidden talents will be discovered. You may",
-      "Your life may be stagnating and you may",
-      "This signifies loss and regret about something done",
-      "This is the time to make the best",
-      "This represents the choices that need to be",
-      "You may wish to abandon your current path",
-      "This is a time for emotional satisfaction and",
-      "This is the time for happiness. Relationships will",
-      "You are a gentle, loving and caring person.",
-      "You are a romantic person at heart. You",
-      "You are a loving and tender person. Your",
-      "You are a business man to the core.",
-      "This may be the beginning of a new",
-      "This represents a stale mate situation. You have",
-      "This signifies a broken heart and betrayal.  There",
-      "This is the time build up your mental",
-      "There may be some mental tension. You may",
-      "You may go on a long journey, mostly",
-      "Tact is needed in solving your problems. You",
-      "You may suffer from a restricted course of",
-      "Things may not be as bad as they",
-      "You may be at the lowest point in",
-      "You are full of grace and diplomacy. You",
-      "You are very brave and aggressive. You strive",
-      "You are warrior and always ready for a",
-      "You are an authoritative figure. You will make",
-      "You may receive unexpected money. There may be",
-      "There is a need for maintaining a good",
-      "This represents the initial completion of a project.",
-      "This signifies material and financial security. Business will",
-      "You may suffer from loneliness and desolation. Poor",
-      "You will receive what is rightfully yours. You",
-      "",
-      "You may be learning a new trade. Only",
-      "You may be financial comfortable. This is all",
-      "You will have a stable family life. You",
-      "You may be eager to learn the tricks",
-      "You love nature and animals. Your outlook may",
-      "This card represents the procreative, nurturing and protective",
-      "You are a pillar of solidarity and strength"};
+        "This signifies the beginning of a new journey.",
+        "This card signifies a strong personality with willpower,",
+        "Your intuition will play a very important part",
+        "Execution of your decisions are in you own",
+        "This is the time to organize yourself and",
+        "You may be more worried about your social",
+        "This is the time to understand and give",
+        "You may see success soon. Have a positive",
+        "You may get involved in legal issues. Seek",
+        "You need to take out time and think",
+        "You may have some special gains. Your destiny",
+        "You have the courage, determination and will power",
+        "You need to rise above this material world.",
+        "This is the beginning of a new life.",
+        "Do not force people to accept your views",
+        "Your dark side may be trying to take",
+        "There may be a sudden change or disruption",
+        "This is a very positive card and signifies",
+        "Your intuitiveness is at its peak now. Do",
+        "You are enthusiastic and passionate about your work.",
+        "You hard work reaps all the rewards. Do",
+        "Trust people who mean well. Look at both",
+        "This signifies the beginning of a new venture,",
+        "",
+        "This signifies strength and confidence in your motives.",
+        "This is a time for enjoying the rewards",
+        "This is time to test your courage. There",
+        "You may soon hear some good news. You",
+        "You may have to face stiff competition and",
+        "You may be approaching your goal.  This is",
+        "You have prepared yourself for your eventual victory.",
+        "This is a time for struggle. You may",
+        "You are highly adventurous and enthusiastic about life.",
+        "You are highly aggressive and impulsive. You tend",
+        "You are a well liked person. You are",
+        "You are a charismatic leader. You have a",
+        "This signifies beginning of a new life, journey",
+        "This may be the beginning of a harmonious",
+        "You hidden talents will be discovered. You may",
+        "Your life may be stagnating and you may",
+        "This signifies loss and regret about something done",
+        "This is the time to make the best",
+        "This represents the choices that need to be",
+        "You may wish to abandon your current path",
+        "This is a time for emotional satisfaction and",
+        "This is the time for happiness. Relationships will",
+        "You are a gentle, loving and caring person.",
+        "You are a romantic person at heart. You",
+        "You are a loving and tender person. Your",
+        "You are a business man to the core.",
+        "This may be the beginning of a new",
+        "This represents a stale mate situation. You have",
+        "This signifies a broken heart and betrayal.  There",
+        "This is the time build up your mental",
+        "There may be some mental tension. You may",
+        "You may go on a long journey, mostly",
+        "Tact is needed in solving your problems. You",
+        "You may suffer from a restricted course of",
+        "Things may not be as bad as they",
+        "You may be at the lowest point in",
+        "You are full of grace and diplomacy. You",
+        "You are very brave and aggressive. You strive",
+        "You are warrior and always ready for a",
+        "You are an authoritative figure. You will make",
+        "You may receive unexpected money. There may be",
+        "There is a need for maintaining a good",
+        "This represents the initial completion of a project.",
+        "This signifies material and financial security. Business will",
+        "You may suffer from loneliness and desolation. Poor",
+        "You will receive what is rightfully yours. You",
+        "",
+        "You may be learning a new trade. Only",
+        "You may be financial comfortable. This is all",
+        "You will have a stable family life. You",
+        "You may be eager to learn the tricks",
+        "You love nature and animals. Your outlook may",
+        "This card represents the procreative, nurturing and protective",
+        "You are a pillar of solidarity and strength"};
     const QRegularExpression keywordLine(QStringLiteral("^[^,]+(, [^,]+){6}\\.$"));
     QSet<QString> descriptions;
     for (int n = 0; n < NSCardTable::kCardCount; ++n) {
       const QString d = NSCardTable::description(n);
       QVERIFY2(d.startsWith(QLatin1String(openings[n])), qPrintable(QString::number(n)));
-      QVERIFY2(!d.contains(QLatin1Char('\r')) && !d.contains(QLatin1Char('\n')), qPrintable(QString::number(n)));
+      QVERIFY2(!d.contains(QLatin1Char('\r')) && !d.contains(QLatin1Char('\n')),
+               qPrintable(QString::number(n)));
       const int words = d.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
       QVERIFY2(words >= 24 && words <= 66, qPrintable(QStringLiteral("%1: %2").arg(n).arg(words)));
       descriptions.insert(d);
@@ -179,7 +189,8 @@ class TestNumerologySpread : public QObject {
 
   void spreadTexts() {
     using namespace modNumerologySpread;
-    QVERIFY(NSSpreadDescription().startsWith("Numerology Spread is also one of the mostly used spread"));
+    QVERIFY(NSSpreadDescription().startsWith(
+        "Numerology Spread is also one of the mostly used spread"));
     QCOMPARE(NSPositions(0), QStringLiteral("Card 1 - You see yourself as an Innovator."));
     QCOMPARE(NSPositions(3), QStringLiteral("Card 4 - You see yourself as a Builder."));
     QCOMPARE(NSPositions(8), QStringLiteral("Card 9 - You see yourself as a Crusader."));

@@ -1,10 +1,10 @@
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -103,15 +103,16 @@ class TestOpenReading : public QObject {
     st.blnReverseCards = true;
     st.blnMajorArcana = true;
     st.blnManualMode = true;
-    const QString path = writeFile("three.lqs", line("sThree Cards") + line("dr") + line("c70") +
-                                                    line("c71") + line("c72"));
+    const QString path = writeFile(
+        "three.lqs", line("sThree Cards") + line("dr") + line("c70") + line("c71") + line("c72"));
     openFile(path);
     const QString first = Forms::get<frmMDI>()->RTB->Text();
     QCOMPARE(testsupport::fakes().randomizeCalls, 0);
     openFile(path);
     QCOMPARE(Forms::get<frmMDI>()->RTB->Text(), first);
     frmAuto* board = Forms::find<frmAuto>();
-    for (int k = 0; k < 3; ++k) QCOMPARE(rgb(board->p[std::size_t(k)]->pixmap()), face("r", 70 + k));
+    for (int k = 0; k < 3; ++k)
+      QCOMPARE(rgb(board->p[std::size_t(k)]->pixmap()), face("r", 70 + k));
     QVERIFY(board->p[3]->isHidden());
     QVERIFY(!st.lngReversedCards.hasBounds());
   }
@@ -123,9 +124,11 @@ class TestOpenReading : public QObject {
     QTest::newRow("upper-case extension") << "READING.LQS" << celticCross();
     QTest::newRow("other extension") << "reading.txt" << celticCross();
     QTest::newRow("plain text") << "plain.lqs" << QByteArray("sCeltic Cross\r\ndr\r\n");
-    QTest::newRow("card out of the deck") << "bad.lqs" << line("sOne Card") + line("dr") + line("c80");
-    QTest::newRow("no layout") << "four.lqs" << line("sOne Card") + line("dr") + line("c1") + line("c2") +
-                                                    line("c3") + line("c4");
+    QTest::newRow("card out of the deck")
+        << "bad.lqs" << line("sOne Card") + line("dr") + line("c80");
+    QTest::newRow("no layout") << "four.lqs"
+                               << line("sOne Card") + line("dr") + line("c1") + line("c2") +
+                                      line("c3") + line("c4");
     QTest::newRow("empty") << "empty.lqs" << QByteArray();
   }
   void refusedFiles() {

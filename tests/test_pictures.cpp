@@ -71,7 +71,8 @@ class TestPictures : public QObject {
     const struct {
       QString deck;
       QRgb bandFill;
-    } decks[] = {{QStringLiteral("r"), qRgb(16, 12, 40)}, {QStringLiteral("m"), qRgb(252, 248, 236)}};
+    } decks[] = {{QStringLiteral("r"), qRgb(16, 12, 40)},
+                 {QStringLiteral("m"), qRgb(252, 248, 236)}};
     for (const auto& d : decks)
       for (int n = 0; n < TarotCardTable::kCardCount; ++n) {
         const QImage img = cardPicture(d.deck, n);
@@ -171,9 +172,9 @@ class TestPictures : public QObject {
   // its size too, under its @2x name.
   void everyPictureHasItsDoubleSize() {
     QStringList ordinary;
-    for (const QString& folder : {platform::programFolder() + QStringLiteral("/cards"),
-                                  platform::programFolder() + QStringLiteral("/pic"),
-                                  QStringLiteral(":/art")})
+    for (const QString& folder :
+         {platform::programFolder() + QStringLiteral("/cards"),
+          platform::programFolder() + QStringLiteral("/pic"), QStringLiteral(":/art")})
       for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         if (!path.contains(QLatin1String("@2x")) && !path.endsWith(QLatin1String(".qrc")))
@@ -194,7 +195,8 @@ class TestPictures : public QObject {
   void pictureForTheScreen_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("card") << TarotCardTable::picturePath(QStringLiteral("m"), 40) << QSize(145, 250);
+    QTest::newRow("card") << TarotCardTable::picturePath(QStringLiteral("m"), 40)
+                          << QSize(145, 250);
     QTest::newRow("spread") << platform::programFolder() + QStringLiteral("/pic/c3.jpg")
                             << QSize(145, 249);
     QTest::newRow("window picture") << QStringLiteral(":/art/back-small.png") << QSize(27, 48);
@@ -216,8 +218,8 @@ class TestPictures : public QObject {
       QCOMPARE(platform::logicalSize(img), size);
       QVERIFY(img.width() >= size.width() * dpr && img.height() >= size.height() * dpr);
       const QImage fromDouble =
-          rgb(QImage(platform::doubleSizePath(path)).scaled(img.size(), Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation));
+          rgb(QImage(platform::doubleSizePath(path))
+                  .scaled(img.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
       QVERIFY(meanDifference(rgb(img), fromDouble) < 1);
     }
     QCOMPARE(platform::loadPicture(path, 2.0).devicePixelRatio(), 2.0);

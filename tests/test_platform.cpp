@@ -1,25 +1,25 @@
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPointer>
-#include <QFile>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStyleOptionSlider>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QAbstractTextDocumentLayout>
-#include <QSignalSpy>
-#include <QBuffer>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -35,8 +35,8 @@
 
 #include "platform/App.h"
 #include "platform/ChildMenus.h"
-#include "platform/Forms.h"
 #include "platform/Controls.h"
+#include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramStyle.h"
 #include "platform/RichTextBox.h"
@@ -61,10 +61,9 @@ Counters counters;
 
 class Child : public QWidget, public platform::Form {
  public:
-  Child() : platform::Form(this, Kind::MdiChild) {
-    setObjectName("child");
-  }
+  Child() : platform::Form(this, Kind::MdiChild) { setObjectName("child"); }
   std::function<void()> duringUnload;
+
  protected:
   void Form_Load() override {
     ++counters.loads;
@@ -179,13 +178,20 @@ class TestPlatform : public QObject {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");  // the box's text after the commit
     const QString emoji = QString::fromUtf8("\U0001F600");
-    QTest::newRow("as it stands") << "" << -1 << false << "ab" << "heldab";
-    QTest::newRow("control characters") << "" << -1 << false << "a\tb\r\n" << "heldab";
-    QTest::newRow("capitals as typed") << "capitals" << -1 << false << "ab" << "heldAB";
-    QTest::newRow("refused digits") << "no digits" << -1 << false << "a1b2" << "heldab";
-    QTest::newRow("fits exactly") << "" << 2 << false << "ab" << "heldab";
-    QTest::newRow("past the limit") << "" << 2 << false << "abc" << "heldab";
-    QTest::newRow("filtered, then cut") << "capitals" << 2 << false << "a\tbc" << "heldAB";
+    QTest::newRow("as it stands") << "" << -1 << false << "ab"
+                                  << "heldab";
+    QTest::newRow("control characters") << "" << -1 << false << "a\tb\r\n"
+                                        << "heldab";
+    QTest::newRow("capitals as typed") << "capitals" << -1 << false << "ab"
+                                       << "heldAB";
+    QTest::newRow("refused digits") << "no digits" << -1 << false << "a1b2"
+                                    << "heldab";
+    QTest::newRow("fits exactly") << "" << 2 << false << "ab"
+                                  << "heldab";
+    QTest::newRow("past the limit") << "" << 2 << false << "abc"
+                                    << "heldab";
+    QTest::newRow("filtered, then cut") << "capitals" << 2 << false << "a\tbc"
+                                        << "heldAB";
     QTest::newRow("an emoji with one place left") << "" << 1 << false << emoji << "held";
     QTest::newRow("an emoji is not split") << "" << 2 << false << QString(u'x' + emoji) << "heldx";
     QTest::newRow("an emoji that fits")
@@ -202,9 +208,13 @@ class TestPlatform : public QObject {
     QWidget window;
     auto* box = new QLineEdit(QStringLiteral("held"), &window);
     if (filter == QLatin1String("capitals"))
-      platform::onKeyPress(box, [](int& k) { if (k >= 'a' && k <= 'z') k -= 32; });
+      platform::onKeyPress(box, [](int& k) {
+        if (k >= 'a' && k <= 'z') k -= 32;
+      });
     else if (filter == QLatin1String("no digits"))
-      platform::onKeyPress(box, [](int& k) { if (k >= '0' && k <= '9') k = 0; });
+      platform::onKeyPress(box, [](int& k) {
+        if (k >= '0' && k <= '9') k = 0;
+      });
     if (room >= 0) box->setMaxLength(int(box->text().size()) + room);
     window.show();
     box->setFocus();
@@ -498,7 +508,8 @@ class TestPlatform : public QObject {
     QCOMPARE(last.begin().fragment().text(), QString("X"));
     box.setSelStart(0);
     box.setSelAlignment(2);
-    QCOMPARE(box.document()->firstBlock().blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    QCOMPARE(box.document()->firstBlock().blockFormat().alignment() & Qt::AlignHCenter,
+             Qt::AlignHCenter);
     QCOMPARE(box.TextLength(), box.Text().size());
     box.setText("");
     QCOMPARE(box.Text(), QString());
@@ -549,7 +560,8 @@ class TestPlatform : public QObject {
     }
     QCOMPARE(edit.Text(), QString("new"));
     QCOMPARE(edit.SelStart(), 3);
-    QVERIFY(edit.document()->firstBlock().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
+    QVERIFY(edit.document()->firstBlock().begin().fragment().charFormat().fontWeight() >=
+            QFont::Bold);
   }
 
   // A write that makes the text outgrow the box lays it out once, beside the
@@ -646,7 +658,8 @@ class TestPlatform : public QObject {
     junk.write("not a picture");
     junk.close();
 
-    platform::PicturesAhead ahead({dir + "/a.png", dir + "/missing.jpg", dir + "/b.jpg", dir + "/c.jpg"});
+    platform::PicturesAhead ahead(
+        {dir + "/a.png", dir + "/missing.jpg", dir + "/b.jpg", dir + "/c.jpg"});
     QCOMPARE(ahead.picture(2).size(), QSize(4, 5));
     QCOMPARE(ahead.picture(0).size(), QSize(3, 2));
     QCOMPARE(ahead.picture(0).toImage().pixelColor(1, 1), QColor(Qt::red));
@@ -768,8 +781,8 @@ class TestPlatform : public QObject {
     QVERIFY(style);
     QStyle* beneath = style->baseStyle();
     struct Bar : QScrollBar {
-      using QScrollBar::QScrollBar;
       using QScrollBar::initStyleOption;
+      using QScrollBar::QScrollBar;
     };
     // A scale is either the painter's (printing, previews) or the picture's
     // pixel ratio (a screen of high density).
@@ -819,8 +832,9 @@ class TestPlatform : public QObject {
     QStyleOption rtl;
     rtl.direction = Qt::RightToLeft;
     const auto pixels = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
-    for (QStyle::StandardPixmap sp : {QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton,
-                                      QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ArrowBack}) {
+    for (QStyle::StandardPixmap sp :
+         {QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton,
+          QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ArrowBack}) {
       const QIcon kept = style->standardIcon(sp);
       QCOMPARE(style->standardIcon(sp).cacheKey(), kept.cacheKey());
       QCOMPARE(pixels(kept), pixels(beneath->standardIcon(sp)));
@@ -838,16 +852,20 @@ class TestPlatform : public QObject {
     for (const char* asked : {"Verdana", "Arial Black", "MS Sans Serif"}) {
       const QString family = platform::installedFamily(QString::fromLatin1(asked));
       QVERIFY2(installed.contains(family), asked);  // as the font system spells it
-      QCOMPARE(QFontInfo(QFont(family)).family(), QFontInfo(QFont(QString::fromLatin1(asked))).family());
+      QCOMPARE(QFontInfo(QFont(family)).family(),
+               QFontInfo(QFont(QString::fromLatin1(asked))).family());
     }
-    QCOMPARE(platform::installedFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(platform::installedFamily(QStringLiteral("DejaVu Sans")),
+             QStringLiteral("DejaVu Sans"));
     // Neither installed nor given a stand-in: the name is kept, and the font
     // system chooses as it would.
-    QCOMPARE(platform::installedFamily(QStringLiteral("No Such Face 1x")), QStringLiteral("No Such Face 1x"));
+    QCOMPARE(platform::installedFamily(QStringLiteral("No Such Face 1x")),
+             QStringLiteral("No Such Face 1x"));
     // A stand-in that is itself missing is passed over for the next.
     QFont::insertSubstitutions(QStringLiteral("No Such Face 2x"),
                                {QStringLiteral("No Such Face 3x"), QStringLiteral("dejavu serif")});
-    QCOMPARE(platform::installedFamily(QStringLiteral("No Such Face 2x")), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(platform::installedFamily(QStringLiteral("No Such Face 2x")),
+             QStringLiteral("DejaVu Serif"));
   }
 
   // The generator's values lie on a 2^-24 grid in [0, 1), so Int(n * r)

@@ -24,7 +24,8 @@ tarot::TarotReadingState::Choice choice(bool manual, const QString& spread = "Th
   return c;
 }
 
-TarotReadingFile::Reading saved(const QString& spread, std::vector<int> cards, std::vector<int> reversed) {
+TarotReadingFile::Reading saved(const QString& spread, std::vector<int> cards,
+                                std::vector<int> reversed) {
   TarotReadingFile::Reading r;
   r.spreadName = spread;
   r.deckLetter = "r";
@@ -34,8 +35,15 @@ TarotReadingFile::Reading saved(const QString& spread, std::vector<int> cards, s
 }
 
 // A reading made one of the ways a person can make it, from a fresh record.
-enum class Road { Deal, DealAfterReversedDeal, Manual, ManualAbandoned, Opened, OpenedUnknownSpread,
-                  OpenedAfterManual };
+enum class Road {
+  Deal,
+  DealAfterReversedDeal,
+  Manual,
+  ManualAbandoned,
+  Opened,
+  OpenedUnknownSpread,
+  OpenedAfterManual
+};
 
 // From a fresh record, or from the one given (a querent already met).
 tarot::TarotReadingState make(Road road, tarot::TarotReadingState st = tarot::TarotReadingState()) {
@@ -105,18 +113,18 @@ class TestReadingState : public QObject {
     QTest::addColumn<QString>("spread");
     QTest::addColumn<QList<int>>("savedCards");
     // An automatic deal's list ends in a spare element, which Save leaves out.
-    QTest::newRow("deal") << Road::Deal << QList<int>{5, 61, 22, 0} << QList<int>{61} << false << false
-                          << "Three Cards" << QList<int>{5, 61, 22};
+    QTest::newRow("deal") << Road::Deal << QList<int>{5, 61, 22, 0} << QList<int>{61} << false
+                          << false << "Three Cards" << QList<int>{5, 61, 22};
     QTest::newRow("deal keeps earlier reversed")
         << Road::DealAfterReversedDeal << QList<int>{7, 8, 9, 0} << QList<int>{61} << false << false
         << "Three Cards" << QList<int>{7, 8, 9};
     // A manual reading's list holds its cards only, all of them saved.
-    QTest::newRow("manual") << Road::Manual << QList<int>{40, 2, 77} << QList<int>{2} << true << false
-                            << "Three Cards" << QList<int>{40, 2, 77};
-    QTest::newRow("manual abandoned") << Road::ManualAbandoned << kNoBounds << kNoBounds << true << false
-                                      << "Three Cards" << QList<int>{};
-    QTest::newRow("opened and adopted") << Road::Opened << QList<int>{12, 0, 0} << QList<int>{0} << false
-                                        << false << "Two Cards" << QList<int>{12, 0};
+    QTest::newRow("manual") << Road::Manual << QList<int>{40, 2, 77} << QList<int>{2} << true
+                            << false << "Three Cards" << QList<int>{40, 2, 77};
+    QTest::newRow("manual abandoned") << Road::ManualAbandoned << kNoBounds << kNoBounds << true
+                                      << false << "Three Cards" << QList<int>{};
+    QTest::newRow("opened and adopted") << Road::Opened << QList<int>{12, 0, 0} << QList<int>{0}
+                                        << false << false << "Two Cards" << QList<int>{12, 0};
     QTest::newRow("opened, no layout: dropped")
         << Road::OpenedUnknownSpread << kNoBounds << kNoBounds << false << false << "No Such Spread"
         << QList<int>{};

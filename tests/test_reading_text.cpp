@@ -3,12 +3,12 @@
 #include <QTextFragment>
 
 #include "platform/Forms.h"
+#include "reportmarkup.h"
 #include "shell/Site.h"
 #include "shell/frmMDI.h"
 #include "tarot/TarotCardTable.h"
 #include "tarot/TarotSpreadTable.h"
 #include "tarot/modInfo.h"
-#include "reportmarkup.h"
 #include "testsupport.h"
 
 namespace {
@@ -103,14 +103,18 @@ class TestReadingText : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("tail");
     QTest::newRow("celtic") << "Celtic Cross"
-                            << QStringList{"*Spread Type - Celtic Cross Spread*", desc(0), "_{512}_", "", ""};
+                            << QStringList{"*Spread Type - Celtic Cross Spread*", desc(0),
+                                           "_{512}_", "", ""};
     QTest::newRow("one card") << "One Card"
-                              << QStringList{"*Spread Type - One Card*", desc(1), "", "_{512}_", "", ""};
-    QTest::newRow("wheel") << "Ulvarin Wheel Spread(Tarlen)"
-                           << QStringList{"*Spread Type - Ulvarin Wheel Spread(Tarlen)*", "", desc(4),
-                                          "_{512}_", "", ""};
+                              << QStringList{
+                                     "*Spread Type - One Card*", desc(1), "", "_{512}_", "", ""};
+    QTest::newRow("wheel")
+        << "Ulvarin Wheel Spread(Tarlen)"
+        << QStringList{
+               "*Spread Type - Ulvarin Wheel Spread(Tarlen)*", "", desc(4), "_{512}_", "", ""};
     QTest::newRow("seasons") << "Four Seasons Spread(Mavrine/Yorv)"
-                             << QStringList{"*Spread Type - Four Seasons Spread*", desc(7), "_{512}_", "", ""};
+                             << QStringList{"*Spread Type - Four Seasons Spread*", desc(7),
+                                            "_{512}_", "", ""};
   }
   void headerOfKnownSpread() {
     QFETCH(QString, name);
@@ -139,10 +143,11 @@ class TestReadingText : public QObject {
     cards.redim(1);
     cards[0] = 14;
     modInfo::WriteReadingCards(rtb(), cards, tarot::CardList());
-    compareReport(invitation() << QStringList{
-                      "*Spread Type - One Card*", desc(1), "", "_{512}_", "",
-                      "*Card 1:  *This represents the most important factor that affects the issue in hand.",
-                      "", "*The Lovers*", up(14), "_{512}_", "", closingLine(), ""});
+    compareReport(
+        invitation() << QStringList{
+            "*Spread Type - One Card*", desc(1), "", "_{512}_", "",
+            "*Card 1:  *This represents the most important factor that affects the issue in hand.",
+            "", "*The Lovers*", up(14), "_{512}_", "", closingLine(), ""});
     QCOMPARE(st.strReportSpread, QStringLiteral("One Card"));
 
     const QFont boxFont = rtb()->document()->defaultFont();
@@ -163,14 +168,28 @@ class TestReadingText : public QObject {
     st.strSpreadName = QStringLiteral("Three Cards");
     st.blnManualMode = true;
     modInfo::WriteReadingCards(rtb(), list({0, 11, 20}), list({20, 0}));
-    compareReport({"*Card 1 - Past*", TarotSpreadTable::row(3).positionTexts[0].meaning,
-                   "*Death - Reversed*", rev(0), "_{512}_",
-                   "*Card 2 - Present*", TarotSpreadTable::row(3).positionTexts[1].meaning, "",
-                   "*The Hanged Man*", up(11), "_{512}_",
-                   "*Card 3 - Future*",
-                   "This card represents the future outcome of the present circumstances or events that "
-                   "may lead to the outcome.",
-                   "", "*The World - Reversed*", rev(11), "_{512}_", "", closingLine(), ""});
+    compareReport(
+        {"*Card 1 - Past*",
+         TarotSpreadTable::row(3).positionTexts[0].meaning,
+         "*Death - Reversed*",
+         rev(0),
+         "_{512}_",
+         "*Card 2 - Present*",
+         TarotSpreadTable::row(3).positionTexts[1].meaning,
+         "",
+         "*The Hanged Man*",
+         up(11),
+         "_{512}_",
+         "*Card 3 - Future*",
+         "This card represents the future outcome of the present circumstances or events that "
+         "may lead to the outcome.",
+         "",
+         "*The World - Reversed*",
+         rev(11),
+         "_{512}_",
+         "",
+         closingLine(),
+         ""});
   }
 
   // The upright Death keeps its empty line; a card outside the deck gets
@@ -184,8 +203,8 @@ class TestReadingText : public QObject {
     cards[1] = 99;
     cards[2] = -3;
     modInfo::WriteReadingCards(rtb(), cards, list({5}));
-    compareReport({"", "", "*Death*", up(0), "_{512}_", "", "_{512}_", "", "_{512}_", "", closingLine(),
-                   ""});
+    compareReport(
+        {"", "", "*Death*", up(0), "_{512}_", "", "_{512}_", "", "_{512}_", "", closingLine(), ""});
   }
 
   // Which elements are written: all of a manual reading's, all but the spare
@@ -217,8 +236,7 @@ class TestReadingText : public QObject {
     modInfo::WriteReadingCards(rtb(), cards, tarot::CardList());
     const QString text = markup(rtb()->document());
     QCOMPARE(int(text.count(QStringLiteral("_{512}_"))), entries);
-    for (int i = 0; i < 10; ++i)
-      QCOMPARE(text.contains(TarotCardTable::name(30 + i)), i < entries);
+    for (int i = 0; i < 10; ++i) QCOMPARE(text.contains(TarotCardTable::name(30 + i)), i < entries);
     QVERIFY(!text.contains(TarotCardTable::name(30 + 10)));
     if (entries == 10) QVERIFY(text.contains(QStringLiteral("*Card 10: The Outcome*")));
     QVERIFY(text.endsWith(closingLine() + "\n"));
@@ -243,24 +261,27 @@ class TestReadingText : public QObject {
     cards.redim(1);
     cards[0] = 57;
     modInfo::WriteReadingCards(rtb(), cards, list({57}));
-    compareReport({"*Card 1 - *This card represents the distant past.", "", "*Ace of Cups - Reversed*",
-                   rev(57), "_{512}_", "", closingLine(), ""});
+    compareReport({"*Card 1 - *This card represents the distant past.", "",
+                   "*Ace of Cups - Reversed*", rev(57), "_{512}_", "", closingLine(), ""});
   }
 
   void positionMeaning_data() {
     QTest::addColumn<QString>("spread");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("celtic 0") << "Celtic Cross" << 0
-                              << "*Card 1: The Covering*\nThis represents the overall events, situations or "
-                                 "influences surrounding the present question.";
+    QTest::newRow("celtic 0")
+        << "Celtic Cross" << 0
+        << "*Card 1: The Covering*\nThis represents the overall events, situations or "
+           "influences surrounding the present question.";
     QTest::newRow("celtic 10") << "Celtic Cross" << 10 << "";
     QTest::newRow("negative") << "Celtic Cross" << -1 << "";
     QTest::newRow("one card 1") << "One Card" << 1 << "";
-    QTest::newRow("two cards 0") << "Two Cards" << 0
-                                 << "*Card 1: *This card signifies what can happen if you carry out the "
-                                    "solution that this card represents.";
-    QTest::newRow("line 2") << "The Line Spread" << 2 << "*Card 3 - *This card represents the present.";
+    QTest::newRow("two cards 0")
+        << "Two Cards" << 0
+        << "*Card 1: *This card signifies what can happen if you carry out the "
+           "solution that this card represents.";
+    QTest::newRow("line 2") << "The Line Spread" << 2
+                            << "*Card 3 - *This card represents the present.";
     QTest::newRow("seasons") << "Four Seasons Spread(Mavrine/Yorv)" << 7
                              << "*Card 8*\nThis card alters Card 1.";
     QTest::newRow("romany 21") << "The Romany/ Gypsy Spread" << 21 << "";

@@ -8,8 +8,8 @@
 #include "numerology/NumerologyReadingFile.h"
 #include "numfixtures.h"
 #include "platform/TextBoxes.h"
-#include "shell/frmExitScreen.h"
 #include "shell/EncodedLinesFile.h"
+#include "shell/frmExitScreen.h"
 #include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/frmTarotFront.h"
@@ -34,8 +34,9 @@ QString tempPath(const QString& name) { return testsupport::tempDir() + QLatin1C
 // window.
 void saveNumerology(frmKestrune* c, const QString& path) {
   fakes().saveChoices.push_back(path);
-  QVERIFY(whileModal<frmKestruneSoftwareDisplay>([c] { c->cmdLifePath->click(); },
-                                                  [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); }));
+  QVERIFY(whileModal<frmKestruneSoftwareDisplay>(
+      [c] { c->cmdLifePath->click(); },
+      [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); }));
 }
 
 // Opens a saved numerology reading from the input page, which first holds
@@ -111,8 +112,10 @@ QString textOf(QWidget* w) {
 }
 
 void clearBox(QWidget* w) {
-  if (auto* le = qobject_cast<QLineEdit*>(w)) le->clear();
-  else static_cast<QPlainTextEdit*>(w)->clear();
+  if (auto* le = qobject_cast<QLineEdit*>(w))
+    le->clear();
+  else
+    static_cast<QPlainTextEdit*>(w)->clear();
   fakes().boxes.clear();
 }
 
@@ -148,8 +151,8 @@ class TestRoundTrip : public QObject {
     const int longest = EncodedLinesFile::kLongestName;
     const QString path = tempPath(QStringLiteral("largest.") + mode);
     if (mode == QLatin1String("num")) {
-      frmKestrune* c = openChooser(QString(longest, 'A'), QString(longest, 'B'), QString(longest, 'C'),
-                                   "September", "31", "2050");
+      frmKestrune* c = openChooser(QString(longest, 'A'), QString(longest, 'B'),
+                                   QString(longest, 'C'), "September", "31", "2050");
       QVERIFY(c);
       const numerology::NumerologyReading saved = numerology::numerologyState().reading;
       saveNumerology(c, path);
@@ -279,8 +282,8 @@ class TestRoundTrip : public QObject {
                                   back->month,     back->day,        back->year};
       QCOMPARE(values, (QStringList{"ANN", "MAE", "LEE", "August", "6", "1979"}));
     } else if (mode == QLatin1String("tnm")) {
-      const tarotnumerology::Reading r{"Ann" + v + " Lee", "2" + v + "9",
-                                                  "Sep" + v + "tember", "19" + v + "99"};
+      const tarotnumerology::Reading r{"Ann" + v + " Lee", "2" + v + "9", "Sep" + v + "tember",
+                                       "19" + v + "99"};
       QCOMPARE(TarotNumerologyReadingFile::save(path, r), platform::SaveOutcome::Saved);
       const auto back = TarotNumerologyReadingFile::load(path);
       QVERIFY(back);
@@ -366,24 +369,45 @@ class TestRoundTrip : public QObject {
   // would a typed key; a paste with a character the filter refuses is
   // refused whole, with the filter's message once.
   void pastedTextGoesInAsTyped_data() {
-    QTest::addColumn<QString>("box");    // mode and box
+    QTest::addColumn<QString>("box");  // mode and box
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");  // the box's text after the paste
     QTest::addColumn<QString>("message");
     const QString nameRule = QStringLiteral("Name cannot contain Numbers and Special Characters");
-    QTest::newRow("tarot numerology, copied line, Ctrl+V")
-        << "tnm.txtName" << "ctrl+v" << "Ann Lee\r\n" << "Ann Lee" << "";
-    QTest::newRow("tarot numerology, tab, right-click Paste")
-        << "tnm.txtName" << "menu" << "Ann\tLee\n" << "AnnLee" << "";
-    QTest::newRow("tarot numerology, copied line, drop") << "tnm.txtName" << "drop" << "Ann Lee\n" << "Ann Lee" << "";
+    QTest::newRow("tarot numerology, copied line, Ctrl+V") << "tnm.txtName"
+                                                           << "ctrl+v"
+                                                           << "Ann Lee\r\n"
+                                                           << "Ann Lee"
+                                                           << "";
+    QTest::newRow("tarot numerology, tab, right-click Paste") << "tnm.txtName"
+                                                              << "menu"
+                                                              << "Ann\tLee\n"
+                                                              << "AnnLee"
+                                                              << "";
+    QTest::newRow("tarot numerology, copied line, drop") << "tnm.txtName"
+                                                         << "drop"
+                                                         << "Ann Lee\n"
+                                                         << "Ann Lee"
+                                                         << "";
     QTest::newRow("tarot numerology, other controls, Shift+Insert")
-        << "tnm.txtName" << "shift+insert" << QString::fromUtf8("A\u0007nn\u0085 Lee\u007F") << "Ann Lee" << "";
+        << "tnm.txtName"
+        << "shift+insert" << QString::fromUtf8("A\u0007nn\u0085 Lee\u007F") << "Ann Lee"
+        << "";
     QTest::newRow("numerology, capitals as typed, Ctrl+V")
-        << "num.txtFirstName" << "ctrl+v" << QString::fromUtf8("ann zo\u00EB\r\n") << QString::fromUtf8("ANN ZO\u00EB") << "";
-    QTest::newRow("numerology, capitals as typed, right-click Paste")
-        << "num.txtLastName" << "menu" << "lee\n" << "LEE" << "";
-    QTest::newRow("numerology, capitals as typed, drop") << "num.txtMiddleName" << "drop" << "q\t" << "Q" << "";
+        << "num.txtFirstName"
+        << "ctrl+v" << QString::fromUtf8("ann zo\u00EB\r\n") << QString::fromUtf8("ANN ZO\u00EB")
+        << "";
+    QTest::newRow("numerology, capitals as typed, right-click Paste") << "num.txtLastName"
+                                                                      << "menu"
+                                                                      << "lee\n"
+                                                                      << "LEE"
+                                                                      << "";
+    QTest::newRow("numerology, capitals as typed, drop") << "num.txtMiddleName"
+                                                         << "drop"
+                                                         << "q\t"
+                                                         << "Q"
+                                                         << "";
     QTest::newRow("tarot, refused characters: refused whole, one message, Shift+Insert")
         << "lqs.txtName"
         << "shift+insert"
@@ -399,9 +423,16 @@ class TestRoundTrip : public QObject {
                                                   << "Ann Lee\r\n"
                                                   << "Ann Lee"
                                                   << "";
-    QTest::newRow("tarot, question keeps its lines")
-        << "lqs.txtQuestion" << "menu" << "Will I\r\ntravel?\tSoon\r" << "Will I\ntravel?Soon\n" << "";
-    QTest::newRow("tarot, question, drop") << "lqs.txtQuestion" << "drop" << "Why\r\n\r\nnot\u0001" << "Why\n\nnot" << "";
+    QTest::newRow("tarot, question keeps its lines") << "lqs.txtQuestion"
+                                                     << "menu"
+                                                     << "Will I\r\ntravel?\tSoon\r"
+                                                     << "Will I\ntravel?Soon\n"
+                                                     << "";
+    QTest::newRow("tarot, question, drop") << "lqs.txtQuestion"
+                                           << "drop"
+                                           << "Why\r\n\r\nnot\u0001"
+                                           << "Why\n\nnot"
+                                           << "";
     QTest::newRow("exit screen, address refuses spaces")
         << "exit.txtEmail"
         << "ctrl+v"
@@ -412,8 +443,11 @@ class TestRoundTrip : public QObject {
                                                 << "ann@lee.org\n"
                                                 << "ann@lee.org"
                                                 << "";
-    QTest::newRow("exit screen, message keeps its lines")
-        << "exit.txtMessage" << "ctrl+v" << "Hello\r\nthere\t!" << "Hello\nthere!" << "";
+    QTest::newRow("exit screen, message keeps its lines") << "exit.txtMessage"
+                                                          << "ctrl+v"
+                                                          << "Hello\r\nthere\t!"
+                                                          << "Hello\nthere!"
+                                                          << "";
   }
   void pastedTextGoesInAsTyped() {
     QFETCH(QString, box);
@@ -438,15 +472,20 @@ class TestRoundTrip : public QObject {
   // out whole and says so; a paste that fits says nothing.
   void pastePastTheLimitSaysSo_data() {
     QTest::addColumn<QString>("route");
-    QTest::addColumn<int>("held");    // characters in the box before
+    QTest::addColumn<int>("held");  // characters in the box before
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");  // what of the paste goes in
     const int limit = EncodedLinesFile::kLongestName;
-    QTest::newRow("fits exactly") << "ctrl+v" << limit - 3 << "abc\n" << "abc";
-    QTest::newRow("three too many, Ctrl+V") << "ctrl+v" << limit - 3 << "abcdef" << "abc";
-    QTest::newRow("three too many, right-click Paste") << "menu" << limit - 3 << "abcdef" << "abc";
-    QTest::newRow("three too many, drop") << "drop" << limit - 3 << "abcdef" << "abc";
-    QTest::newRow("full box") << "ctrl+v" << limit << "abc" << "";
+    QTest::newRow("fits exactly") << "ctrl+v" << limit - 3 << "abc\n"
+                                  << "abc";
+    QTest::newRow("three too many, Ctrl+V") << "ctrl+v" << limit - 3 << "abcdef"
+                                            << "abc";
+    QTest::newRow("three too many, right-click Paste") << "menu" << limit - 3 << "abcdef"
+                                                       << "abc";
+    QTest::newRow("three too many, drop") << "drop" << limit - 3 << "abcdef"
+                                          << "abc";
+    QTest::newRow("full box") << "ctrl+v" << limit << "abc"
+                              << "";
     QTest::newRow("an emoji is not split")
         << "ctrl+v" << limit - 3 << QString::fromUtf8("ab\U0001F600") << "ab";
   }
@@ -469,9 +508,11 @@ class TestRoundTrip : public QObject {
       QVERIFY(fakes().boxes.isEmpty());
     } else {
       QCOMPARE(fakes().boxes.size(), 1);
-      QCOMPARE(fakes().boxes[0].text, platform::pasteTooLongMessage(EncodedLinesFile::kLongestName));
-      QCOMPARE(fakes().boxes[0].text, QStringLiteral("This box holds at most 32,767 characters. The part "
-                                                      "of the pasted text past that was left out."));
+      QCOMPARE(fakes().boxes[0].text,
+               platform::pasteTooLongMessage(EncodedLinesFile::kLongestName));
+      QCOMPARE(fakes().boxes[0].text,
+               QStringLiteral("This box holds at most 32,767 characters. The part "
+                              "of the pasted text past that was left out."));
     }
   }
 
@@ -483,23 +524,44 @@ class TestRoundTrip : public QObject {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("route");
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<QString>("named");   // what Save's question names; empty: no question
+    QTest::addColumn<QString>("named");  // what Save's question names; empty: no question
     QTest::addColumn<QString>("reopened");
-    QTest::newRow("tarot numerology, copied line")
-        << "tnm" << "ctrl+v" << "Ann Lee\r\n" << "" << "Ann Lee";
-    QTest::newRow("tarot numerology, tab") << "tnm" << "ctrl+v" << "Ann\tLee" << "" << "AnnLee";
-    QTest::newRow("tarot numerology, emoji")
-        << "tnm" << "ctrl+v" << QString::fromUtf8("Ann \U0001F600 Lee")
-        << QString::fromUtf8("\U0001F600") << "Ann  Lee";
+    QTest::newRow("tarot numerology, copied line") << "tnm"
+                                                   << "ctrl+v"
+                                                   << "Ann Lee\r\n"
+                                                   << ""
+                                                   << "Ann Lee";
+    QTest::newRow("tarot numerology, tab") << "tnm"
+                                           << "ctrl+v"
+                                           << "Ann\tLee"
+                                           << ""
+                                           << "AnnLee";
+    QTest::newRow("tarot numerology, emoji") << "tnm"
+                                             << "ctrl+v" << QString::fromUtf8("Ann \U0001F600 Lee")
+                                             << QString::fromUtf8("\U0001F600") << "Ann  Lee";
     QTest::newRow("tarot numerology, right-to-left mark")
-        << "tnm" << "ctrl+v" << QString::fromUtf8("Ann\u200F Lee\n") << "U+200F" << "Ann Lee";
-    QTest::newRow("tarot numerology, line end and tab set by an assistive tool")
-        << "tnm" << "accessible" << "ANN\nLEE\t" << "U+000A U+0009" << "ANNLEE";
-    QTest::newRow("numerology, copied line") << "num" << "ctrl+v" << "ann\r\n" << "" << "ANN";
+        << "tnm"
+        << "ctrl+v" << QString::fromUtf8("Ann\u200F Lee\n") << "U+200F"
+        << "Ann Lee";
+    QTest::newRow("tarot numerology, line end and tab set by an assistive tool") << "tnm"
+                                                                                 << "accessible"
+                                                                                 << "ANN\nLEE\t"
+                                                                                 << "U+000A U+0009"
+                                                                                 << "ANNLEE";
+    QTest::newRow("numerology, copied line") << "num"
+                                             << "ctrl+v"
+                                             << "ann\r\n"
+                                             << ""
+                                             << "ANN";
     QTest::newRow("numerology, joining accent")
-        << "num" << "ctrl+v" << QString::fromUtf8("zoe\u0301\n") << "U+0301" << "ZOE";
-    QTest::newRow("numerology, CR LF set by an assistive tool")
-        << "num" << "accessible" << "ANN\r\nLEE" << "U+000D U+000A" << "ANNLEE";
+        << "num"
+        << "ctrl+v" << QString::fromUtf8("zoe\u0301\n") << "U+0301"
+        << "ZOE";
+    QTest::newRow("numerology, CR LF set by an assistive tool") << "num"
+                                                                << "accessible"
+                                                                << "ANN\r\nLEE"
+                                                                << "U+000D U+000A"
+                                                                << "ANNLEE";
   }
   void pastedReadingOpensAgain() {
     QFETCH(QString, mode);

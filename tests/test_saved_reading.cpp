@@ -9,8 +9,8 @@
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/WindowServices.h"
-#include "tarot/TarotReadingFile.h"
 #include "shell/frmMDI.h"
+#include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
 #include "tarotfixtures.h"
 #include "testsupport.h"
@@ -72,19 +72,23 @@ class TestSavedReading : public QObject {
     QTest::addColumn<QList<int>>("reversed");
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("automatic, three cards")
-        << false << "Three Cards" << "r" << QList<int>{12, 0, 77} << QList<int>{}
+        << false << "Three Cards"
+        << "r" << QList<int>{12, 0, 77} << QList<int>{}
         << (line("sThree Cards") + line("dr") + line("c12") + line("c0") + line("c77"));
     QTest::newRow("automatic with reversed cards")
-        << false << "Two Cards" << "m" << QList<int>{7, 40} << QList<int>{40}
+        << false << "Two Cards"
+        << "m" << QList<int>{7, 40} << QList<int>{40}
         << (line("sTwo Cards") + line("dm") + line("c7") + line("c40") + line("r40"));
     QTest::newRow("manual with two reversed")
-        << true << "Three Cards" << "r" << QList<int>{5, 61, 22} << QList<int>{61, 5}
-        << (line("sThree Cards") + line("dr") + line("c5") + line("c61") + line("c22") + line("r61") +
-            line("r5"));
+        << true << "Three Cards"
+        << "r" << QList<int>{5, 61, 22} << QList<int>{61, 5}
+        << (line("sThree Cards") + line("dr") + line("c5") + line("c61") + line("c22") +
+            line("r61") + line("r5"));
     // A reading without cards has no layout, so its file would never open
     // again: nothing is written, and the save says it failed.
     QTest::newRow("manual before the first pick: nothing written")
-        << true << "Celtic Cross" << "r" << QList<int>{} << QList<int>{} << QByteArray();
+        << true << "Celtic Cross"
+        << "r" << QList<int>{} << QList<int>{} << QByteArray();
   }
   void goldenFiles() {
     QFETCH(bool, manual);
@@ -156,7 +160,8 @@ class TestSavedReading : public QObject {
     QFETCH(QString, message);
     setAutomatic("One Card", "r", {3}, {});
     const QTemporaryDir dir(testsupport::tempDir() + "/XXXXXX");
-    const QByteArray earlier = line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
+    const QByteArray earlier =
+        line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
     QString path = dir.path() + "/no/such/folder/x.lqs";
     if (what == "read-only" || what == "folder not synced") {
       path = dir.path() + "/kept.lqs";
@@ -195,8 +200,8 @@ class TestSavedReading : public QObject {
                                   ? QStringList{"kept.lqs"}
                               : what == "loop" ? QStringList{"first.lqs", "second.lqs"}
                                                : QStringList();
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                        QDir::NoDotAndDotDot),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              names);
   }
 
@@ -220,14 +225,14 @@ class TestSavedReading : public QObject {
     testsupport::fakes().saveChoices.push_back(path);
     clickSave();
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
-    QCOMPARE(readAll(path), line("sThree Cards") + line("dm") + line("c12") + line("c0") + line("c77") +
-                                line("r77"));
+    QCOMPARE(readAll(path), line("sThree Cards") + line("dm") + line("c12") + line("c0") +
+                                line("c77") + line("r77"));
   }
 
   void openThenSaveReproducesTheFile() {
-    const QByteArray original = line("sCeltic Cross") + line("dm") + line("c0") + line("c1") + line("c2") +
-                                line("c3") + line("c4") + line("c5") + line("c6") + line("c7") + line("c8") +
-                                line("c77") + line("r1") + line("r77");
+    const QByteArray original = line("sCeltic Cross") + line("dm") + line("c0") + line("c1") +
+                                line("c2") + line("c3") + line("c4") + line("c5") + line("c6") +
+                                line("c7") + line("c8") + line("c77") + line("r1") + line("r77");
     const auto r = TarotReadingFile::decode(original);
     QVERIFY(r);
     QCOMPARE(TarotReadingFile::encode(*r), original);
@@ -236,25 +241,38 @@ class TestSavedReading : public QObject {
   void damagedFiles_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("accepted");
-    const QByteArray good = line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
+    const QByteArray good =
+        line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
     QTest::newRow("good") << good << true;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("plain text") << QByteArray("sThree Cards\r\ndr\r\nc1\r\nc2\r\nc3\r\n") << false;
-    QTest::newRow("binary garbage") << QByteArray("\x00\xFF\x13\x37\x80\x81\x8D\n\r\x00\x01", 11) << false;
+    QTest::newRow("binary garbage")
+        << QByteArray("\x00\xFF\x13\x37\x80\x81\x8D\n\r\x00\x01", 11) << false;
     QTest::newRow("no s line") << line("dr") + line("c1") + line("c2") + line("c3") << false;
-    QTest::newRow("no d line") << line("sThree Cards") + line("c1") + line("c2") + line("c3") << false;
-    QTest::newRow("deck x") << line("sThree Cards") + line("dx") + line("c1") + line("c2") + line("c3") << false;
-    QTest::newRow("card 78") << line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c78") << false;
-    QTest::newRow("card -1") << line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c-1") << false;
-    QTest::newRow("card blank") << line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c") << false;
+    QTest::newRow("no d line") << line("sThree Cards") + line("c1") + line("c2") + line("c3")
+                               << false;
+    QTest::newRow("deck x") << line("sThree Cards") + line("dx") + line("c1") + line("c2") +
+                                   line("c3")
+                            << false;
+    QTest::newRow("card 78") << line("sThree Cards") + line("dr") + line("c1") + line("c2") +
+                                    line("c78")
+                             << false;
+    QTest::newRow("card -1") << line("sThree Cards") + line("dr") + line("c1") + line("c2") +
+                                    line("c-1")
+                             << false;
+    QTest::newRow("card blank") << line("sThree Cards") + line("dr") + line("c1") + line("c2") +
+                                       line("c")
+                                << false;
     QTest::newRow("reversed 99") << good + line("r99") << false;
     QTest::newRow("four cards: no layout")
-        << line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3") + line("c4") << false;
-    QTest::newRow("ten cards, unknown name")
-        << line("sMy Cross") + line("dr") + line("c1") + line("c2") + line("c3") + line("c4") + line("c5") +
-               line("c6") + line("c7") + line("c8") + line("c9") + line("c10")
+        << line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3") + line("c4")
         << false;
-    QTest::newRow("unknown name, count decides") << line("sMy Three") + line("dm") + line("c5") + line("c6") + line("c7") << true;
+    QTest::newRow("ten cards, unknown name")
+        << line("sMy Cross") + line("dr") + line("c1") + line("c2") + line("c3") + line("c4") +
+               line("c5") + line("c6") + line("c7") + line("c8") + line("c9") + line("c10")
+        << false;
+    QTest::newRow("unknown name, count decides")
+        << line("sMy Three") + line("dm") + line("c5") + line("c6") + line("c7") << true;
     QByteArray lf = good;
     lf.replace("\r\n", "\n");
     QTest::newRow("LF line ends") << lf << true;
@@ -277,8 +295,9 @@ class TestSavedReading : public QObject {
   }
 
   void lastLinesWin() {
-    const auto r = TarotReadingFile::decode(line("c1") + line("dm") + line("sOne Card") + line("c4") +
-                                            line("sThree Cards") + line("c1") + line("dr"));
+    const auto r =
+        TarotReadingFile::decode(line("c1") + line("dm") + line("sOne Card") + line("c4") +
+                                 line("sThree Cards") + line("c1") + line("dr"));
     QVERIFY(r);
     QCOMPARE(r->spreadName, QString("Three Cards"));
     QCOMPARE(r->deckLetter, QString("r"));

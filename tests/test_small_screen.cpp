@@ -439,8 +439,8 @@ class TestSmallScreen : public QObject {
 int main(int argc, char** argv) {
   // The offscreen platform's screen, 1024 x 768 pixels at 96 dots per inch,
   // with window frames.
-  const QString config = QDir::temp().filePath(QStringLiteral("auravane-small-screen-%1.json")
-                                                   .arg(QCoreApplication::applicationPid()));
+  const QString config = QDir::temp().filePath(
+      QStringLiteral("auravane-small-screen-%1.json").arg(QCoreApplication::applicationPid()));
   QFile f(config);
   if (!f.open(QIODevice::WriteOnly)) return 1;
   f.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0,

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/Cp1252.h"
+#include "shell/Calendar.h"
 #include "shell/modTextEncoding.h"
 #include "tarot_numerology/TarotNumerologyNumbers.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
@@ -11,7 +12,6 @@
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
 #include "testsupport_core.h"
-#include "shell/Calendar.h"
 
 using namespace tarotnumerology;
 namespace File = TarotNumerologyReadingFile;
@@ -44,9 +44,21 @@ class TestTarotNumerologyNumbers : public QObject {
   void reduceNumber_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("expected");
-    for (auto [n, e] : std::initializer_list<std::pair<int, int>>{
-             {0, 0}, {9, 9}, {10, 1}, {11, 11}, {22, 22}, {29, 11}, {38, 11}, {56, 11},
-             {1993, 22}, {33, 6}, {49, 4}, {1999, 1}, {2999, 2}, {32767, 7}, {-5, 5}})
+    for (auto [n, e] : std::initializer_list<std::pair<int, int>>{{0, 0},
+                                                                  {9, 9},
+                                                                  {10, 1},
+                                                                  {11, 11},
+                                                                  {22, 22},
+                                                                  {29, 11},
+                                                                  {38, 11},
+                                                                  {56, 11},
+                                                                  {1993, 22},
+                                                                  {33, 6},
+                                                                  {49, 4},
+                                                                  {1999, 1},
+                                                                  {2999, 2},
+                                                                  {32767, 7},
+                                                                  {-5, 5}})
       QTest::addRow("%d", n) << n << e;
   }
   // The result is also stored back into the caller's variable.
@@ -65,23 +77,53 @@ class TestTarotNumerologyNumbers : public QObject {
     QTest::addColumn<QString>("month");
     QTest::addColumn<QString>("year");
     QTest::addColumn<int>("expected");
-    QTest::newRow("1 January 1970") << "1" << "January" << "1970" << 1;
-    QTest::newRow("1 February 1970: total 11") << "1" << "February" << "1970" << 11;
-    QTest::newRow("6 August 1979: total 22") << "6" << "August" << "1979" << 22;
-    QTest::newRow("29 September 1999: day 2, year 10") << "29" << "September" << "1999" << 3;
-    QTest::newRow("29th counts 2, not 11") << "29" << "March" << "1970" << 4;
-    QTest::newRow("19th counts 1, not 10") << "19" << "February" << "1970" << 11;
-    QTest::newRow("31 February is not checked") << "31" << "February" << "1970" << 5;
-    QTest::newRow("1999 keeps 10: total 19") << "8" << "January" << "1999" << 1;
-    QTest::newRow("total 28") << "9" << "September" << "1999" << 1;
+    QTest::newRow("1 January 1970") << "1"
+                                    << "January"
+                                    << "1970" << 1;
+    QTest::newRow("1 February 1970: total 11") << "1"
+                                               << "February"
+                                               << "1970" << 11;
+    QTest::newRow("6 August 1979: total 22") << "6"
+                                             << "August"
+                                             << "1979" << 22;
+    QTest::newRow("29 September 1999: day 2, year 10") << "29"
+                                                       << "September"
+                                                       << "1999" << 3;
+    QTest::newRow("29th counts 2, not 11") << "29"
+                                           << "March"
+                                           << "1970" << 4;
+    QTest::newRow("19th counts 1, not 10") << "19"
+                                           << "February"
+                                           << "1970" << 11;
+    QTest::newRow("31 February is not checked") << "31"
+                                                << "February"
+                                                << "1970" << 5;
+    QTest::newRow("1999 keeps 10: total 19") << "8"
+                                             << "January"
+                                             << "1999" << 1;
+    QTest::newRow("total 28") << "9"
+                              << "September"
+                              << "1999" << 1;
     // 9 + 9 + 4 (1993: 22, then 2 + 2): a master total, so September's 9
     // shows; with any other digit for September the total is no longer 22.
-    QTest::newRow("9 September 1993: total 22") << "9" << "September" << "1993" << 22;
-    QTest::newRow("total 22 from 4 + 8 + 10") << "4" << "August" << "1999" << 22;
-    QTest::newRow("total 11 from 2 + 1 + 8") << "29" << "October" << "1970" << 11;
-    QTest::newRow("October counts 1") << "1" << "October" << "2050" << 9;
-    QTest::newRow("December counts 3") << "12" << "December" << "1900" << 7;
-    QTest::newRow("a month name in lower case counts 0") << "1" << "january" << "1970" << 9;
+    QTest::newRow("9 September 1993: total 22") << "9"
+                                                << "September"
+                                                << "1993" << 22;
+    QTest::newRow("total 22 from 4 + 8 + 10") << "4"
+                                              << "August"
+                                              << "1999" << 22;
+    QTest::newRow("total 11 from 2 + 1 + 8") << "29"
+                                             << "October"
+                                             << "1970" << 11;
+    QTest::newRow("October counts 1") << "1"
+                                      << "October"
+                                      << "2050" << 9;
+    QTest::newRow("December counts 3") << "12"
+                                       << "December"
+                                       << "1900" << 7;
+    QTest::newRow("a month name in lower case counts 0") << "1"
+                                                         << "january"
+                                                         << "1970" << 9;
   }
   void lifePath() {
     QFETCH(QString, day);
@@ -139,19 +181,21 @@ class TestTarotNumerologyNumbers : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal");  // empty: the reading may begin
     const QString noLetter = "Please Enter A Name With At Least One Letter From A To Z";
-    QTest::newRow("empty") << "" << "Please Enter Your Name";
+    QTest::newRow("empty") << ""
+                           << "Please Enter Your Name";
     QTest::newRow("blanks") << "   " << noLetter;
     QTest::newRow("digits") << "1234" << noLetter;
     QTest::newRow("another script")
         << QString::fromUtf8("\u03a9\u03bc\u03ad\u03b3\u03b1") << noLetter;
-    QTest::newRow("one letter among blanks") << " a " << "";
-    QTest::newRow("ordinary") << "Ann Lee" << "";
+    QTest::newRow("one letter among blanks") << " a "
+                                             << "";
+    QTest::newRow("ordinary") << "Ann Lee"
+                              << "";
   }
   void inputCheck() {
     QFETCH(QString, name);
     QFETCH(QString, refusal);
-    const Reading r{name, QStringLiteral("1"), QStringLiteral("January"),
-                                   QStringLiteral("1970")};
+    const Reading r{name, QStringLiteral("1"), QStringLiteral("January"), QStringLiteral("1970")};
     QCOMPARE(firstRefusal(r).value_or(QString()), refusal);
   }
 
@@ -193,7 +237,7 @@ class TestTarotNumerologyNumbers : public QObject {
 
   void fileRoundTrip() {
     const Reading r{QStringLiteral("Mary-Ann O'Neil"), QStringLiteral("29"),
-                          QStringLiteral("September"), QStringLiteral("1999")};
+                    QStringLiteral("September"), QStringLiteral("1999")};
     const QString path = testsupport::tempDir() + QStringLiteral("/round.tnm");
     QCOMPARE(File::save(path, r), platform::SaveOutcome::Saved);
     const auto back = File::load(path);
@@ -232,7 +276,8 @@ class TestTarotNumerologyNumbers : public QObject {
     QTest::newRow("LF line ends") << QByteArray(good).replace("\r\n", "\n") << true << "Ann";
     QTest::newRow("CR line ends") << QByteArray(good).replace("\r\n", "\r") << true << "Ann";
     QTest::newRow("no line end at the end") << good.chopped(2) << true << "Ann";
-    QTest::newRow("lines after the fourth are ignored") << good + encodedLine("anything") << true << "Ann";
+    QTest::newRow("lines after the fourth are ignored")
+        << good + encodedLine("anything") << true << "Ann";
     QTest::newRow("empty name: the form answers it")
         << fileOf({"", "6", "August", "1979"}) << true << "";
     QTest::newRow("name characters above 170 were dropped when saved")
@@ -240,15 +285,16 @@ class TestTarotNumerologyNumbers : public QObject {
     QTest::newRow("empty file") << QByteArray() << false << "";
     QTest::newRow("three lines") << fileOf({"Ann", "6", "August"}) << false << "";
     QTest::newRow("day not in the list") << fileOf({"Ann", "32", "August", "1979"}) << false << "";
-    QTest::newRow("day with a leading zero") << fileOf({"Ann", "06", "August", "1979"}) << false << "";
+    QTest::newRow("day with a leading zero")
+        << fileOf({"Ann", "06", "August", "1979"}) << false << "";
     QTest::newRow("short month name") << fileOf({"Ann", "6", "Sept", "1979"}) << false << "";
     QTest::newRow("year before the list") << fileOf({"Ann", "6", "August", "1899"}) << false << "";
     QTest::newRow("month before day") << fileOf({"Ann", "August", "6", "1979"}) << false << "";
     QTest::newRow("a plain text file decodes to control characters")
         << QByteArray("Ann\r\n6\r\nAugust\r\n1979\r\n") << false << "";
     QTest::newRow("a control character in the name")
-        << (platform::cp1252::toBytes(modTextEncoding::EncodeText(QStringLiteral("A"))) + char(85 + 7) + "\r\n" +
-            fileOf({"6", "August", "1979"}))
+        << (platform::cp1252::toBytes(modTextEncoding::EncodeText(QStringLiteral("A"))) +
+            char(85 + 7) + "\r\n" + fileOf({"6", "August", "1979"}))
         << false << "";
   }
   void fileDecode() {
@@ -267,7 +313,8 @@ class TestTarotNumerologyNumbers : public QObject {
     QByteArray big = fileOf({"Ann", "6", "August", "1979"});
     big += QByteArray(File::kMaxFileSize, char(0xAA));
     QVERIFY(!File::load(writeTemp(QStringLiteral("big.tnm"), big)));
-    QVERIFY(File::load(writeTemp(QStringLiteral("ok.tnm"), fileOf({"Ann", "6", "August", "1979"}))));
+    QVERIFY(
+        File::load(writeTemp(QStringLiteral("ok.tnm"), fileOf({"Ann", "6", "August", "1979"}))));
   }
 
   // A saved reading from its bytes to the report's value, with no window:
@@ -296,8 +343,7 @@ class TestTarotNumerologyNumbers : public QObject {
     QCOMPARE(report.spreadCards, s.NSSpreadCards);
 
     // A whole file whose name has no letter is refused by the same check.
-    const std::optional<Reading> digits =
-        File::decode(fileOf({"123", "6", "August", "1979"}));
+    const std::optional<Reading> digits = File::decode(fileOf({"123", "6", "August", "1979"}));
     QVERIFY(digits);
     QCOMPARE(firstRefusal(*digits).value_or(QString()),
              QStringLiteral("Please Enter A Name With At Least One Letter From A To Z"));

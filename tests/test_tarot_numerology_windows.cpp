@@ -81,7 +81,8 @@ QStringList messages() {
 
 QByteArray fileOf(const QStringList& lines) {
   QByteArray out;
-  for (const QString& l : lines) out += platform::cp1252::toBytes(modTextEncoding::EncodeText(l)) + "\r\n";
+  for (const QString& l : lines)
+    out += platform::cp1252::toBytes(modTextEncoding::EncodeText(l)) + "\r\n";
   return out;
 }
 
@@ -184,9 +185,10 @@ class TestTarotNumerologyWindows : public QObject {
     // Every control a person uses can be named by a screen reader.
     for (QWidget* w : f->findChildren<QWidget*>()) {
       if (!w->isVisibleTo(f) || !(w->focusPolicy() & Qt::TabFocus)) continue;
-      QVERIFY2(!w->accessibleName().isEmpty() ||
-                   (qobject_cast<QAbstractButton*>(w) && !static_cast<QAbstractButton*>(w)->text().isEmpty()),
-               qPrintable(w->objectName()));
+      QVERIFY2(
+          !w->accessibleName().isEmpty() || (qobject_cast<QAbstractButton*>(w) &&
+                                             !static_cast<QAbstractButton*>(w)->text().isEmpty()),
+          qPrintable(w->objectName()));
     }
   }
 
@@ -252,10 +254,12 @@ class TestTarotNumerologyWindows : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     const QString noLetter = "Please Enter A Name With At Least One Letter From A To Z";
-    QTest::newRow("empty") << "" << "Please Enter Your Name";
+    QTest::newRow("empty") << ""
+                           << "Please Enter Your Name";
     QTest::newRow("blanks") << "   " << noLetter;
     QTest::newRow("digits") << "1234" << noLetter;
-    QTest::newRow("another script") << QString::fromUtf8("\u03a9\u03bc\u03ad\u03b3\u03b1") << noLetter;
+    QTest::newRow("another script")
+        << QString::fromUtf8("\u03a9\u03bc\u03ad\u03b3\u03b1") << noLetter;
     QTest::newRow("Cyrillic") << QString::fromUtf8("ИВАН") << noLetter;
     QTest::newRow("Chinese") << QString::fromUtf8("王芳") << noLetter;
     QTest::newRow("Greek capitals") << QString::fromUtf8("ΕΛΕΝΗ") << noLetter;
@@ -341,37 +345,69 @@ class TestTarotNumerologyWindows : public QObject {
     QTest::addColumn<QString>("destinyCard");
     QTest::addColumn<QString>("lifePathText");
     QTest::addColumn<QString>("destinyText");
-    QTest::newRow("22 and 11")
-        << " Ann " << "6" << "August" << "1979"
-        << QStringList{"22", "Pluto", "Friday", "22nd", "White And Black", "White and Black Pearl"}
-        << QStringList{"11", "Saturn", "Saturday", "11th, 29th", "Indigo Blue", "Amethyst"}
-        << "The Fool - Major Arcana" << "Justice - Major Arcana"
-        << "The number 22 is the most powerful of all the Life Path numbers."
-        << "The Number Eleven is a highly charged number.";
+    QTest::newRow("22 and 11") << " Ann "
+                               << "6"
+                               << "August"
+                               << "1979"
+                               << QStringList{"22",   "Pluto",           "Friday",
+                                              "22nd", "White And Black", "White and Black Pearl"}
+                               << QStringList{"11",         "Saturn",      "Saturday",
+                                              "11th, 29th", "Indigo Blue", "Amethyst"}
+                               << "The Fool - Major Arcana"
+                               << "Justice - Major Arcana"
+                               << "The number 22 is the most powerful of all the Life Path numbers."
+                               << "The Number Eleven is a highly charged number.";
     QTest::newRow("1 and 8, the default date")
-        << "Abe" << "1" << "January" << "1970"
-        << QStringList{"1", "Sun", "Sunday", "1st, 10th, 19th, 28th", "Yellow And Brown", "Topaz And Amber"}
-        << QStringList{"8", "Saturn", "Saturday", "8th, 17th, 26th", "Black, Blue, Purple",
+        << "Abe"
+        << "1"
+        << "January"
+        << "1970" << QStringList{"1",
+                                 "Sun",
+                                 "Sunday",
+                                 "1st, 10th, 19th, 28th",
+                                 "Yellow And Brown",
+                                 "Topaz And Amber"}
+        << QStringList{"8",
+                       "Saturn",
+                       "Saturday",
+                       "8th, 17th, 26th",
+                       "Black, Blue, Purple",
                        "Amethyst, Dark Sapphire, Black Pearl"}
-        << "The Magician - Major Arcana" << "Strength - Major Arcana"
+        << "The Magician - Major Arcana"
+        << "Strength - Major Arcana"
         << "Your main purpose should be attaining independency."
         << "You need to achieve material and financial comfort above all things.";
     // Equal numbers: the Destiny page's days of 2 end with a blank.
-    QTest::newRow("2 and 2")
-        << "Noah" << "9" << "March" << "1970"
-        << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th", "Cream, White And Green",
-                       "Pearl, Jade, Moonstone"}
-        << QStringList{"2", "Moon", "Monday", "2nd, 11th, 20th, 29th ", "Cream, White And Green",
-                       "Pearl, Jade, Moonstone"}
-        << "Judgement - Major Arcana" << "Judgement - Major Arcana"
-        << "Usually you are creative and follow certain protocols."
-        << "This number gives you good people managing skills.";
+    QTest::newRow("2 and 2") << "Noah"
+                             << "9"
+                             << "March"
+                             << "1970" << QStringList{"2",
+                                                      "Moon",
+                                                      "Monday",
+                                                      "2nd, 11th, 20th, 29th",
+                                                      "Cream, White And Green",
+                                                      "Pearl, Jade, Moonstone"}
+                             << QStringList{"2",
+                                            "Moon",
+                                            "Monday",
+                                            "2nd, 11th, 20th, 29th ",
+                                            "Cream, White And Green",
+                                            "Pearl, Jade, Moonstone"}
+                             << "Judgement - Major Arcana"
+                             << "Judgement - Major Arcana"
+                             << "Usually you are creative and follow certain protocols."
+                             << "This number gives you good people managing skills.";
     QTest::newRow("9 and 5, lower case counts")
-        << "emma" << "1" << "June" << "1901"
-        << QStringList{"9", "Sun", "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
-                       "Red", "Ruby, Garnet"}
+        << "emma"
+        << "1"
+        << "June"
+        << "1901"
+        << QStringList{"9",       "Sun",
+                       "Tuesday", "3rd, 6th, 9th, 12th, 15th, 18th, 21st, 24th, 27th, 30th",
+                       "Red",     "Ruby, Garnet"}
         << QStringList{"5", "Mercury", "Wednesday", "5th, 14th, 22nd", "Light Colors", "Diamond"}
-        << "The Hermit - Major Arcana" << "Temperance - Major Arcana"
+        << "The Hermit - Major Arcana"
+        << "Temperance - Major Arcana"
         << "People with number 9 are generous, loving and have an inborn drive"
         << "You are gifted with multiple talents.";
   }
@@ -424,10 +460,12 @@ class TestTarotNumerologyWindows : public QObject {
     frmTarotNumerologyDisplay* d = reading("Lee", "9", "March", "1970");
     QCOMPARE(d->lblResult[6]->text(), QString("4"));
     QCOMPARE(platform::plainText(d->txtDestinyDesc).count("\r\n"), 1);
-    QVERIFY(platform::plainText(d->txtDestinyDesc).contains(
-        "\r\nThe negative trait of 4 often produces arrogant and dominating individuals."));
-    QVERIFY(platform::plainText(d->txtLifePathPlanetDesc).contains(
-        "\r\nMoon people are very much adaptable and charming."));
+    QVERIFY(
+        platform::plainText(d->txtDestinyDesc)
+            .contains(
+                "\r\nThe negative trait of 4 often produces arrogant and dominating individuals."));
+    QVERIFY(platform::plainText(d->txtLifePathPlanetDesc)
+                .contains("\r\nMoon people are very much adaptable and charming."));
     QCOMPARE(d->txtDestinyPlanetDesc->toPlainText().left(20), QString("Sun is the parent of"));
   }
 
@@ -435,7 +473,8 @@ class TestTarotNumerologyWindows : public QObject {
   // each paged on its own.
   void pagingThroughASet() {
     frmTarotNumerologyDisplay* d = reading("Noah", "9", "March", "1970");
-    const QString last = "You Have Reached The Last Record", first = "You Have Reached The First Record";
+    const QString last = "You Have Reached The Last Record",
+                  first = "You Have Reached The First Record";
     auto press = [&](platform::VbButton* b) { QTest::mouseClick(b, Qt::LeftButton); };
 
     press(d->cmdLifePathBack);
@@ -445,9 +484,11 @@ class TestTarotNumerologyWindows : public QObject {
     QCOMPARE(cardOn(d, Page::LifePath), QString("The High Priestess - Major Arcana"));
     press(d->cmdLifePathNext);
     QCOMPARE(cardOn(d, Page::LifePath), QString("The Knights - Minor Arcana"));
-    QCOMPARE(d->lblLifePathKeywords->text(),
-             QString("Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
-    QVERIFY(d->lblLifePathCardDesc->text().startsWith("The character of the Princess is absolutely gracious."));
+    QCOMPARE(
+        d->lblLifePathKeywords->text(),
+        QString("Service Rendered, Messenger, Intuitive, Loving, Emotional, Loving, Good Taste."));
+    QVERIFY(d->lblLifePathCardDesc->text().startsWith(
+        "The character of the Princess is absolutely gracious."));
     press(d->cmdLifePathNext);
     QCOMPARE(messages(), (QStringList{first, last}));
     QCOMPARE(cardOn(d, Page::LifePath), QString("The Knights - Minor Arcana"));
@@ -486,10 +527,13 @@ class TestTarotNumerologyWindows : public QObject {
 
   void oneCardSets() {
     frmTarotNumerologyDisplay* d = reading("Ann", "6", "August", "1979");  // 22 and 11
-    for (platform::VbButton* b : {d->cmdLifePathNext, d->cmdLifePathBack, d->cmdDestinyNext, d->cmdDestinyBack})
+    for (platform::VbButton* b :
+         {d->cmdLifePathNext, d->cmdLifePathBack, d->cmdDestinyNext, d->cmdDestinyBack})
       QTest::mouseClick(b, Qt::LeftButton);
-    QCOMPARE(messages(), (QStringList{"You Have Reached The Last Record", "You Have Reached The First Record",
-                                      "You Have Reached The Last Record", "You Have Reached The First Record"}));
+    QCOMPARE(
+        messages(),
+        (QStringList{"You Have Reached The Last Record", "You Have Reached The First Record",
+                     "You Have Reached The Last Record", "You Have Reached The First Record"}));
     QCOMPARE(cardOn(d, Page::LifePath), QString("The Fool - Major Arcana"));
     QCOMPARE(cardOn(d, Page::Destiny), QString("Justice - Major Arcana"));
   }
@@ -635,8 +679,9 @@ class TestTarotNumerologyWindows : public QObject {
     QTest::newRow("missing file") << "" << QByteArray() << "Please Check The File.";
     // A whole file whose name has no letter reaches the form and is refused
     // there.
-    QTest::newRow("name without letters") << "digits.tnm" << fileOf({"123", "6", "August", "1979"})
-                                          << "Please Enter A Name With At Least One Letter From A To Z";
+    QTest::newRow("name without letters")
+        << "digits.tnm" << fileOf({"123", "6", "August", "1979"})
+        << "Please Enter A Name With At Least One Letter From A To Z";
   }
   void openRefusals() {
     QFETCH(QString, fileName);
@@ -645,7 +690,8 @@ class TestTarotNumerologyWindows : public QObject {
     frmTarotNumerologyMain* f = openForm();
     f->txtName->setText("Typed");
     f->cboDate->setCurrentText("3");
-    const QString path = fileName.isEmpty() ? testsupport::tempDir() + "/nowhere.tnm" : writeTemp(fileName, bytes);
+    const QString path =
+        fileName.isEmpty() ? testsupport::tempDir() + "/nowhere.tnm" : writeTemp(fileName, bytes);
     fakes().openChoices.push_back(path);
     QTest::mouseClick(f->cmdOpen, Qt::LeftButton);
     QCOMPARE(messages(), QStringList{message});
@@ -686,9 +732,9 @@ class TestTarotNumerologyWindows : public QObject {
                        f->linkMenus.donate, f->linkMenus.makeMoney})
       a->trigger();
     const QList<QUrl> expectedForm = {
-        QUrl(page("home-page")),    QUrl(page("home-page")),         QUrl(page("co-brand")),
-        QUrl(page("fully-branded")), QUrl(page("help-web-page")),    QUrl(page("home-page")),
-        QUrl(page("download-web-page")), QUrl(page("donate")),       QUrl(page("fully-branded"))};
+        QUrl(page("home-page")),         QUrl(page("home-page")),     QUrl(page("co-brand")),
+        QUrl(page("fully-branded")),     QUrl(page("help-web-page")), QUrl(page("home-page")),
+        QUrl(page("download-web-page")), QUrl(page("donate")),        QUrl(page("fully-branded"))};
     QCOMPARE(fakes().urls, expectedForm);
 
     fakes().urls.clear();

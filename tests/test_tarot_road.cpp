@@ -231,7 +231,8 @@ class TestTarotRoad : public QObject {
                                  << QStringList{"&File", "&Help", "Donate", "Make Money &Online"};
     QTest::newRow("pick window") << "frmTarotManual"
                                  << QStringList{"&File", "&Help", "Donate", "Make Money &Online"};
-    QTest::newRow("board") << "frmAuto" << QStringList{"File", "&Help", "Donate", "Make Money &Online"};
+    QTest::newRow("board") << "frmAuto"
+                           << QStringList{"File", "&Help", "Donate", "Make Money &Online"};
     QTest::newRow("after the mode windows close") << "closed" << own;
   }
   void oneMenuBar() {
@@ -405,7 +406,8 @@ class TestTarotRoad : public QObject {
     QCOMPARE(seenFilters, (QStringList{"Auravane (*.lqs)", "Auravane (*.lqs)"}));
     QCOMPARE(seenFolders.size(), 2);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QCOMPARE(seenFolders[0], QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath());
+    QCOMPARE(seenFolders[0],
+             QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath());
     QCOMPARE(seenFolders[1], QDir(folder).absolutePath());
     QVERIFY(Forms::find<frmAuto>());  // the chosen file was opened
   }
@@ -613,10 +615,14 @@ class TestTarotRoad : public QObject {
     // empty board.
     QVERIFY(inSight.contains(cards.bottomRight()));
     const QString where = QStringLiteral("board %1,%2 to %3,%4, cards to %5,%6, in sight to %7,%8")
-                              .arg(ground.left()).arg(ground.top())
-                              .arg(ground.right()).arg(ground.bottom())
-                              .arg(cards.right()).arg(cards.bottom())
-                              .arg(inSight.right()).arg(inSight.bottom());
+                              .arg(ground.left())
+                              .arg(ground.top())
+                              .arg(ground.right())
+                              .arg(ground.bottom())
+                              .arg(cards.right())
+                              .arg(cards.bottom())
+                              .arg(inSight.right())
+                              .arg(inSight.bottom());
     QVERIFY2(ground.contains(inSight), qPrintable(where));
     QVERIFY2(ground.bottom() <= qMax(cards.bottom() + 10, inSight.bottom()) &&
                  ground.right() <= qMax(cards.right() + 10, inSight.right()),
@@ -719,25 +725,38 @@ class TestTarotRoad : public QObject {
   void keyboardWalk_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("front page") << "front"
-                                << QStringList{"txtName",   "cmbDate", "cmbMonth", "cmbYear",
-                                               "txtCountry", "txtQuestion", "cmdNext", "cmdReset",
-                                               "cmdCancel", "cmdOpen", "Label6",   "lblFullBrand"};
+    QTest::newRow("front page") << "front" << QStringList{"txtName", "cmbDate",    "cmbMonth",
+                                                          "cmbYear", "txtCountry", "txtQuestion",
+                                                          "cmdNext", "cmdReset",   "cmdCancel",
+                                                          "cmdOpen", "Label6",     "lblFullBrand"};
     QTest::newRow("spread page") << "spread"
-                                 << QStringList{"lstOption", "chkHA",   "chkLA",      "cmdAuto",
-                                                "cmdManual", "cmdBack", "cmdCancel",  "txtDisp",
-                                                "chkRev",    "pctCard", "cboCards",   "txtName",
-                                                "txtDOB",    "txtCountry", "txtQ",    "Label6"};
+                                 << QStringList{"lstOption", "chkHA",      "chkLA",     "cmdAuto",
+                                                "cmdManual", "cmdBack",    "cmdCancel", "txtDisp",
+                                                "chkRev",    "pctCard",    "cboCards",  "txtName",
+                                                "txtDOB",    "txtCountry", "txtQ",      "Label6"};
     QTest::newRow("pick window: the deck is one stop")
         << "pick" << QStringList{"cmdBack", "cmdCancel", "Label6", "picManual", "p(0)", "txtDisp"};
-    QTest::newRow("main window with a reading")
-        << "main" << QStringList{"cmdSelectOption(0)", "cmdSelectOption(1)", "cmdSelectOption(2)",
-                                 "txtName", "txtDOB", "txtCountry", "txtQ", "cmdSave", "cmdPrint",
-                                 "frmAuto_client", "RTB", "lblQuorvaleBanner", "Label7", "cmdMdiExit"};
+    QTest::newRow("main window with a reading") << "main"
+                                                << QStringList{"cmdSelectOption(0)",
+                                                               "cmdSelectOption(1)",
+                                                               "cmdSelectOption(2)",
+                                                               "txtName",
+                                                               "txtDOB",
+                                                               "txtCountry",
+                                                               "txtQ",
+                                                               "cmdSave",
+                                                               "cmdPrint",
+                                                               "frmAuto_client",
+                                                               "RTB",
+                                                               "lblQuorvaleBanner",
+                                                               "Label7",
+                                                               "cmdMdiExit"};
     QTest::newRow("main window, welcome")
-        << "welcome" << QStringList{"cmdSelectOption(0)", "cmdSelectOption(1)", "cmdSelectOption(2)",
-                                    "lblCaption(3)", "lblCaption(4)", "lblCaption(5)",
-                                    "lblQuorvaleBanner", "Label7", "cmdMdiExit"};
+        << "welcome"
+        << QStringList{
+               "cmdSelectOption(0)", "cmdSelectOption(1)", "cmdSelectOption(2)", "lblCaption(3)",
+               "lblCaption(4)",      "lblCaption(5)",      "lblQuorvaleBanner",  "Label7",
+               "cmdMdiExit"};
   }
   void keyboardWalk() {
     QFETCH(QString, window);
@@ -818,7 +837,9 @@ class TestTarotRoad : public QObject {
     frmTarotManual* pick = openManual(3);  // three cards
     QAbstractButton* p0 = faceDown(pick, 0);
     p0->setFocus(Qt::TabFocusReason);
-    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    auto focused = [] {
+      return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
     QTest::keyClick(p0, Qt::Key_Left);  // nothing before the first card
     QCOMPARE(focused(), QString("p(0)"));
     QTest::keyClick(p0, Qt::Key_Right);
@@ -883,8 +904,9 @@ class TestTarotRoad : public QObject {
       QLineEdit* edit;
       QString message;
     };
-    for (const Box& box : {Box{front->txtName, "Name cannot contain Numbers and Special Characters"},
-                           Box{front->txtCountry, "Country cannot contain Numbers and Special Characters"}}) {
+    for (const Box& box :
+         {Box{front->txtName, "Name cannot contain Numbers and Special Characters"},
+          Box{front->txtCountry, "Country cannot contain Numbers and Special Characters"}}) {
       testsupport::fakes().boxes.clear();
       box.edit->setText("Jo");
       box.edit->setFocus();
@@ -930,15 +952,18 @@ class TestTarotRoad : public QObject {
     if (window == "pick") root = openManual(0);
     int checked = 0;
     for (QLabel* l : root->findChildren<QLabel*>()) {
-      if (l->text().isEmpty() || !l->isVisibleTo(root) || l->pixmap().toImage().width() > 0) continue;
+      if (l->text().isEmpty() || !l->isVisibleTo(root) || l->pixmap().toImage().width() > 0)
+        continue;
       if (window == "main" && l->window() != root) continue;
       if (window == "main" && !mdi()->isAncestorOf(l)) continue;
       const QRect room = l->contentsRect();
       QVERIFY2(l->font().pointSizeF() >= 7.0, qPrintable(l->objectName()));
       if (l->wordWrap())
-        QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(l->objectName() + ": " + l->text()));
+        QVERIFY2(l->heightForWidth(l->width()) <= l->height(),
+                 qPrintable(l->objectName() + ": " + l->text()));
       else
-        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(platform::stripAccel(l->text())) <= room.width(),
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(platform::stripAccel(l->text())) <=
+                     room.width(),
                  qPrintable(l->objectName() + ": " + l->text()));
       ++checked;
     }
@@ -953,7 +978,8 @@ class TestTarotRoad : public QObject {
     }
     // A label shows an "&" as it stands, and its name keeps it.
     if (window == "main")
-      QVERIFY(mdi()->lblCaption[1]->accessibleName().startsWith("Welcome to Auravane! Numerology & Tarot"));
+      QVERIFY(mdi()->lblCaption[1]->accessibleName().startsWith(
+          "Welcome to Auravane! Numerology & Tarot"));
   }
 };
 

@@ -69,7 +69,9 @@ int StandInBoard::loads = 0;
 // Stands in for the manual pick window: its pick extends both lists.
 class StandInPick : public QWidget, public platform::Form {
  public:
-  StandInPick() : platform::Form(this, Kind::MdiChild) { setObjectName(QStringLiteral("frmTarotManual")); }
+  StandInPick() : platform::Form(this, Kind::MdiChild) {
+    setObjectName(QStringLiteral("frmTarotManual"));
+  }
 
  protected:
   void Form_Load() override {
@@ -122,10 +124,12 @@ frmTarot* openSpreadPage() {
 
 void typeInto(QWidget* box, const QString& keys) {
   for (QChar c : keys) {
-    if (c == QLatin1Char('\b')) QTest::keyClick(box, Qt::Key_Backspace);
+    if (c == QLatin1Char('\b'))
+      QTest::keyClick(box, Qt::Key_Backspace);
     else if (c == QLatin1Char('\n'))
       QTest::keyClick(box, Qt::Key_Return);
-    else if (c.unicode() < 128) QTest::keyClicks(box, QString(c));
+    else if (c.unicode() < 128)
+      QTest::keyClicks(box, QString(c));
     else {  // a character the keyboard types directly, without a key code
       QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
       QApplication::sendEvent(box, &press);
@@ -189,16 +193,22 @@ class TestTarotSetup : public QObject {
     QDir data(installed ? root.filePath(QStringLiteral("share/auravane")) : root.path());
     QDir().mkpath(program);
     QDir().mkpath(data.path());
-    if (cards) data.mkdir(QStringLiteral("cards"));
-    else QFile(data.filePath(QStringLiteral("cards"))).open(QIODevice::WriteOnly);  // a file is no folder
+    if (cards)
+      data.mkdir(QStringLiteral("cards"));
+    else
+      QFile(data.filePath(QStringLiteral("cards")))
+          .open(QIODevice::WriteOnly);  // a file is no folder
     if (pic) data.mkdir(QStringLiteral("pic"));
     platform::services().programFolder = [program] { return program; };
     if (reminderDue) setReminderDate(fakes().today.addDays(-30));
 
     frmTarotOpen* splash = openSplash();
-    const QString missing = QStringLiteral("Cards or Spread Pictures are missing.\rPlease Reinstall Software.");
+    const QString missing =
+        QStringLiteral("Cards or Spread Pictures are missing.\rPlease Reinstall Software.");
     QStringList expected;
-    if (reminderDue) expected << QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?");
+    if (reminderDue)
+      expected << QStringLiteral(
+          "There maybe an update to this software available\rDo you want to check for an update?");
     if (!cards || !pic) expected << missing;
     QCOMPARE(boxTexts(), expected);
     if (cards && pic) {
@@ -219,9 +229,12 @@ class TestTarotSetup : public QObject {
     QTest::addColumn<QString>("expected");     // the picture folder, from the root
     const QString beside = QStringLiteral("bin");
     const QString shared = QStringLiteral("share/auravane");
-    QTest::newRow("beside only") << QStringList{QStringLiteral("bin/cards"), QStringLiteral("bin/pic")} << beside;
+    QTest::newRow("beside only") << QStringList{QStringLiteral("bin/cards"),
+                                                QStringLiteral("bin/pic")}
+                                 << beside;
     QTest::newRow("installed only")
-        << QStringList{QStringLiteral("share/auravane/cards"), QStringLiteral("share/auravane/pic")} << shared;
+        << QStringList{QStringLiteral("share/auravane/cards"), QStringLiteral("share/auravane/pic")}
+        << shared;
     QTest::newRow("both: beside wins")
         << QStringList{QStringLiteral("bin/cards"), QStringLiteral("bin/pic"),
                        QStringLiteral("share/auravane/cards"), QStringLiteral("share/auravane/pic")}
@@ -230,7 +243,8 @@ class TestTarotSetup : public QObject {
         << QStringList{QStringLiteral("bin/cards"), QStringLiteral("share/auravane/cards"),
                        QStringLiteral("share/auravane/pic")}
         << shared;
-    QTest::newRow("both half") << QStringList{QStringLiteral("bin/pic"), QStringLiteral("share/auravane/cards")}
+    QTest::newRow("both half") << QStringList{QStringLiteral("bin/pic"),
+                                              QStringLiteral("share/auravane/cards")}
                                << beside;
     QTest::newRow("neither") << QStringList{} << beside;
   }
@@ -246,7 +260,8 @@ class TestTarotSetup : public QObject {
 
     const QString folder = root.filePath(expected);
     QCOMPARE(platform::pictureFolder(), folder);
-    QCOMPARE(TarotCardTable::picturePath(QStringLiteral("m"), 12), folder + QStringLiteral("/cards/m12.jpg"));
+    QCOMPARE(TarotCardTable::picturePath(QStringLiteral("m"), 12),
+             folder + QStringLiteral("/cards/m12.jpg"));
     QCOMPARE(TarotSpreadTable::picturePath(7), folder + QStringLiteral("/pic/c7.jpg"));
   }
 
@@ -337,8 +352,10 @@ class TestTarotSetup : public QObject {
     front->cmbDate->setCurrentIndex(30);
     front->cmbMonth->setCurrentIndex(11);
     front->cmbYear->setCurrentIndex(150);
-    if (viaMenu) front->mnuReset->trigger();
-    else front->cmdReset->click();
+    if (viaMenu)
+      front->mnuReset->trigger();
+    else
+      front->cmdReset->click();
     QVERIFY(fresh());
   }
 
@@ -349,19 +366,35 @@ class TestTarotSetup : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("messages");
-    QTest::newRow("letters and space") << "txtName" << "Ann Lee" << "Ann Lee" << 0;
-    QTest::newRow("digit") << "txtName" << "Ann2" << "Ann" << 1;
-    QTest::newRow("hyphen") << "txtName" << "Ann-Lee" << "AnnLee" << 1;
-    QTest::newRow("apostrophe") << "txtName" << "O'Hara" << "OHara" << 1;
+    QTest::newRow("letters and space") << "txtName"
+                                       << "Ann Lee"
+                                       << "Ann Lee" << 0;
+    QTest::newRow("digit") << "txtName"
+                           << "Ann2"
+                           << "Ann" << 1;
+    QTest::newRow("hyphen") << "txtName"
+                            << "Ann-Lee"
+                            << "AnnLee" << 1;
+    QTest::newRow("apostrophe") << "txtName"
+                                << "O'Hara"
+                                << "OHara" << 1;
     // Enter is no character of the box: it goes on to "&Next", with no message.
-    QTest::newRow("enter") << "txtName" << "Ann\n" << "Ann" << 0;
+    QTest::newRow("enter") << "txtName"
+                           << "Ann\n"
+                           << "Ann" << 0;
     QTest::newRow("backspace") << "txtName"
                                << "Anx\bn"
                                << "Ann" << 0;
     QTest::newRow("accented letter") << "txtName" << QString("Ren") + QChar(0xE9) << "Ren" << 1;
-    QTest::newRow("country digit") << "txtCountry" << "Peru1" << "Peru" << 1;
-    QTest::newRow("country dot") << "txtCountry" << "U.S" << "US" << 1;
-    QTest::newRow("question takes all") << "txtQuestion" << "Will I, at 30-ish?" << "Will I, at 30-ish?" << 0;
+    QTest::newRow("country digit") << "txtCountry"
+                                   << "Peru1"
+                                   << "Peru" << 1;
+    QTest::newRow("country dot") << "txtCountry"
+                                 << "U.S"
+                                 << "US" << 1;
+    QTest::newRow("question takes all") << "txtQuestion"
+                                        << "Will I, at 30-ish?"
+                                        << "Will I, at 30-ish?" << 0;
   }
   void nameAndCountryKeys() {
     QFETCH(QString, box);
@@ -375,9 +408,10 @@ class TestTarotSetup : public QObject {
     auto* line = qobject_cast<QLineEdit*>(w);
     QCOMPARE(line ? line->text() : qobject_cast<QPlainTextEdit*>(w)->toPlainText(), text);
     QCOMPARE(fakes().boxes.size(), messages);
-    const QString message = box == "txtCountry"
-                                ? QStringLiteral("Country cannot contain Numbers and Special Characters")
-                                : QStringLiteral("Name cannot contain Numbers and Special Characters");
+    const QString message =
+        box == "txtCountry"
+            ? QStringLiteral("Country cannot contain Numbers and Special Characters")
+            : QStringLiteral("Name cannot contain Numbers and Special Characters");
     for (const auto& b : fakes().boxes) {
       QCOMPARE(b.text, message);
       QCOMPARE(b.style, int(platform::vbInformation));
@@ -487,8 +521,8 @@ class TestTarotSetup : public QObject {
 
   void keyFilterCodes() {
     for (int code = 0; code < 256; ++code) {
-      const bool allowed = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == 32 ||
-                           code == 8 || code == 127;
+      const bool allowed = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
+                           code == 32 || code == 8 || code == 127;
       QCOMPARE(tarot::isNameKey(code), allowed);
     }
   }
@@ -503,10 +537,15 @@ class TestTarotSetup : public QObject {
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("year");
     QTest::addColumn<QString>("dob");
-    QTest::newRow("all empty") << "" << "" << "" << 0 << 0 << 80 << "1 January 1980";
-    QTest::newRow("last entries") << " Ann  Lee " << "Peru" << "Love?\nWork?" << 30 << 11 << 150
-                                  << "31 December 2050";
-    QTest::newRow("first year") << "Bo" << "Chad" << "x" << 8 << 6 << 0 << "9 July 1900";
+    QTest::newRow("all empty") << ""
+                               << ""
+                               << "" << 0 << 0 << 80 << "1 January 1980";
+    QTest::newRow("last entries") << " Ann  Lee "
+                                  << "Peru"
+                                  << "Love?\nWork?" << 30 << 11 << 150 << "31 December 2050";
+    QTest::newRow("first year") << "Bo"
+                                << "Chad"
+                                << "x" << 8 << 6 << 0 << "9 July 1900";
   }
   void nextCarriesFields() {
     QFETCH(QString, name);
@@ -608,8 +647,10 @@ class TestTarotSetup : public QObject {
     QFETCH(bool, viaMenu);
     frmTarot* page = openSpreadPage();
     if (index == 0) page->lstOption->setCurrentRow(5);  // so that choosing 0 is a change
-    if (viaMenu) page->mnuSpreadItem[index]->trigger();
-    else page->lstOption->setCurrentRow(index);
+    if (viaMenu)
+      page->mnuSpreadItem[index]->trigger();
+    else
+      page->lstOption->setCurrentRow(index);
     const TarotSpreadTable::Spread& row = TarotSpreadTable::row(index);
     QCOMPARE(page->lstOption->currentRow(), index);
     QCOMPARE(tarot::tarotState().lngSpreadIndex, index);
@@ -644,10 +685,9 @@ class TestTarotSetup : public QObject {
   // show, as the choice changes; what each is for is its description.
   void listsAreNamedByWhatTheyShow() {
     frmTarotFront* front = openFrontPage();
-    const QList<QPair<QComboBox*, QString>> frontLists = {
-        {front->cmbDate, "Date of Birth: day"},
-        {front->cmbMonth, "Date of Birth: month"},
-        {front->cmbYear, "Date of Birth: year"}};
+    const QList<QPair<QComboBox*, QString>> frontLists = {{front->cmbDate, "Date of Birth: day"},
+                                                          {front->cmbMonth, "Date of Birth: month"},
+                                                          {front->cmbYear, "Date of Birth: year"}};
     const auto check = [](QComboBox* list, const QString& purpose) {
       QCOMPARE(list->accessibleDescription(), purpose);
       QCOMPARE(list->accessibleName(), list->currentText());
@@ -765,8 +805,9 @@ class TestTarotSetup : public QObject {
       QCOMPARE(mdi()->txtDOB->text(), QStringLiteral("1 January 1980"));
       QCOMPARE(mdi()->txtCountry->text(), QStringLiteral("Peru"));
       QCOMPARE(mdi()->questionText(), QStringLiteral("Will it rain?"));
-      const double strips = platform::twHeight(mdi()->picTop) + platform::twHeight(mdi()->Picture1) +
-                            platform::twHeight(mdi()->PicCoBrand) + platform::twHeight(mdi()->Picture6);
+      const double strips =
+          platform::twHeight(mdi()->picTop) + platform::twHeight(mdi()->Picture1) +
+          platform::twHeight(mdi()->PicCoBrand) + platform::twHeight(mdi()->Picture6);
       QCOMPARE(platform::twHeight(mdi()->RTB), platform::screenHeightTwips() - (strips + 1200));
       platform::Form* board = Forms::findByName("frmAuto");
       QCOMPARE(board->Left(), 0.0);
@@ -966,17 +1007,39 @@ class TestTarotSetup : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("page");
-    QTest::newRow("front forum label") << "front" << "Label6" << "home-page";
-    QTest::newRow("front business label") << "front" << "lblFullBrand" << "fully-branded";
-    QTest::newRow("front help") << "front" << "mnuhelp" << "help-web-page";
-    QTest::newRow("front visit") << "front" << "mnuOnline" << "home-page";
-    QTest::newRow("front update") << "front" << "mnuupdate" << "download-web-page";
-    QTest::newRow("front donate") << "front" << "mnuDon" << "donate";
-    QTest::newRow("page forum label") << "page" << "Label6" << "home-page";
-    QTest::newRow("page help") << "page" << "mnuOnline" << "help-web-page";
-    QTest::newRow("page visit") << "page" << "mnuVisit" << "home-page";
-    QTest::newRow("page update") << "page" << "mnuUpdate" << "download-web-page";
-    QTest::newRow("page donate") << "page" << "mnuDonate" << "donate";
+    QTest::newRow("front forum label") << "front"
+                                       << "Label6"
+                                       << "home-page";
+    QTest::newRow("front business label") << "front"
+                                          << "lblFullBrand"
+                                          << "fully-branded";
+    QTest::newRow("front help") << "front"
+                                << "mnuhelp"
+                                << "help-web-page";
+    QTest::newRow("front visit") << "front"
+                                 << "mnuOnline"
+                                 << "home-page";
+    QTest::newRow("front update") << "front"
+                                  << "mnuupdate"
+                                  << "download-web-page";
+    QTest::newRow("front donate") << "front"
+                                  << "mnuDon"
+                                  << "donate";
+    QTest::newRow("page forum label") << "page"
+                                      << "Label6"
+                                      << "home-page";
+    QTest::newRow("page help") << "page"
+                               << "mnuOnline"
+                               << "help-web-page";
+    QTest::newRow("page visit") << "page"
+                                << "mnuVisit"
+                                << "home-page";
+    QTest::newRow("page update") << "page"
+                                 << "mnuUpdate"
+                                 << "download-web-page";
+    QTest::newRow("page donate") << "page"
+                                 << "mnuDonate"
+                                 << "donate";
   }
   void links() {
     QFETCH(QString, window);

@@ -12,8 +12,8 @@ namespace {
 using TarotCardTable::Suit;
 
 const char* const kSuitNames[4] = {"Cups", "Pentacles", "Swords", "Wands"};
-const char* const kValueNames[15] = {"",    "Ace",   "Two",  "Three", "Four",
-                                     "Five", "Six",  "Seven", "Eight", "Nine",
+const char* const kValueNames[15] = {"",     "Ace",  "Two",    "Three", "Four",
+                                     "Five", "Six",  "Seven",  "Eight", "Nine",
                                      "Ten",  "Page", "Knight", "Queen", "King"};
 
 int sentenceCount(const QString& text) {
@@ -34,8 +34,10 @@ class TestTarotTables : public QObject {
     for (int s = 0; s < 4; ++s) {
       for (int v = 1; v <= 14; ++v) {
         int expected;
-        if (v == 2) expected = s == 1 ? 77 : s == 0 ? 22 : s == 2 ? 23 : 24;
-        else if (v <= 10 && v >= 3) expected = 25 + 4 * (v - 3) + s;
+        if (v == 2)
+          expected = s == 1 ? 77 : s == 0 ? 22 : s == 2 ? 23 : 24;
+        else if (v <= 10 && v >= 3)
+          expected = 25 + 4 * (v - 3) + s;
         else {
           const int group = v == 1 ? 57 : v == 14 ? 61 : v == 12 ? 65 : v == 11 ? 69 : 73;
           expected = group + s;
@@ -151,23 +153,29 @@ class TestTarotTables : public QObject {
     using HB = TarotSpreadTable::HeaderBreak;
     const int none = int(HB::None), after = int(HB::AfterDescription),
               between = int(HB::BetweenHeadingAndDescription);
-    QTest::newRow("0") << 0 << "Celtic Cross" << 10 << "Spread Type - Celtic Cross Spread" << none << false;
+    QTest::newRow("0") << 0 << "Celtic Cross" << 10 << "Spread Type - Celtic Cross Spread" << none
+                       << false;
     QTest::newRow("1") << 1 << "One Card" << 1 << "Spread Type - One Card" << after << true;
     QTest::newRow("2") << 2 << "Two Cards" << 2 << "Spread Type - Two Cards" << after << true;
     QTest::newRow("3") << 3 << "Three Cards" << 3 << "Spread Type - Three Cards" << after << false;
     QTest::newRow("4") << 4 << "Ulvarin Wheel Spread(Tarlen)" << 5
                        << "Spread Type - Ulvarin Wheel Spread(Tarlen)" << between << false;
-    QTest::newRow("5") << 5 << "The Line Spread" << 5 << "Spread Type - The Line Spread" << none << true;
+    QTest::newRow("5") << 5 << "The Line Spread" << 5 << "Spread Type - The Line Spread" << none
+                       << true;
     QTest::newRow("6") << 6 << "Seven Card Chakra Layout" << 7
                        << "Spread Type - Seven Card Chakra Spread" << none << false;
     QTest::newRow("7") << 7 << "Four Seasons Spread(Mavrine/Yorv)" << 8
                        << "Spread Type - Four Seasons Spread" << none << false;
-    QTest::newRow("8") << 8 << "Relationship Spread" << 10 << "Spread Type - Relationship Spread" << none << false;
+    QTest::newRow("8") << 8 << "Relationship Spread" << 10 << "Spread Type - Relationship Spread"
+                       << none << false;
     QTest::newRow("9") << 9 << "The Romany/ Gypsy Spread" << 21
                        << "Spread Type - The Romany/ Gypsy Spread" << none << false;
-    QTest::newRow("10") << 10 << "Zodiac Spread" << 12 << "Spread Type - Zodiac Spread" << none << false;
-    QTest::newRow("11") << 11 << "Tree of Life" << 10 << "Spread Type - Tree of Life" << none << false;
-    QTest::newRow("12") << 12 << "Numerology Spread" << 9 << "Spread Type - Numerology Spread" << none << false;
+    QTest::newRow("10") << 10 << "Zodiac Spread" << 12 << "Spread Type - Zodiac Spread" << none
+                        << false;
+    QTest::newRow("11") << 11 << "Tree of Life" << 10 << "Spread Type - Tree of Life" << none
+                        << false;
+    QTest::newRow("12") << 12 << "Numerology Spread" << 9 << "Spread Type - Numerology Spread"
+                        << none << false;
   }
   void spreadRows() {
     QFETCH(int, index);
@@ -206,25 +214,38 @@ class TestTarotTables : public QObject {
     QTest::addColumn<QString>("meaning");
     QTest::newRow("celtic 9") << 0 << 9 << "Card 10: The Outcome"
                               << "This represents the final outcome of the situation.";
-    QTest::newRow("one card") << 1 << 0 << "Card 1:  "
-                              << "This represents the most important factor that affects the issue in hand.";
+    QTest::newRow("one card")
+        << 1 << 0 << "Card 1:  "
+        << "This represents the most important factor that affects the issue in hand.";
     QTest::newRow("two cards 1") << 2 << 1 << "Card 2: "
-                                 << "This card signifies what can happen if you carry out the solution that this card represents.";
-    QTest::newRow("three present") << 3 << 1 << "Card 2 - Present"
-                                   << "This card represents the present state surrounding some current event or "
-                                      "situation. This may also be the problems and obstacles that the person may "
-                                      "have to face.";
-    QTest::newRow("line 2") << 5 << 2 << "Card 3 - " << "This card represents the present.";
-    QTest::newRow("seasons 3") << 7 << 3 << "Card 4" << "This card alters the next card (Card5)";
-    QTest::newRow("romany 6") << 9 << 6 << "Card 7" << "Represent the past.";
-    QTest::newRow("romany 7") << 9 << 7 << "Card 8" << "Represent the present.";
-    QTest::newRow("romany 13") << 9 << 13 << "Card 14" << "Represent the present.";
-    QTest::newRow("romany 14") << 9 << 14 << "Card 15" << "Represent the future.";
-    QTest::newRow("romany 20") << 9 << 20 << "Card 21" << "Represent the future.";
-    QTest::newRow("zodiac 11") << 10 << 11 << "Card 12"
-                               << "Related to Pisces which represents your strengths and weaknesses.";
-    QTest::newRow("tree 9") << 11 << 9 << "Card 10 - feet:" << "Reveals our basic nature.";
-    QTest::newRow("numerology 8") << 12 << 8 << "Card 9" << "You see yourself as a Crusader.";
+                                 << "This card signifies what can happen if you carry out the "
+                                    "solution that this card represents.";
+    QTest::newRow("three present")
+        << 3 << 1 << "Card 2 - Present"
+        << "This card represents the present state surrounding some current event or "
+           "situation. This may also be the problems and obstacles that the person may "
+           "have to face.";
+    QTest::newRow("line 2") << 5 << 2 << "Card 3 - "
+                            << "This card represents the present.";
+    QTest::newRow("seasons 3") << 7 << 3 << "Card 4"
+                               << "This card alters the next card (Card5)";
+    QTest::newRow("romany 6") << 9 << 6 << "Card 7"
+                              << "Represent the past.";
+    QTest::newRow("romany 7") << 9 << 7 << "Card 8"
+                              << "Represent the present.";
+    QTest::newRow("romany 13") << 9 << 13 << "Card 14"
+                               << "Represent the present.";
+    QTest::newRow("romany 14") << 9 << 14 << "Card 15"
+                               << "Represent the future.";
+    QTest::newRow("romany 20") << 9 << 20 << "Card 21"
+                               << "Represent the future.";
+    QTest::newRow("zodiac 11")
+        << 10 << 11 << "Card 12"
+        << "Related to Pisces which represents your strengths and weaknesses.";
+    QTest::newRow("tree 9") << 11 << 9 << "Card 10 - feet:"
+                            << "Reveals our basic nature.";
+    QTest::newRow("numerology 8") << 12 << 8 << "Card 9"
+                                  << "You see yourself as a Crusader.";
   }
   void positionTexts() {
     QFETCH(int, spread);

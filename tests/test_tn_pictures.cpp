@@ -40,7 +40,8 @@ class TestTarotNumerologyPictures : public QObject {
                                qAbs(qBlue(c) - qBlue(bandFill));
           if (distance > 200) ++marks;
         }
-      QVERIFY2(marks == 0, qPrintable(QString::number(n) + QLatin1Char(' ') + NSCardTable::name(n)));
+      QVERIFY2(marks == 0,
+               qPrintable(QString::number(n) + QLatin1Char(' ') + NSCardTable::name(n)));
     }
   }
 

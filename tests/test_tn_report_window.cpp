@@ -28,10 +28,10 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 #include "tarot_numerology/TarotNumerologyState.h"
 #include "tarot_numerology/TarotNumerologyTables.h"
-#include "tarot_numerology/modNumerologySpread.h"
 #include "tarot_numerology/frmTarotNumerologyDisplay.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
 #include "tarot_numerology/frmTarotNumerologySave.h"
+#include "tarot_numerology/modNumerologySpread.h"
 #include "testsupport.h"
 
 using platform::Forms;
@@ -69,7 +69,9 @@ frmTarotNumerologyDisplay* reading(const QString& name, const QList<int>& spread
   return Forms::find<frmTarotNumerologyDisplay>();
 }
 
-QImage shown(const QLabel* pic) { return pic->pixmap().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage shown(const QLabel* pic) {
+  return pic->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 QByteArray readAll(const QString& path) {
   QFile f(path);
@@ -98,10 +100,13 @@ QStringList numberBlock(const QString& title, const QString& paragraph, const QS
   QStringList want;
   want << "{5b}" + title << "{5}" + paragraph;
   want << "{3b}" + numberLabel + "{0}" + QString::number(n) << valueLines(text);
-  want << "{3b}Associated Planet: {0}" + planet << valueLines(modTarotNumerology::planetText(planet));
-  want << "{3b}Lucky Day: {0}" + QString::fromLatin1(row->luckyDay) << "{3b}Best Day: {0}" + bestDays
+  want << "{3b}Associated Planet: {0}" + planet
+       << valueLines(modTarotNumerology::planetText(planet));
+  want << "{3b}Lucky Day: {0}" + QString::fromLatin1(row->luckyDay)
+       << "{3b}Best Day: {0}" + bestDays
        << "{3b}Best Colors: {0}" + QString::fromLatin1(row->colours)
-       << "{3b}Lucky Stones: {0}" + QString::fromLatin1(row->stones) << "" << "{3b}Cards Use: ";
+       << "{3b}Lucky Stones: {0}" + QString::fromLatin1(row->stones) << ""
+       << "{3b}Cards Use: ";
   for (const modTarotNumerology::SetCard& c : modTarotNumerology::cardSet(n))
     want << "{2b}Card Name: {0}" + c.name << "{2b}Card Description: {0}" + c.description
          << "{2b}Card Keywords: {0}" + c.keywords << "";
@@ -118,12 +123,14 @@ QStringList savedReport(const QString& name, int destiny) {
   want << numberBlock("Tarot & Destiny Number", modTarotNumerology::destinyParagraph(),
                       "Destiny Number: ", destiny, modTarotNumerology::destinyText(destiny),
                       modTarotNumerology::destinyBestDays(destiny));
-  want << "{5b}Numerology Spread" << "{5b}" + modNumerologySpread::NSSpreadDescription();
+  want << "{5b}Numerology Spread"
+       << "{5b}" + modNumerologySpread::NSSpreadDescription();
   for (int k = 0; k < 9; ++k) {
     const int c = kSpread[k];
     want << "" << QStringLiteral("{3b}Position %1: ").arg(k + 1)
-         << "{0}" + modNumerologySpread::NSPositions(k) << "{3b}Card Name: " << "{0}" + NSCardTable::name(c)
-         << "{3b}Keywords: " << "{0}" + NSCardTable::keywords(c) << "{3b}Description: "
+         << "{0}" + modNumerologySpread::NSPositions(k) << "{3b}Card Name: "
+         << "{0}" + NSCardTable::name(c) << "{3b}Keywords: "
+         << "{0}" + NSCardTable::keywords(c) << "{3b}Description: "
          << "{0}" + NSCardTable::description(c);
   }
   want << "";
@@ -156,7 +163,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     for (int k = 0; k < 9; ++k) {
       const QLabel* pic = d->picNumerologyGrid[std::size_t(k)];
       QCOMPARE(pic->objectName(), QStringLiteral("picNumerologyGrid(%1)").arg(k));
-      QCOMPARE(shown(pic), tarotnumerology::spreadCard(kSpread[k]).convertToFormat(QImage::Format_RGB32));
+      QCOMPARE(shown(pic),
+               tarotnumerology::spreadCard(kSpread[k]).convertToFormat(QImage::Format_RGB32));
       // Positions 1 to 3 along the top row, 7 to 9 along the bottom.
       QCOMPARE(pic->x(), d->picNumerologyGrid[std::size_t(k % 3)]->x());
       QCOMPARE(pic->y(), d->picNumerologyGrid[std::size_t(k / 3 * 3)]->y());
@@ -237,7 +245,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     d = reading(QStringLiteral("Ann Lee"), second);
     QVERIFY(d);
     QCOMPARE(tarotnumerology::tnState().NSSpreadCards, second);
-    QCOMPARE(shown(d->picNumerologyGrid[0]), tarotnumerology::spreadCard(77).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown(d->picNumerologyGrid[0]),
+             tarotnumerology::spreadCard(77).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(d->RTB->Text().count(QStringLiteral("Position ")), 9);
     QVERIFY(!d->RTB->Text().contains(NSCardTable::name(8) + QStringLiteral("\r\n")));
   }
@@ -275,7 +284,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     QVERIFY(s->RTB->Text().startsWith(QStringLiteral("Name: Ann Lee\r\n\r\nDate of Birth: ")));
     Forms::unload(s);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(reportmarkup::colourLines(Forms::get<frmTarotNumerologySave>()->RTB->document()), lines);
+    QCOMPARE(reportmarkup::colourLines(Forms::get<frmTarotNumerologySave>()->RTB->document()),
+             lines);
   }
 
   // Print lays the header, the report's text and the footer down once,
@@ -312,11 +322,13 @@ class TestTarotNumerologyReportWindow : public QObject {
     QVERIFY(p.waitForFinished(20000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput()).simplified();
     QCOMPARE(text.count(QStringLiteral("Report Generated By")), 2);
-    QVERIFY2(text.startsWith(shell::reportGeneratedBy() + QStringLiteral(" Name: Ann Lee Date of Birth: 1 January 1970")),
+    QVERIFY2(text.startsWith(shell::reportGeneratedBy() +
+                             QStringLiteral(" Name: Ann Lee Date of Birth: 1 January 1970")),
              qPrintable(text.left(200)));
     QCOMPARE(text.count(QStringLiteral("Name: Ann Lee")), 1);
     // The footer follows the last position's block (only page numbers after it).
-    QVERIFY(text.lastIndexOf(shell::reportGeneratedBy()) > text.indexOf(QStringLiteral("Position 9:")));
+    QVERIFY(text.lastIndexOf(shell::reportGeneratedBy()) >
+            text.indexOf(QStringLiteral("Position 9:")));
     QVERIFY(fakes().boxes.isEmpty());
   }
 
@@ -334,9 +346,12 @@ class TestTarotNumerologyReportWindow : public QObject {
   void saveAndOpenAgain_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("tnm name") << "first.tnm" << "first.tnm";
-    QTest::newRow("no extension") << "second" << "second.tnm";
-    QTest::newRow("other extension") << "third.txt" << "third.txt.tnm";
+    QTest::newRow("tnm name") << "first.tnm"
+                              << "first.tnm";
+    QTest::newRow("no extension") << "second"
+                                  << "second.tnm";
+    QTest::newRow("other extension") << "third.txt"
+                                     << "third.txt.tnm";
   }
   void saveAndOpenAgain() {
     QFETCH(QString, chosen);
@@ -355,7 +370,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     // "Ann Lee": A is 65, so its encoded byte is 65 + 85 = 0x96.
     const QByteArray bytes = readAll(tempPath(written));
     QVERIFY(bytes.startsWith("\x96\xC3\xC3\x75\xA1\xBA\xBA\r\n"));
-    QCOMPARE(bytes, encodedLine("Ann Lee") + encodedLine("29") + encodedLine("September") + encodedLine("1999"));
+    QCOMPARE(bytes, encodedLine("Ann Lee") + encodedLine("29") + encodedLine("September") +
+                        encodedLine("1999"));
     if (chosen != written) QVERIFY(!QFile::exists(tempPath(chosen)));
 
     Forms::unload(s);
@@ -373,7 +389,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     QCOMPARE(tarotnumerology::tnState().NSSpreadCards, again);
     d = Forms::find<frmTarotNumerologyDisplay>();
     QVERIFY(d && d->FormVisible());
-    QCOMPARE(shown(d->picNumerologyGrid[8]), tarotnumerology::spreadCard(10).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(shown(d->picNumerologyGrid[8]),
+             tarotnumerology::spreadCard(10).convertToFormat(QImage::Format_RGB32));
   }
 
   // A name ending otherwise gets ".tnm", and a file of that name is replaced
@@ -448,17 +465,19 @@ class TestTarotNumerologyReportWindow : public QObject {
     QTest::addColumn<QString>("named");  // the characters the question names; empty: no question
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("reopened");
-    QTest::newRow("code 170 is kept") << QString::fromUtf8("Ann \u00AA") << "" << 0
-                                      << QString::fromUtf8("Ann \u00AA");
-    QTest::newRow("declined") << QString::fromUtf8("Zo\u00EB \u0166am") << QString::fromUtf8("\u00EB \u0166")
-                              << int(platform::vbNo) << "";
-    QTest::newRow("accepted") << QString::fromUtf8("Zo\u00EB \u00EBam\u00AB") << QString::fromUtf8("\u00EB \u00AB")
-                              << int(platform::vbYes) << "Zo am";
-    QTest::newRow("emoji, named whole") << QString::fromUtf8("Ann \U0001F600") << QString::fromUtf8("\U0001F600")
-                                        << int(platform::vbYes) << "Ann ";
+    QTest::newRow("code 170 is kept")
+        << QString::fromUtf8("Ann \u00AA") << "" << 0 << QString::fromUtf8("Ann \u00AA");
+    QTest::newRow("declined") << QString::fromUtf8("Zo\u00EB \u0166am")
+                              << QString::fromUtf8("\u00EB \u0166") << int(platform::vbNo) << "";
+    QTest::newRow("accepted") << QString::fromUtf8("Zo\u00EB \u00EBam\u00AB")
+                              << QString::fromUtf8("\u00EB \u00AB") << int(platform::vbYes)
+                              << "Zo am";
+    QTest::newRow("emoji, named whole")
+        << QString::fromUtf8("Ann \U0001F600") << QString::fromUtf8("\U0001F600")
+        << int(platform::vbYes) << "Ann ";
     QTest::newRow("invisible, named by code")
-        << QString::fromUtf8("Ann\u200F Zoe\u0301") << QStringLiteral("U+200F U+0301") << int(platform::vbYes)
-        << "Ann Zoe";
+        << QString::fromUtf8("Ann\u200F Zoe\u0301") << QStringLiteral("U+200F U+0301")
+        << int(platform::vbYes) << "Ann Zoe";
     QTest::newRow("another script beside Latin letters")
         << QString::fromUtf8("Иван Smith") << QString::fromUtf8("И в а н") << int(platform::vbYes)
         << " Smith";
@@ -469,7 +488,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     QFETCH(int, answer);
     QFETCH(QString, reopened);
     QVERIFY(reading(name));
-    const QString path = tempPath(QStringLiteral("chars-%1.tnm").arg(QTest::currentDataTag()).replace(' ', '-'));
+    const QString path =
+        tempPath(QStringLiteral("chars-%1.tnm").arg(QTest::currentDataTag()).replace(' ', '-'));
     if (answer) fakes().answers.push_back(answer);
     fakes().saveChoices.push_back(path);
     Forms::get<frmTarotNumerologySave>()->cmdSave->click();
@@ -484,7 +504,8 @@ class TestTarotNumerologyReportWindow : public QObject {
       QVERIFY(!QFile::exists(path));
       return;
     }
-    QCOMPARE(readAll(path), encodedLine(name) + encodedLine("1") + encodedLine("January") + encodedLine("1970"));
+    QCOMPARE(readAll(path),
+             encodedLine(name) + encodedLine("1") + encodedLine("January") + encodedLine("1970"));
     const auto back = TarotNumerologyReadingFile::load(path);
     QVERIFY(back);
     QCOMPARE(back->name, reopened);
@@ -500,8 +521,9 @@ class TestTarotNumerologyReportWindow : public QObject {
     d->RTB->selectAll();
     d->RTB->copy();
     QVERIFY(cb->text().contains(QStringLiteral("Position 1: ")));
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), d->RTB->viewport()->mapToGlobal(QPointF(5, 5)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5),
+                     d->RTB->viewport()->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(d->RTB->viewport(), &move);
     QVERIFY(cb->text().isEmpty());
 
@@ -532,9 +554,10 @@ class TestTarotNumerologyReportWindow : public QObject {
     QTest::mouseClick(s->Label14, Qt::LeftButton);
     QTest::mouseClick(s->Label1, Qt::LeftButton);
     QTest::mouseClick(s->Label7, Qt::LeftButton);
-    QCOMPARE(fakes().urls, QList<QUrl>({QUrl(shell::pageAddress(QStringLiteral("home-page"))),
-                                        QUrl(shell::pageAddress(QStringLiteral("home-page"))),
-                                        QUrl(shell::pageAddress(QStringLiteral("fully-branded")))}));
+    QCOMPARE(fakes().urls,
+             QList<QUrl>({QUrl(shell::pageAddress(QStringLiteral("home-page"))),
+                          QUrl(shell::pageAddress(QStringLiteral("home-page"))),
+                          QUrl(shell::pageAddress(QStringLiteral("fully-branded")))}));
   }
 };
 

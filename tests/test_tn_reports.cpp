@@ -3,13 +3,13 @@
 #include <QTextFragment>
 
 #include "platform/RichTextBox.h"
+#include "reportmarkup.h"
 #include "shell/ReportWriter.h"
 #include "shell/Site.h"
 #include "tarot_numerology/NumerologySpreadCards.h"
 #include "tarot_numerology/NumerologySpreadReport.h"
 #include "tarot_numerology/TarotNumerologyReport.h"
 #include "tarot_numerology/modNumerologySpread.h"
-#include "reportmarkup.h"
 #include "testsupport.h"
 
 namespace {
@@ -17,7 +17,9 @@ namespace {
 using reportmarkup::compareLines;
 
 // The box's document as lines of formatted runs (reportmarkup.h).
-QStringList markup(const platform::RichTextBox& box) { return reportmarkup::colourLines(box.document()); }
+QStringList markup(const platform::RichTextBox& box) {
+  return reportmarkup::colourLines(box.document());
+}
 
 // The spread of the fixed reading: Justice and Strength where this deck
 // puts them, the first and the last card, and cards whose keyword lines
@@ -30,12 +32,16 @@ const QList<int> kSpread = {8, 11, 0, 22, 77, 39, 70, 2, 46};
 QStringList spreadBlock(int position, int card) {
   const QString name = NSCardTable::name(card);
   const QString head = QStringLiteral("{3b}Position %1: ").arg(position);
-  return {QString(), head,
+  return {QString(),
+          head,
           QStringLiteral("{0}") + modNumerologySpread::NSPositions(position - 1),
-          QStringLiteral("{3b}Card Name: "), QStringLiteral("{0}") + name,
-          QStringLiteral("{3b}Keywords: "), QStringLiteral("{0}") + NSCardTable::keywords(card),
+          QStringLiteral("{3b}Card Name: "),
+          QStringLiteral("{0}") + name,
+          QStringLiteral("{3b}Keywords: "),
+          QStringLiteral("{0}") + NSCardTable::keywords(card),
           QStringLiteral("{3b}Description: "),
-          QStringLiteral("{0}") + NSCardTable::description(card), QString()};
+          QStringLiteral("{0}") + NSCardTable::description(card),
+          QString()};
 }
 
 }  // namespace
@@ -68,15 +74,22 @@ class TestTarotNumerologyReports : public QObject {
         "",
     };
     // The first block, written out.
-    want << "" << "{3b}Position 1: " << "{0}Card 1 - You see yourself as an Innovator."
-         << "{3b}Card Name: " << "{0}Justice" << "{3b}Keywords: "
+    want << ""
+         << "{3b}Position 1: "
+         << "{0}Card 1 - You see yourself as an Innovator."
+         << "{3b}Card Name: "
+         << "{0}Justice"
+         << "{3b}Keywords: "
          << "{0}Balance, Justice, Fairness, Aspirations, Decision, Balance, Cause & Effect."
-         << "{3b}Description: " << "{0}" + NSCardTable::description(8) << "";
+         << "{3b}Description: "
+         << "{0}" + NSCardTable::description(8) << "";
     for (int k = 1; k < 9; ++k) want << spreadBlock(k + 1, kSpread[k]);
-    want << "" << "{0u}<512>" << ""
+    want << ""
+         << "{0u}<512>"
+         << ""
          << "{4b}Thank You for using Sylvaric Software. Come spend some time with us "
-            "online at " + shell::siteBase() +
-                ". The best online discussion forum for every esoteric.";
+            "online at " +
+                shell::siteBase() + ". The best online discussion forum for every esoteric.";
     compareLines(markup(box), want);
     QVERIFY(box.Text().startsWith(shell::siteDomain()));
     QVERIFY(!box.Text().contains(QStringLiteral("an earlier report")));
@@ -122,8 +135,7 @@ class TestTarotNumerologyReports : public QObject {
   void spreadReportReadsOnlyTheCardsGiven() {
     platform::RichTextBox box;
     int laid = 0;
-    modNumerologySpread::WriteNumerologySpreadReport(&box, {3, 78, 5},
-                                                     [&](int, int) { ++laid; });
+    modNumerologySpread::WriteNumerologySpreadReport(&box, {3, 78, 5}, [&](int, int) { ++laid; });
     QCOMPARE(laid, 2);
     const QString text = box.Text();
     QVERIFY(text.contains(QStringLiteral("Position 1: ")));
@@ -140,7 +152,8 @@ class TestTarotNumerologyReports : public QObject {
   // as it was.
   void drawAndReport() {
     platform::RichTextBox box;
-    for (int n : {5, 70, 12, 0, 77, 40, 41, 42, 43}) testsupport::fakes().rnd.push_back((n + 0.5) / 78);
+    for (int n : {5, 70, 12, 0, 77, 40, 41, 42, 43})
+      testsupport::fakes().rnd.push_back((n + 0.5) / 78);
     QList<int> laid;
     const auto cards = modNumerologySpread::DrawNumerologySpread(
         14, &box, [&](int, int card) { laid.append(card); });
@@ -162,18 +175,27 @@ class TestTarotNumerologyReports : public QObject {
     ReportContent r;
     r.name = QStringLiteral("Sylvaric");
     r.birthDate = QStringLiteral("January 1, 1970");
-    r.lifePath = {QStringLiteral("Life path explanation."), QStringLiteral("8"),
-                  QStringLiteral("Saturn"), QStringLiteral("Saturday"),
-                  QStringLiteral("8, 17, 26"), QStringLiteral("Dark Gray, Black"),
-                  QStringLiteral("Amethyst"), QStringLiteral("Number text,\r\nsecond line."),
+    r.lifePath = {QStringLiteral("Life path explanation."),
+                  QStringLiteral("8"),
+                  QStringLiteral("Saturn"),
+                  QStringLiteral("Saturday"),
+                  QStringLiteral("8, 17, 26"),
+                  QStringLiteral("Dark Gray, Black"),
+                  QStringLiteral("Amethyst"),
+                  QStringLiteral("Number text,\r\nsecond line."),
                   QStringLiteral("Planet text."),
                   {{QStringLiteral("Strength - Major Arcana"), QStringLiteral("Strength text."),
                     QStringLiteral("Courage.")},
                    {QStringLiteral("The Eights - Minor Arcana"), QStringLiteral("Eights text."),
                     QStringLiteral("Passion.")}}};
-    r.destiny = {QStringLiteral("Destiny explanation."), QStringLiteral("11"),
-                 QStringLiteral("Moon"), QStringLiteral("Monday"), QStringLiteral("2, 11 "),
-                 QStringLiteral("Silver"), QStringLiteral("Pearl"), QStringLiteral("Eleven."),
+    r.destiny = {QStringLiteral("Destiny explanation."),
+                 QStringLiteral("11"),
+                 QStringLiteral("Moon"),
+                 QStringLiteral("Monday"),
+                 QStringLiteral("2, 11 "),
+                 QStringLiteral("Silver"),
+                 QStringLiteral("Pearl"),
+                 QStringLiteral("Eleven."),
                  QStringLiteral("Moon text."),
                  {{QStringLiteral("Justice - Major Arcana"), QStringLiteral("Justice text."),
                    QStringLiteral("Balance.")}}};
@@ -232,8 +254,9 @@ class TestTarotNumerologyReports : public QObject {
       const int c = kSpread[k];
       want << "" << QStringLiteral("{3b}Position %1: ").arg(k + 1)
            << "{0}" + modNumerologySpread::NSPositions(k) << "{3b}Card Name: "
-           << "{0}" + NSCardTable::name(c) << "{3b}Keywords: " << "{0}" + NSCardTable::keywords(c)
-           << "{3b}Description: " << "{0}" + NSCardTable::description(c);
+           << "{0}" + NSCardTable::name(c) << "{3b}Keywords: "
+           << "{0}" + NSCardTable::keywords(c) << "{3b}Description: "
+           << "{0}" + NSCardTable::description(c);
     }
     want << "";
     compareLines(markup(box), want);

@@ -16,13 +16,13 @@
 #include <QTimer>
 
 #include "app/Wiring.h"
-#include "platform/Focus.h"
 #include "platform/App.h"
+#include "platform/Focus.h"
 #include "platform/Forms.h"
 #include "platform/Settings.h"
+#include "shell/frmMDI.h"
 #include "shell/modHelp.h"
 #include "shell/modTextEncoding.h"
-#include "shell/frmMDI.h"
 
 namespace testsupport {
 namespace {

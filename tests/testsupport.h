@@ -60,11 +60,11 @@ QString tabNotWhole(const QTabBar* bar);
 
 }  // namespace testsupport
 
-#define AURAVANE_TEST_MAIN(TestClass)                  \
-  int main(int argc, char** argv) {                    \
-    QApplication app(argc, argv);                      \
-    testsupport::initTestApp(app);                     \
-    TestClass tc;                                      \
-    QTEST_SET_MAIN_SOURCE_PATH                         \
-    return QTest::qExec(&tc, argc, argv);              \
+#define AURAVANE_TEST_MAIN(TestClass)     \
+  int main(int argc, char** argv) {       \
+    QApplication app(argc, argv);         \
+    testsupport::initTestApp(app);        \
+    TestClass tc;                         \
+    QTEST_SET_MAIN_SOURCE_PATH            \
+    return QTest::qExec(&tc, argc, argv); \
   }

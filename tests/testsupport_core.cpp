@@ -1,12 +1,12 @@
 #include "testsupport_core.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <cerrno>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <utility>
 
 #include "platform/ProgramState.h"

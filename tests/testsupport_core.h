@@ -24,16 +24,16 @@ struct ShownBox {
 
 struct Fakes {
   QDate today{2026, 12, 10};
-  std::deque<double> rnd;          // scripted values; when empty, a fixed generator runs
+  std::deque<double> rnd;  // scripted values; when empty, a fixed generator runs
   platform::Lcg24 fallback{12345};
   int randomizeCalls = 0;
   QList<int> sleeps;
   int doEventsCalls = 0;
   QList<ShownBox> boxes;
-  std::deque<int> answers;         // answers to Yes/No boxes; vbNo when empty
+  std::deque<int> answers;  // answers to Yes/No boxes; vbNo when empty
   std::deque<std::optional<QString>> saveChoices, openChoices;
   QList<platform::FileDialogRequest> saveRequests, openRequests;
-  QStringList printed;             // plain text of each printed document
+  QStringList printed;  // plain text of each printed document
   bool printerPresent = true;
   bool browserPresent = true;
   QList<QUrl> urls;
@@ -89,11 +89,11 @@ class FailingSync {
 }  // namespace testsupport
 
 // The main of a test of plain code: no windows, no QApplication.
-#define AURAVANE_MODEL_TEST_MAIN(TestClass)            \
-  int main(int argc, char** argv) {                    \
-    QCoreApplication app(argc, argv);                  \
-    testsupport::initCoreTestApp(app);                 \
-    TestClass tc;                                      \
-    QTEST_SET_MAIN_SOURCE_PATH                         \
-    return QTest::qExec(&tc, argc, argv);              \
+#define AURAVANE_MODEL_TEST_MAIN(TestClass) \
+  int main(int argc, char** argv) {         \
+    QCoreApplication app(argc, argv);       \
+    testsupport::initCoreTestApp(app);      \
+    TestClass tc;                           \
+    QTEST_SET_MAIN_SOURCE_PATH              \
+    return QTest::qExec(&tc, argc, argv);   \
   }

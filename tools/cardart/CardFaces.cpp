@@ -102,17 +102,9 @@ struct FaceLayout {
 const QRectF kPicture(10, 37, 125, 176);
 // A reversed card is laid upside down with its number at the top left,
 // over the right end of its name band: the name stops short of it.
-const FaceLayout kTarotLayout{kCardWidth,
-                              kCardHeight,
-                              QRectF(10, 9, 125, 24),
-                              QRectF(10, 217, 125, 24),
-                              kPicture,
-                              16,
-                              12,
-                              8,
-                              1.0,
-                              false,
-                              QRectF(10, 217, 106, 24)};
+const FaceLayout kTarotLayout{
+    kCardWidth, kCardHeight, QRectF(10, 9, 125, 24),  QRectF(10, 217, 125, 24), kPicture, 16, 12, 8,
+    1.0,        false,       QRectF(10, 217, 106, 24)};
 
 // Text centred in a box in the deck's lettering, squeezed sideways and
 // then made smaller until it fits the box.
@@ -195,8 +187,8 @@ void drawFrame(QPainter& p, const DeckStyle& deck, int w, int h) {
     // Small diamonds at the corners.
     p.setPen(Qt::NoPen);
     p.setBrush(deck.frameOuter);
-    for (QPointF c : {QPointF(6.5, 6.5), QPointF(w - 6.5, 6.5),
-                      QPointF(6.5, h - 6.5), QPointF(w - 6.5, h - 6.5)})
+    for (QPointF c : {QPointF(6.5, 6.5), QPointF(w - 6.5, 6.5), QPointF(6.5, h - 6.5),
+                      QPointF(w - 6.5, h - 6.5)})
       p.drawPath(starPath(c, 4, 1.6, 4));
   }
   p.restore();
@@ -240,26 +232,47 @@ QList<QPointF> pipLayout(int n) {
     for (double y : ys) pts.append(QPointF(x, y));
   };
   switch (n) {
-    case 2: column(C, {0.2, 0.8}); break;
-    case 3: column(C, {0.14, 0.5, 0.86}); break;
-    case 4: column(L, {0.2, 0.8}); column(R, {0.2, 0.8}); break;
-    case 5: column(L, {0.16, 0.84}); column(R, {0.16, 0.84}); column(C, {0.5}); break;
-    case 6: column(L, {0.14, 0.5, 0.86}); column(R, {0.14, 0.5, 0.86}); break;
+    case 2:
+      column(C, {0.2, 0.8});
+      break;
+    case 3:
+      column(C, {0.14, 0.5, 0.86});
+      break;
+    case 4:
+      column(L, {0.2, 0.8});
+      column(R, {0.2, 0.8});
+      break;
+    case 5:
+      column(L, {0.16, 0.84});
+      column(R, {0.16, 0.84});
+      column(C, {0.5});
+      break;
+    case 6:
+      column(L, {0.14, 0.5, 0.86});
+      column(R, {0.14, 0.5, 0.86});
+      break;
     case 7:
-      column(L, {0.14, 0.5, 0.86}); column(R, {0.14, 0.5, 0.86}); column(C, {0.32});
+      column(L, {0.14, 0.5, 0.86});
+      column(R, {0.14, 0.5, 0.86});
+      column(C, {0.32});
       break;
     case 8:
-      column(L, {0.14, 0.5, 0.86}); column(R, {0.14, 0.5, 0.86}); column(C, {0.32, 0.68});
+      column(L, {0.14, 0.5, 0.86});
+      column(R, {0.14, 0.5, 0.86});
+      column(C, {0.32, 0.68});
       break;
     case 9:
-      column(L, {0.11, 0.37, 0.63, 0.89}); column(R, {0.11, 0.37, 0.63, 0.89});
+      column(L, {0.11, 0.37, 0.63, 0.89});
+      column(R, {0.11, 0.37, 0.63, 0.89});
       column(C, {0.5});
       break;
     case 10:
-      column(L, {0.11, 0.37, 0.63, 0.89}); column(R, {0.11, 0.37, 0.63, 0.89});
+      column(L, {0.11, 0.37, 0.63, 0.89});
+      column(R, {0.11, 0.37, 0.63, 0.89});
       column(C, {0.24, 0.76});
       break;
-    default: break;
+    default:
+      break;
   }
   return pts;
 }
@@ -295,11 +308,14 @@ void drawAce(QPainter& p, const DeckStyle& deck, Suit suit, double lw) {
 // The court figure: the chess piece of the rank (king, queen, knight, and
 // the pawn for the page) in the suit's colour, holding the suit symbol.
 void drawCourt(QPainter& p, const DeckStyle& deck, Suit suit, int value, double lw) {
-  const QChar glyph = value == 14 ? QChar(0x265A) : value == 13 ? QChar(0x265B)
-                    : value == 12 ? QChar(0x265E) : QChar(0x265F);
-  const QColor robe = suit == Suit::Cups ? deck.ink.blue
-                    : suit == Suit::Pentacles ? deck.ink.green
-                    : suit == Suit::Swords ? deck.ink.steel : deck.ink.red;
+  const QChar glyph = value == 14   ? QChar(0x265A)
+                      : value == 13 ? QChar(0x265B)
+                      : value == 12 ? QChar(0x265E)
+                                    : QChar(0x265F);
+  const QColor robe = suit == Suit::Cups        ? deck.ink.blue
+                      : suit == Suit::Pentacles ? deck.ink.green
+                      : suit == Suit::Swords    ? deck.ink.steel
+                                                : deck.ink.red;
   const QPointF c(kPicture.center().x(), kPicture.top() + 60);
   drawHalo(p, deck, c, 58);
   QFont f(QStringLiteral("DejaVu Sans"));
@@ -339,12 +355,18 @@ void drawCourt(QPainter& p, const DeckStyle& deck, Suit suit, int value, double 
 
 QString rankText(const DeckStyle& deck, int value) {
   switch (value) {
-    case 1: return QStringLiteral("ACE");
-    case 11: return QStringLiteral("PAGE");
-    case 12: return QStringLiteral("KNIGHT");
-    case 13: return QStringLiteral("QUEEN");
-    case 14: return QStringLiteral("KING");
-    default: return deck.woodcut ? romanNumeral(value) : QString::number(value);
+    case 1:
+      return QStringLiteral("ACE");
+    case 11:
+      return QStringLiteral("PAGE");
+    case 12:
+      return QStringLiteral("KNIGHT");
+    case 13:
+      return QStringLiteral("QUEEN");
+    case 14:
+      return QStringLiteral("KING");
+    default:
+      return deck.woodcut ? romanNumeral(value) : QString::number(value);
   }
 }
 
@@ -357,8 +379,8 @@ QString wrappedName(const QString& name, const QFont& font, double width) {
   for (int i = 0; i < name.size(); ++i) {
     if (name[i] != QLatin1Char(' ')) continue;
     const QFontMetricsF fm(font);
-    const double longer = qMax(fm.horizontalAdvance(name.left(i)),
-                               fm.horizontalAdvance(name.mid(i + 1)));
+    const double longer =
+        qMax(fm.horizontalAdvance(name.left(i)), fm.horizontalAdvance(name.mid(i + 1)));
     if (longer < bestLonger) {
       bestLonger = longer;
       best = i;
@@ -454,13 +476,27 @@ QImage drawNumerologyFace(int number, NumerologyFaceSize size, int scale) {
   // painting itself. The spread grid prints each
   // position's number at the small face's bottom left: the name starts to
   // the right of it.
-  static const FaceLayout kSmall{2 * kNumerologySmallWidth, 2 * kNumerologySmallHeight,
-                                 QRectF(9, 8, 126, 32), QRectF(9, 182, 126, 50),
-                                 QRectF(9, 42, 126, 138), 26, 22, 14, 2.0, true,
+  static const FaceLayout kSmall{2 * kNumerologySmallWidth,
+                                 2 * kNumerologySmallHeight,
+                                 QRectF(9, 8, 126, 32),
+                                 QRectF(9, 182, 126, 50),
+                                 QRectF(9, 42, 126, 138),
+                                 26,
+                                 22,
+                                 14,
+                                 2.0,
+                                 true,
                                  QRectF(32, 182, 103, 50)};
-  static const FaceLayout kLarge{kNumerologyLargeWidth, kNumerologyLargeHeight,
-                                 QRectF(10, 9, 122, 24), QRectF(10, 217, 122, 24),
-                                 QRectF(10, 37, 122, 176), 16, 12, 8, 1.0, false,
+  static const FaceLayout kLarge{kNumerologyLargeWidth,
+                                 kNumerologyLargeHeight,
+                                 QRectF(10, 9, 122, 24),
+                                 QRectF(10, 217, 122, 24),
+                                 QRectF(10, 37, 122, 176),
+                                 16,
+                                 12,
+                                 8,
+                                 1.0,
+                                 false,
                                  QRectF(10, 217, 122, 24)};
   const FaceLayout& layout = size == NumerologyFaceSize::Small ? kSmall : kLarge;
 
@@ -469,9 +505,10 @@ QImage drawNumerologyFace(int number, NumerologyFaceSize size, int scale) {
   NSCardTable::Suit suit;
   if (NSCardTable::minorOf(number, &suit, &content.value)) {
     // The tarot deck's suits in the drawing code's terms.
-    content.suit = suit == NSCardTable::Suit::Wands ? Suit::Wands
-                 : suit == NSCardTable::Suit::Cups ? Suit::Cups
-                 : suit == NSCardTable::Suit::Swords ? Suit::Swords : Suit::Pentacles;
+    content.suit = suit == NSCardTable::Suit::Wands    ? Suit::Wands
+                   : suit == NSCardTable::Suit::Cups   ? Suit::Cups
+                   : suit == NSCardTable::Suit::Swords ? Suit::Swords
+                                                       : Suit::Pentacles;
     top = rankText(deck, content.value);
   } else {
     // This deck numbers Justice 8 and Strength 11; the emblems are kept by

@@ -75,13 +75,11 @@ QPainterPath drop(QPointF top, double size) {
   QPainterPath path(top);
   path.cubicTo(top + QPointF(size * 0.7, size * 0.9), top + QPointF(size * 0.5, size * 1.4),
                top + QPointF(0, size * 1.4));
-  path.cubicTo(top + QPointF(-size * 0.5, size * 1.4), top + QPointF(-size * 0.7, size * 0.9),
-               top);
+  path.cubicTo(top + QPointF(-size * 0.5, size * 1.4), top + QPointF(-size * 0.7, size * 0.9), top);
   return path;
 }
 
-void rays(Sketch& s, QPointF c, double r1, double r2, int count, const QColor& colour,
-          double px) {
+void rays(Sketch& s, QPointF c, double r1, double r2, int count, const QColor& colour, double px) {
   for (int i = 0; i < count; ++i) {
     const double a = qDegreesToRadians(i * 360.0 / count);
     const QPointF d(std::cos(a), std::sin(a));
@@ -174,8 +172,10 @@ void highPriestess(Sketch& s) {
   }
   // The crown of the full moon between two crescents.
   s.circle(QPointF(50, 24), 7, k.white);
-  const QPainterPath left = circlePath(QPointF(38, 24), 6).subtracted(circlePath(QPointF(35, 24), 6));
-  const QPainterPath right = circlePath(QPointF(62, 24), 6).subtracted(circlePath(QPointF(65, 24), 6));
+  const QPainterPath left =
+      circlePath(QPointF(38, 24), 6).subtracted(circlePath(QPointF(35, 24), 6));
+  const QPainterPath right =
+      circlePath(QPointF(62, 24), 6).subtracted(circlePath(QPointF(65, 24), 6));
   s.shape(left, k.white);
   s.shape(right, k.white);
   // The scroll.
@@ -222,8 +222,10 @@ void emperor(Sketch& s) {
       const double a = qDegreesToRadians(-90.0 + side * t * 600.0);
       const double r = 10 * (1 - t * 0.8);
       const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-      if (i == 0) spiral.moveTo(pt);
-      else spiral.lineTo(pt);
+      if (i == 0)
+        spiral.moveTo(pt);
+      else
+        spiral.lineTo(pt);
     }
     band(s, spiral, k.white, 2.4);
   }
@@ -457,11 +459,18 @@ void towerCard(Sketch& s) {
   s.painter().rotate(28);
   s.shape(crown(QRectF(-10, -7, 20, 14)), k.yellow);
   s.painter().restore();
-  s.polygon({{98, 0}, {82, 16}, {88, 18}, {70, 34}, {76, 35}, {56, 48}, {82, 28}, {76, 26},
-             {92, 12}, {86, 10}},
+  s.polygon({{98, 0},
+             {82, 16},
+             {88, 18},
+             {70, 34},
+             {76, 35},
+             {56, 48},
+             {82, 28},
+             {76, 26},
+             {92, 12},
+             {86, 10}},
             k.yellow);
-  for (int i = 0; i < 5; ++i)
-    s.shape(drop(QPointF(14 + (i % 2) * 8, 20 + i * 14), 4), k.yellow);
+  for (int i = 0; i < 5; ++i) s.shape(drop(QPointF(14 + (i % 2) * 8, 20 + i * 14), 4), k.yellow);
 }
 
 void star(Sketch& s) {
@@ -481,8 +490,7 @@ void moon(Sketch& s) {
   const Ink& k = s.ink();
   s.circle(QPointF(50, 32), 24, k.white);
   s.shape(circlePath(QPointF(50, 32), 24).subtracted(circlePath(QPointF(60, 28), 21)), k.yellow);
-  for (int i = 0; i < 6; ++i)
-    s.shape(drop(QPointF(24 + i * 10.5, 62 + (i % 2) * 4), 3), k.yellow);
+  for (int i = 0; i < 6; ++i) s.shape(drop(QPointF(24 + i * 10.5, 62 + (i % 2) * 4), 3), k.yellow);
   tower(s, QRectF(4, 56, 16, 42));
   tower(s, QRectF(80, 56, 16, 42));
   QPainterPath path(QPointF(50, 98));
@@ -525,8 +533,7 @@ void sun(Sketch& s) {
 
 void judgement(Sketch& s) {
   const Ink& k = s.ink();
-  for (int i = 0; i < 5; ++i)
-    s.circle(QPointF(14 + i * 18, 12 + (i % 2) * 4), 11, k.white);
+  for (int i = 0; i < 5; ++i) s.circle(QPointF(14 + i * 18, 12 + (i % 2) * 4), 11, k.white);
   // The trumpet with its banner.
   band(s, QPointF(26, 24), QPointF(66, 50), k.yellow, 3.2);
   s.polygon({{63, 46}, {78, 50}, {70, 62}}, k.yellow);
@@ -574,10 +581,9 @@ void world(Sketch& s) {
 void drawEmblem(QPainter& p, int traditional, const QRectF& box, const Ink& ink, double linePx) {
   Sketch s(p, box, 1.0, ink, linePx);
   typedef void (*Draw)(Sketch&);
-  static const Draw draws[22] = {fool,      magician, highPriestess, empress,   emperor,
-                                 hierophant, lovers,  chariot,       strength,  hermit,
-                                 wheel,     justice,  hangedMan,     death,     temperance,
-                                 devil,     towerCard, star,         moon,      sun,
-                                 judgement, world};
+  static const Draw draws[22] = {fool,      magician, highPriestess, empress, emperor,   hierophant,
+                                 lovers,    chariot,  strength,      hermit,  wheel,     justice,
+                                 hangedMan, death,    temperance,    devil,   towerCard, star,
+                                 moon,      sun,      judgement,     world};
   if (traditional >= 0 && traditional < 22) draws[traditional](s);
 }

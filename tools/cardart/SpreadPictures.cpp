@@ -70,9 +70,8 @@ QImage drawSpreadPicture(int index, int resolution) {
   if (rects.isEmpty()) return img;
   QRectF bounds;
   for (const QRectF& r : rects) bounds = bounds.united(r);
-  const double scale =
-      qMin(kMaxScale, qMin((kSpreadWidth - 2 * kMargin) / bounds.width(),
-                           (kSpreadHeight - 2 * kMargin) / bounds.height()));
+  const double scale = qMin(kMaxScale, qMin((kSpreadWidth - 2 * kMargin) / bounds.width(),
+                                            (kSpreadHeight - 2 * kMargin) / bounds.height()));
   QTransform toPicture;
   toPicture.translate(kSpreadWidth / 2.0, kSpreadHeight / 2.0);
   toPicture.scale(scale, scale);

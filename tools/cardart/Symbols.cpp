@@ -64,8 +64,10 @@ void Sketch::polygon(std::initializer_list<QPointF> pts, const QColor& fill) {
   QPainterPath path;
   bool first = true;
   for (const QPointF& pt : pts) {
-    if (first) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (first)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
     first = false;
   }
   path.closeSubpath();
@@ -78,8 +80,10 @@ QPainterPath starPath(QPointF c, double outer, double inner, int points, double 
     const double a = qDegreesToRadians(firstAngleDeg + i * 180.0 / points);
     const double r = (i % 2 == 0) ? outer : inner;
     const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;
@@ -90,8 +94,10 @@ QPainterPath pentagramLines(QPointF c, double r, double firstAngleDeg) {
   for (int i = 0; i <= 5; ++i) {
     const double a = qDegreesToRadians(firstAngleDeg + (i * 2 % 5) * 72.0);
     const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   return path;
 }
@@ -200,10 +206,14 @@ void wand(Sketch& s) {
 
 double suitAspect(Suit suit) {
   switch (suit) {
-    case Suit::Cups: return 0.72;
-    case Suit::Pentacles: return 1.0;
-    case Suit::Swords: return 0.32;
-    case Suit::Wands: return 0.34;
+    case Suit::Cups:
+      return 0.72;
+    case Suit::Pentacles:
+      return 1.0;
+    case Suit::Swords:
+      return 0.32;
+    case Suit::Wands:
+      return 0.34;
   }
   return 1.0;
 }
@@ -211,9 +221,17 @@ double suitAspect(Suit suit) {
 void drawSuit(QPainter& p, Suit suit, const QRectF& box, const Ink& ink, double linePx) {
   Sketch s(p, box, suitAspect(suit), ink, linePx);
   switch (suit) {
-    case Suit::Cups: cup(s); break;
-    case Suit::Pentacles: pentacle(s); break;
-    case Suit::Swords: sword(s); break;
-    case Suit::Wands: wand(s); break;
+    case Suit::Cups:
+      cup(s);
+      break;
+    case Suit::Pentacles:
+      pentacle(s);
+      break;
+    case Suit::Swords:
+      sword(s);
+      break;
+    case Suit::Wands:
+      wand(s);
+      break;
   }
 }

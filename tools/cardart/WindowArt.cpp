@@ -185,8 +185,8 @@ QImage drawCardBack(int width, int height, int scale) {
 
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(kGold, small ? 1 : 2.5));
-  p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3).adjusted(small ? -0.5 : 0, small ? -0.5 : 0,
-                                                            small ? 0.5 : 0, small ? 0.5 : 0));
+  p.drawRect(QRectF(1.5, 1.5, width - 3, height - 3)
+                 .adjusted(small ? -0.5 : 0, small ? -0.5 : 0, small ? 0.5 : 0, small ? 0.5 : 0));
   if (!small) {
     p.setPen(QPen(kGold, 1));
     p.drawRect(panel);
@@ -218,8 +218,8 @@ QImage drawCardBack(int width, int height, int scale) {
     }
     for (int sx = -1; sx <= 1; sx += 2)
       for (int sy = -1; sy <= 1; sy += 2)
-        p.drawPath(starPath(QPointF(c.x() + sx * (width / 2.0 - 18), c.y() + sy * (height / 2.0 - 18)),
-                            6, 2.2, 4));
+        p.drawPath(starPath(
+            QPointF(c.x() + sx * (width / 2.0 - 18), c.y() + sy * (height / 2.0 - 18)), 6, 2.2, 4));
   }
   p.end();
   return img;

@@ -29,8 +29,8 @@ bool save(const QImage& img, const QString& path, const char* format, int qualit
 
 // Draws a picture at its ordinary size into path, and at twice the size
 // into its double-size name beside it.
-bool saveBoth(const std::function<QImage(int scale)>& draw, const QString& path,
-              const char* format, int quality = -1) {
+bool saveBoth(const std::function<QImage(int scale)>& draw, const QString& path, const char* format,
+              int quality = -1) {
   const bool ordinary = save(draw(1), path, format, quality);
   const bool doubled = save(draw(2), platform::doubleSizePath(path), format, quality);
   return ordinary && doubled;
@@ -48,9 +48,9 @@ int main(int argc, char** argv) {
   }
   const QDir root(QString::fromLocal8Bit(argv[1]));
   const QDir art(QString::fromLocal8Bit(argv[2]));
-  for (const QString& path : {root.filePath(QStringLiteral("cards")),
-                              root.filePath(QStringLiteral("pic")), art.path(),
-                              art.filePath(QStringLiteral("tn"))})
+  for (const QString& path :
+       {root.filePath(QStringLiteral("cards")), root.filePath(QStringLiteral("pic")), art.path(),
+        art.filePath(QStringLiteral("tn"))})
     if (!QDir().mkpath(path)) {
       std::fprintf(stderr, "cardart: cannot create %s\n", qPrintable(path));
       return 1;
@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
   // number pages' larger pictures of the cards the number sets show, and a
   // face-down card of each size.
   for (int n = 0; n < NSCardTable::kCardCount; ++n)
-    ok &= saveBoth([&](int scale) { return drawNumerologyFace(n, NumerologyFaceSize::Small, scale); },
-                   art.filePath(QStringLiteral("tn/card-%1.jpg").arg(n)), "JPG", kJpegQuality);
+    ok &=
+        saveBoth([&](int scale) { return drawNumerologyFace(n, NumerologyFaceSize::Small, scale); },
+                 art.filePath(QStringLiteral("tn/card-%1.jpg").arg(n)), "JPG", kJpegQuality);
   QList<int> shown;
   for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22})
     for (int k = 0; k < tarotnumerology::numberCardCount(number); ++k) {
