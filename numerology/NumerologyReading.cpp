@@ -24,25 +24,20 @@ bool isBlankName(const QString& name) {
   return true;
 }
 
-// A name a saved reading would keep nothing of but blanks (it is made of
-// characters the file cannot keep: another script, an emoji, invisible
-// characters): the saved reading could not be opened again.
-bool savedAsBlank(const QString& name) { return isBlankName(EncodedLinesFile::keptText(name)); }
-
 }  // namespace
 
 std::optional<InputRefusal> firstRefusal(const NumerologyReading& r) {
   using F = ReadingField;
   if (isBlankName(r.firstName))
     return InputRefusal{QStringLiteral("Please Enter Your First Name"), F::FirstName};
-  if (savedAsBlank(r.firstName))
+  if (EncodedLinesFile::keptText(r.firstName).isEmpty())
     return InputRefusal{
         QStringLiteral("Please Enter Your First Name In Letters A Saved Reading Can "
                        "Keep, Such As A To Z"),
         F::FirstName};
   if (isBlankName(r.lastName))
     return InputRefusal{QStringLiteral("Please Enter Your Last Name"), F::LastName};
-  if (savedAsBlank(r.lastName))
+  if (EncodedLinesFile::keptText(r.lastName).isEmpty())
     return InputRefusal{QStringLiteral("Please Enter Your Last Name In Letters A Saved Reading Can "
                                        "Keep, Such As A To Z"),
                         F::LastName};

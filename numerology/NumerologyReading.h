@@ -43,9 +43,9 @@ struct InputRefusal {
 // year; the first that fails refuses. A name of nothing but blanks and
 // control characters counts as empty: it would be saved as an empty line
 // that could never be opened again. So is a name a saved reading would keep
-// nothing of but blanks (EncodedLinesFile::keptText), with a message of
-// its own. A date text is empty when its list has nothing chosen. The middle
-// name may be empty. Nothing when the reading can begin.
+// nothing of (EncodedLinesFile::keptText is empty: another script, an
+// emoji, invisible characters), with a message of its own. A date text is empty when its list has
+// nothing chosen. The middle name may be empty. Nothing when the reading can begin.
 std::optional<InputRefusal> firstRefusal(const NumerologyReading& r);
 
 }  // namespace numerology

@@ -8,8 +8,8 @@
 #include "shell/EncodedLinesFile.h"
 
 // The saved numerology reading (".num"): six lines, each the EncodeText of
-// one value of the reading (first, middle and last name trimmed of blanks,
-// month name, day, year), one byte per character, each ended by CR LF.
+// one value as the file keeps it (EncodedLinesFile::keptText: first, middle
+// and last name, month name, day, year), one byte per character, each ended by CR LF.
 // Nothing else: no report text, header or version mark. A reading read back
 // holds each line as its value.
 namespace NumerologyReadingFile {

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/RegularFile.h"
+#include "platform/VbString.h"
 #include "shell/modTextEncoding.h"
 
 namespace EncodedLinesFile {
@@ -10,17 +11,18 @@ namespace {
 
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 
+// keptText untrimmed. A control character would come back from the file as
+// it went in: a line end inside a value, or a character the readers refuse.
+QString keptCharacters(QString text) {
+  return modTextEncoding::DecodeText(modTextEncoding::EncodeText(text.removeIf(isControl)));
+}
+
 }  // namespace
 
 QByteArray encode(const QStringList& lines) {
   QByteArray out;
-  for (QString line : lines) {
-    // A control character would come back from the file as it went in: a
-    // line end inside a value, or a character the readers refuse.
-    line.removeIf(isControl);
-    out += platform::cp1252::toBytes(modTextEncoding::EncodeText(line));
-    out += "\r\n";
-  }
+  for (const QString& line : lines)
+    out += platform::cp1252::toBytes(modTextEncoding::EncodeText(keptText(line))) + "\r\n";
   return out;
 }
 
@@ -110,7 +112,7 @@ QString fromCodePoint(char32_t cp) {
 
 }  // namespace
 
-QString keptText(const QString& text) { return decode(encode({text})).value(0); }
+QString keptText(const QString& text) { return platform::vb::Trim(keptCharacters(text)); }
 
 QString unkeptCharacters(const QString& text) {
   QList<char32_t> seen;
@@ -118,7 +120,7 @@ QString unkeptCharacters(const QString& text) {
   for (const char32_t cp : codePoints(text)) {
     if (seen.contains(cp)) continue;
     const QString character = fromCodePoint(cp);
-    if (keptText(character) == character) continue;
+    if (keptCharacters(character) == character) continue;
     seen << cp;
     out += character;
   }

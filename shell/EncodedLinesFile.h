@@ -19,10 +19,10 @@ constexpr qint64 kDefaultMaxSize = 64 * 1024;
 // refuses it; a reader's size cap leaves room for its names at this length.
 constexpr int kLongestName = 32767;
 
-// The file's bytes for the given lines: each line encoded, then CR LF.
-// What a line cannot keep (see unkeptCharacters) is left out, control
-// characters included, so that no value ever carries a line break or
-// another character a reader would take for damage.
+// The file's bytes for the given lines: each line's keptText encoded, then
+// CR LF. What a line cannot keep (see unkeptCharacters) is left out,
+// control characters included, so that no value ever carries a line break
+// or another character a reader would take for damage.
 QByteArray encode(const QStringList& lines);
 // The decoded lines of a file's bytes. A line ends at CR LF, a lone CR or a
 // lone LF; empty lines count (a blank field is a line of its own), and the
@@ -34,10 +34,10 @@ QStringList decode(const QByteArray& bytes);
 // or is larger than maxSize.
 std::optional<QStringList> read(const QString& path, qint64 maxSize = kDefaultMaxSize);
 
-// What a saved line keeps of text: the line as it reads back from the
-// file (decode of encode), text without its unkept characters. The one rule
-// of what a file keeps, for the file modules and for the input checks that
-// refuse a name a saved reading would lose.
+// What a saved line keeps of text (decode of encode): text without its
+// unkept characters, then trimmed of blanks (spaces) at both ends. The one
+// rule of what a file keeps, for the file modules and for the input checks
+// that refuse a name a saved reading would lose.
 QString keptText(const QString& text);
 
 // The characters of text that a saved line cannot keep (keptText leaves

@@ -237,7 +237,7 @@ class TestEncodedLines : public QObject {
         << QStringList{QString::fromUtf8("\u00EB"), QString::fromUtf8("\u00AB")} << "Zo am";
     QTest::newRow("emoji: one character, not two halves")
         << QString::fromUtf8("Ann \U0001F600\U0001F600") << QString::fromUtf8("\U0001F600")
-        << QStringList{QString::fromUtf8("\U0001F600")} << "Ann ";
+        << QStringList{QString::fromUtf8("\U0001F600")} << "Ann";
     QTest::newRow("right-to-left mark by its code")
         << QString::fromUtf8("Ann\u200F Lee") << QString::fromUtf8("\u200F")
         << QStringList{"U+200F"} << "Ann Lee";
@@ -288,7 +288,7 @@ class TestEncodedLines : public QObject {
         << QString::fromUtf8("Иван Smith") << QString::fromUtf8("Иван")
         << QStringList{QString::fromUtf8("И"), QString::fromUtf8("в"), QString::fromUtf8("а"),
                        QString::fromUtf8("н")}
-        << " Smith";
+        << "Smith";
   }
   void unkeptCharactersNamed() {
     QFETCH(QString, text);
@@ -320,7 +320,7 @@ class TestEncodedLines : public QObject {
     if (mode == "tarot") {
       const TarotReadingFile::Reading r{text("Thr\u00EBe \U0001F600\u00EB"), "m", {1, 2, 3}, {2}};
       QCOMPARE(TarotReadingFile::unkeptCharacters(r), unkept);
-      QCOMPARE(TarotReadingFile::decode(TarotReadingFile::encode(r))->spreadName, text("Thre "));
+      QCOMPARE(TarotReadingFile::decode(TarotReadingFile::encode(r))->spreadName, text("Thre"));
     } else if (mode == "numerology") {
       const numerology::NumerologyReading r{text("ANN\U0001F600"),
                                             text("L\u00CBE"),
@@ -343,6 +343,43 @@ class TestEncodedLines : public QObject {
       QCOMPARE(TarotNumerologyReadingFile::unkeptCharacters({"Ann Lee", "31", "December", "2050"}),
                unkept);
     }
+  }
+
+  // A saved name is trimmed once the characters its file cannot keep are
+  // gone, so that no blank stays at an end that stood beside them; a name of
+  // kept characters keeps its bytes, inner blanks and all. Each mode's file
+  // opens again with the kept name (the tarot file holds no name: its spread
+  // line goes the same way).
+  void namesTrimmedOnceUnkeptCharactersAreGone_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("another script first") << QString::fromUtf8("Иван Smith") << "Smith";
+    QTest::newRow("another script last") << QString::fromUtf8("Smith Иван") << "Smith";
+    QTest::newRow("emoji at both ends, blanks around")
+        << QString::fromUtf8(" \U0001F600 Ann  Lee\t\u200F ") << "Ann  Lee";
+    QTest::newRow("nothing kept") << QString::fromUtf8("Иван Петров") << "";
+    QTest::newRow("all kept, inner blanks")
+        << QString::fromUtf8("Ann  Lee \u00AA") << "Ann  Lee \u00AA";
+  }
+  void namesTrimmedOnceUnkeptCharactersAreGone() {
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    QCOMPARE(EncodedLinesFile::keptText(name), kept);
+    QCOMPARE(EncodedLinesFile::encode({name}),
+             platform::cp1252::toBytes(modTextEncoding::EncodeText(kept)) + "\r\n");
+    const QString path = testsupport::tempDir() + "/trimmed.";
+    const numerology::NumerologyReading num{name, name, name, "7", "March", "1984"};
+    QCOMPARE(NumerologyReadingFile::save(path + "num", num), SaveOutcome::Saved);
+    QCOMPARE(NumerologyReadingFile::load(path + "num"),
+             (numerology::NumerologyReading{kept, kept, kept, "7", "March", "1984"}));
+    QCOMPARE(TarotNumerologyReadingFile::save(path + "tnm", {name, "31", "December", "2050"}),
+             SaveOutcome::Saved);
+    QCOMPARE(TarotNumerologyReadingFile::load(path + "tnm"),
+             (tarotnumerology::Reading{kept, "31", "December", "2050"}));
+    const QString spread = "Three Cards " + EncodedLinesFile::unkeptCharacters(name);
+    QCOMPARE(TarotReadingFile::save(path + "lqs", {spread, "m", {1, 2, 3}, {}}),
+             SaveOutcome::Saved);
+    QCOMPARE(TarotReadingFile::load(path + "lqs")->spreadName, QStringLiteral("Three Cards"));
   }
 
   // What is not a regular file of a sensible size is refused, and at once:

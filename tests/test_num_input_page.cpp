@@ -112,6 +112,8 @@ class TestNumInputPage : public QObject {
         << "ANN" << QString::fromUtf8(" \u200F ") << last << "txtLastName";
     QTest::newRow("wide blank") << QString::fromUtf8("\u3000") << "LEE" << first << "txtFirstName";
     QTest::newRow("byte-order mark") << "ANN" << QString(QChar(0xFEFF)) << last << "txtLastName";
+    QTest::newRow("another script, a blank between")
+        << QString::fromUtf8("Иван Петров") << "LEE" << first << "txtFirstName";
     QTest::newRow("some letters kept")
         << QString::fromUtf8("Иван Smith") << QString::fromUtf8("ÉLAN") << ""
         << "";
@@ -195,6 +197,7 @@ class TestNumInputPage : public QObject {
     page->cmdOpen->click();
     QVERIFY(testsupport::fakes().boxes.isEmpty());
     QVERIFY(Forms::isLoaded<frmKestrune>());
+    QCOMPARE(page->txtFirstName->text(), QStringLiteral("Smith"));
     QCOMPARE(numerology::numerologyState().reading.ReadingFirstName(), QStringLiteral("Smith"));
   }
 

@@ -112,7 +112,7 @@ class TestNumReadingFile : public QObject {
     QVERIFY(back);
     QString kept = first;
     for (QChar c : unkept) kept.remove(c);
-    QCOMPARE(back->firstName, kept);
+    QCOMPARE(back->firstName, kept.trimmed());  // trimmed once they are gone
   }
 
   // What a file may hold and still open, and what is refused.

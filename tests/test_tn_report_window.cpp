@@ -474,13 +474,13 @@ class TestTarotNumerologyReportWindow : public QObject {
                               << "Zo am";
     QTest::newRow("emoji, named whole")
         << QString::fromUtf8("Ann \U0001F600") << QString::fromUtf8("\U0001F600")
-        << int(platform::vbYes) << "Ann ";
+        << int(platform::vbYes) << "Ann";
     QTest::newRow("invisible, named by code")
         << QString::fromUtf8("Ann\u200F Zoe\u0301") << QStringLiteral("U+200F U+0301")
         << int(platform::vbYes) << "Ann Zoe";
     QTest::newRow("another script beside Latin letters")
         << QString::fromUtf8("Иван Smith") << QString::fromUtf8("И в а н") << int(platform::vbYes)
-        << " Smith";
+        << "Smith";
   }
   void charactersTheFileCannotKeep() {
     QFETCH(QString, name);
@@ -504,8 +504,8 @@ class TestTarotNumerologyReportWindow : public QObject {
       QVERIFY(!QFile::exists(path));
       return;
     }
-    QCOMPARE(readAll(path),
-             encodedLine(name) + encodedLine("1") + encodedLine("January") + encodedLine("1970"));
+    QCOMPARE(readAll(path), encodedLine(reopened) + encodedLine("1") + encodedLine("January") +
+                                encodedLine("1970"));
     const auto back = TarotNumerologyReadingFile::load(path);
     QVERIFY(back);
     QCOMPARE(back->name, reopened);
