@@ -1,5 +1,6 @@
 #include "platform/Settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -49,11 +50,13 @@ bool writable(const QString& path) {
 // Whether the store, changed, stays within kLargestSettingsStore, past
 // which the program would take it for no store of its own at the next
 // start. QSettings writes the whole store anew, in its own form, so the
-// change is first made on a copy in a folder of its own, and the copy's
-// size tells.
+// change is first made on a copy in a folder of its own beside the store
+// (not in the temporary folder, which may be unwritable), and the copy's
+// size tells. The folder goes when the check is done.
 template <typename Change>
 bool staysWithinLimit(const QString& path, Change change) {
-  const QTemporaryDir folder;
+  QDir().mkpath(QFileInfo(path).path());  // as QSettings makes it to write
+  const QTemporaryDir folder(path + QStringLiteral("-XXXXXX"));
   if (!folder.isValid()) return false;
   const QString copy = folder.filePath(QStringLiteral("store.ini"));
   if (pathKind(path) == PathKind::RegularFile) {

@@ -12,8 +12,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTemporaryFile>
 
 #include "board/frmAuto.h"
 #include "manual/frmTarotManual.h"
@@ -705,6 +707,43 @@ class TestMainWindow : public QObject {
     QVERIFY(testsupport::fakes().boxes.isEmpty());
     QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key", "default"),
              QString(used ? "stored" : "default"));
+    clearStore(store);
+  }
+
+  // The check that keeps the store within the limit needs no temporary
+  // folder: with TMPDIR naming a file, where no one can make a temporary
+  // file, root included (a missing TMPDIR Qt takes for the current folder),
+  // a setting is written and read back, a write that would pass the limit
+  // is still not made, and nothing is left beside the store.
+  void settingsWrittenWithoutATemporaryFolder() {
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    QVERIFY(QDir(QFileInfo(store).path()).removeRecursively());  // a first run: no folder yet
+    const QString file = testsupport::tempDir() + "/file";
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
+    const QByteArray was = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&was] {
+      if (was.isNull())
+        qunsetenv("TMPDIR");
+      else
+        qputenv("TMPDIR", was);
+    });
+    qputenv("TMPDIR", QFile::encodeName(file));
+    QVERIFY(!QTemporaryFile().open());
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
+    const QByteArray full =
+        "[Settings]\nPad=" + QByteArray(platform::kLargestSettingsStore - 16, 'x') + '\n';
+    {
+      QFile f(store);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QCOMPARE(f.write(full), full.size());
+    }
+    QVERIFY(!platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QCOMPARE(fileBytes(store), full);
+    QCOMPARE(QFileInfo(store).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                              QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(store).fileName()});
     clearStore(store);
   }
 
