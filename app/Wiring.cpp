@@ -7,6 +7,7 @@
 #include "shell/Modes.h"
 #include "shell/frmMDI.h"
 #include "tarot/BoardLink.h"
+#include "tarot/frmTarotFront.h"
 #include "tarot/frmTarotOpen.h"
 #include "tarot_numerology/frmTarotNumerologyMain.h"
 
@@ -55,6 +56,7 @@ void wireProgram() {
   route.showBoard = [] { Forms::get<frmAuto>()->Show(); };
   route.showManualPick = [] { Forms::get<frmTarotManual>()->Show(); };
   route.layOutOpenedReading = [](int count) { Forms::get<frmAuto>()->layOutOpenedReading(count); };
+  route.showFrontPage = [] { Forms::get<frmTarotFront>()->Show(); };
 }
 
 }  // namespace app

@@ -60,7 +60,7 @@ class frmAuto : public QMainWindow, public platform::Form {
   // Empties the pictures of p(0)..p(9).
   void Clear_PicBox();
 
-  // Lays the board out for a spread (index 0..12): the spread's slots go to
+  // Lays the board out for a spread (a spread index): the spread's slots go to
   // their positions with a plain upright card back, shown and numbered; the
   // other slots and numbers are hidden.
   void layOutSpread(int spreadIndex);

@@ -33,12 +33,6 @@ void NumerologyState::recordInnerDreams(int total, int number) {
 
 void NumerologyState::recordHiddenPassion(int number) { chooser.HiddenPassionNum = number; }
 
-NumerologyState& numerologyState() {
-  static NumerologyState s;
-  static const bool registered =
-      platform::registerStateReset([] { numerologyState() = NumerologyState(); });
-  (void)registered;
-  return s;
-}
+NumerologyState& numerologyState() { return platform::programState<NumerologyState>(); }
 
 }  // namespace numerology

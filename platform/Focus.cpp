@@ -21,15 +21,9 @@ struct HandOver {
   QPointer<QWidget> shown;  // the last top-level window the handler showed
 };
 
+// A reset keeps counting, so that a step posted before it is void.
 HandOver& handOver() {
-  static HandOver h;
-  static const bool registered = registerStateReset([] {
-    const int serial = handOver().serial;
-    handOver() = HandOver();
-    handOver().serial = serial + 1;
-  });
-  (void)registered;
-  return h;
+  return programState<HandOver>([](HandOver& h) { h = HandOver{h.serial + 1, false, {}, {}}; });
 }
 
 // A shown, enabled control of window that takes the focus (the frame of a
@@ -187,12 +181,10 @@ class FocusAsShown : public QObject {
 };
 
 // Whether the person's last input was a key (see watchInput).
-bool& lastInputByKey() {
-  static bool byKey = false;
-  static const bool registered = registerStateReset([] { lastInputByKey() = false; });
-  (void)registered;
-  return byKey;
-}
+struct InputByKey {
+  bool byKey = false;
+};
+bool& lastInputByKey() { return programState<InputByKey>().byKey; }
 
 class InputWatch : public QObject {
  public:

@@ -20,12 +20,7 @@ struct HelpState {
   bool programEnded = false;
 };
 
-HelpState& helpState() {
-  static HelpState s;
-  static const bool registered = platform::registerStateReset([] { helpState() = HelpState(); });
-  (void)registered;
-  return s;
-}
+HelpState& helpState() { return platform::programState<HelpState>(); }
 
 void openPage(const char* key) {
   shell::openInBrowser(QUrl(shell::pageAddress(QString::fromLatin1(key))));

@@ -20,13 +20,7 @@ struct UrlDetectSlot {
   QMetaObject::Connection clicks;
 };
 
-UrlDetectSlot& urlDetectSlot() {
-  static UrlDetectSlot s;
-  static const bool registered =
-      platform::registerStateReset([] { urlDetectSlot() = UrlDetectSlot(); });
-  (void)registered;
-  return s;
-}
+UrlDetectSlot& urlDetectSlot() { return platform::programState<UrlDetectSlot>(); }
 
 }  // namespace
 

@@ -23,13 +23,7 @@ QString tellAFriendAddress(const TellAFriendValues& v) {
          QStringLiteral("/auravane/");
 }
 
-TellAFriendValues& tellAFriend() {
-  static TellAFriendValues v;
-  static const bool registered =
-      platform::registerStateReset([] { tellAFriend() = TellAFriendValues(); });
-  (void)registered;
-  return v;
-}
+TellAFriendValues& tellAFriend() { return platform::programState<TellAFriendValues>(); }
 
 }  // namespace shell
 

@@ -9,17 +9,18 @@ HandOverRoute& handOverRoute() {
   return route;
 }
 
-void showBoardForAutoCast() {
-  if (handOverRoute().showBoard) handOverRoute().showBoard();
+namespace {
+// Runs a step of the route when one is installed.
+template <class Step, class... Args>
+void run(const Step& step, Args... args) {
+  if (step) step(args...);
 }
+}  // namespace
 
-void showManualPick() {
-  if (handOverRoute().showManualPick) handOverRoute().showManualPick();
-}
-
-void layOutOpenedReading(int count) {
-  if (handOverRoute().layOutOpenedReading) handOverRoute().layOutOpenedReading(count);
-}
+void showBoardForAutoCast() { run(handOverRoute().showBoard); }
+void showManualPick() { run(handOverRoute().showManualPick); }
+void layOutOpenedReading(int count) { run(handOverRoute().layOutOpenedReading, count); }
+void showFrontPage() { run(handOverRoute().showFrontPage); }
 
 void unloadBoard() { platform::Forms::unloadByName(QStringLiteral("frmAuto")); }
 

@@ -3,8 +3,9 @@
 
 // How the tarot pages hand a reading over to the windows that make it: the
 // spread board (AutoCast, an opened saved reading) and the manual pick
-// window (Manual). The tarot pages know neither class: the program's wiring
-// installs the route, and a test puts stand-ins in its place.
+// window (Manual); and how the spread page goes back to the front page. The
+// tarot pages know none of these classes: the program's wiring installs the
+// route, and a test puts stand-ins in its place.
 namespace tarot {
 
 struct HandOverRoute {
@@ -17,6 +18,8 @@ struct HandOverRoute {
   // board (loading it when needed) and writes its report; the argument is
   // the number of saved positions.
   std::function<void(int count)> layOutOpenedReading;
+  // Shows the front page, loading it first when it is not loaded.
+  std::function<void()> showFrontPage;
 };
 HandOverRoute& handOverRoute();
 
@@ -24,6 +27,7 @@ HandOverRoute& handOverRoute();
 void showBoardForAutoCast();
 void showManualPick();
 void layOutOpenedReading(int count);
+void showFrontPage();
 
 // By window name ("frmAuto", "frmTarotManual"), so that whatever stands in
 // a window's place goes too.

@@ -15,7 +15,7 @@ using SlotPosition = TarotSpreadTable::SlotPosition;
 // or -1 when none does. Counts 1, 2, 3, 7 and 8 choose by count alone;
 // 5, 9, 10, 12 and 21 also need the spread's exact list text.
 int lookup(int count, const QString& spreadName);
-// The slot positions of a spread index (0..12); empty for any other index.
+// The slot positions of a spread index; empty for any other number.
 const std::vector<SlotPosition>& positions(int spreadIndex);
 // The slot of a spread whose card lies a quarter turn across another (slot
 // p(1) of the Celtic Cross, across p(0)), or -1.

@@ -132,12 +132,6 @@ TarotReadingFile::Reading TarotReadingState::savedReading() const {
   return r;
 }
 
-TarotReadingState& tarotState() {
-  static TarotReadingState state;
-  static const bool registered =
-      platform::registerStateReset([] { tarotState() = TarotReadingState(); });
-  (void)registered;
-  return state;
-}
+TarotReadingState& tarotState() { return platform::programState<TarotReadingState>(); }
 
 }  // namespace tarot

@@ -2,12 +2,12 @@
 #include <QString>
 #include <vector>
 
-// The 13 spreads the program offers, each in one row with everything that
-// belongs to it. A row's index (0..12) is the spread index used everywhere:
-// its place in the spread list and in the spread page's File menu, the
-// number of its layout picture, its layout on the spread board. A row's
-// list text is its key (stored in saved readings), compared whole and
-// case-sensitively.
+// The spreads the program offers, each in one row with everything that
+// belongs to it. A row's index (0 to kSpreadCount - 1) is the spread index
+// used everywhere: its place in the spread list and in the spread page's
+// File menu, the number of its layout picture, its layout on the spread
+// board. A row's list text is its key (stored in saved readings), compared
+// whole and case-sensitively.
 namespace TarotSpreadTable {
 
 // The number of rows; the table fails to build when it holds another number.

@@ -23,7 +23,6 @@
 #include "tarot/TarotLook.h"
 #include "tarot/TarotReadingState.h"
 #include "tarot/TarotSpreadTable.h"
-#include "tarot/frmTarotFront.h"
 
 using platform::setTwGeometry;
 
@@ -398,7 +397,7 @@ void frmTarot::cmdManual_Click() {
 }
 
 void frmTarot::cmdBack_Click() {
-  platform::Forms::get<frmTarotFront>()->Show();
+  tarot::showFrontPage();
   platform::Forms::unload(this);
   shell::mainface::setWelcomeVisible(false);
 }
@@ -422,7 +421,7 @@ void frmTarot::mnuCast_Click() {
 
 void frmTarot::mnuExit_Click() {
   platform::Forms::unload(this);
-  platform::Forms::unload<frmTarotFront>();
+  platform::Forms::unloadByName(QStringLiteral("frmTarotFront"));
 }
 
 void frmTarot::mnuSpread_Click(int index) {

@@ -78,12 +78,6 @@ TarotNumerologyState::CardPage& TarotNumerologyState::pageRef(Page which) {
   return which == Page::LifePath ? lifePathPage : destinyPage;
 }
 
-TarotNumerologyState& tnState() {
-  static TarotNumerologyState s;
-  static const bool registered =
-      platform::registerStateReset([] { tnState() = TarotNumerologyState(); });
-  (void)registered;
-  return s;
-}
+TarotNumerologyState& tnState() { return platform::programState<TarotNumerologyState>(); }
 
 }  // namespace tarotnumerology

@@ -15,6 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "shell/Modes.h"
 #include "shell/frmMDI.h"
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotCardTable.h"
@@ -174,7 +175,7 @@ class TestDenseScreen : public QObject {
   // page's reversal box whole.
   void windowPicturesAreDoubleSize() {
     frmMDI* mdi = Forms::get<frmMDI>();
-    QCOMPARE(int(mdi->modeIcons.size()), 3);
+    QCOMPARE(mdi->modeIcons.size(), shell::modes().size());
     for (QLabel* icon : mdi->modeIcons) {
       QCOMPARE(icon->pixmap().devicePixelRatio(), 2.0);
       QCOMPARE(platform::logicalSize(icon->pixmap()), icon->size());

@@ -26,6 +26,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
 #include "shell/MainFace.h"
+#include "shell/Modes.h"
 #include "shell/Site.h"
 #include "shell/frmMDI.h"
 #include "shell/modHelp.h"
@@ -401,7 +402,9 @@ class TestMainWindow : public QObject {
     QVERIFY(m->picTop->isHidden());
     for (const char* n : {"frmKestrune", "frmAuto", "frmTarot", "frmTarotNumerologyDisplay"})
       QVERIFY(!Forms::findByName(n));
-    QCOMPARE(shell::modeSwitchUnloads().size(), 17);
+    QStringList everyModesWindows;
+    for (const shell::Mode& mode : shell::modes()) everyModesWindows += mode.unloads;
+    QCOMPARE(shell::modeSwitchUnloads(), everyModesWindows);
   }
 
   // A child window stays wholly inside the client area where the program

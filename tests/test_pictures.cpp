@@ -13,8 +13,10 @@
 #include "tarot/SpreadSlotLayout.h"
 #include "tarot/TarotArtwork.h"
 #include "tarot/TarotCardTable.h"
+#include "tarot/TarotSpreadTable.h"
 #include "tarot_numerology/TarotNumerologyPictures.h"
 #include "testsupport.h"
+#include "tools/cardart/WindowArt.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ class TestPictures : public QObject {
         QVERIFY2(!img.isNull(), qPrintable(deck + QString::number(n)));
         QCOMPARE(img.size(), QSize(145, 250));
       }
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < TarotSpreadTable::kSpreadCount; ++i) {
       const QImage img = spreadPicture(i);
       QVERIFY2(!img.isNull(), qPrintable(QString::number(i)));
       QCOMPARE(img.size(), QSize(145, 249));
@@ -111,7 +113,7 @@ class TestPictures : public QObject {
   // and every point well away from all slots is bare table.
   void spreadPictureFollowsLayout_data() {
     QTest::addColumn<int>("index");
-    for (int i = 0; i < 13; ++i) QTest::addRow("spread %d", i) << i;
+    for (int i = 0; i < TarotSpreadTable::kSpreadCount; ++i) QTest::addRow("spread %d", i) << i;
   }
   void spreadPictureFollowsLayout() {
     QFETCH(int, index);
@@ -180,8 +182,10 @@ class TestPictures : public QObject {
         if (!path.contains(QLatin1String("@2x")) && !path.endsWith(QLatin1String(".qrc")))
           ordinary << path;
       }
-    // Two decks, the spreads, the icons and backs, the tarot-numerology faces.
-    QCOMPARE(ordinary.size(), 2 * 78 + 13 + 11 + 78 + 30 + 2);
+    // Two decks, the spreads, the program's and the board's icons and the
+    // backs, the mode icons, the tarot-numerology faces.
+    QCOMPARE(ordinary.size(),
+             2 * 78 + TarotSpreadTable::kSpreadCount + 8 + kModeIconCount + 78 + 30 + 2);
     for (const QString& path : ordinary) {
       const QImage small(path), large(platform::doubleSizePath(path));
       QVERIFY2(!large.isNull(), qPrintable(path));
@@ -287,17 +291,16 @@ class TestPictures : public QObject {
       QCOMPARE(dense.devicePixelRatio(), 2.0);
       QCOMPARE(rgb(dense), rgb(QImage(QStringLiteral(":/art/program-%1@2x.png").arg(s))));
     }
-    // Every mode's icon, each its own picture.
+    // Every mode's icon, each its own picture: one drawn for each mode.
     const std::vector<shell::Mode>& modes = shell::modes();
-    QCOMPARE(int(modes.size()), 3);
+    QCOMPARE(int(modes.size()), kModeIconCount);
     for (const shell::Mode& mode : modes) {
       QCOMPARE(shell::modeIcon(mode.icon, 64).size(), QSize(64, 64));
       QCOMPARE(shell::modeIcon(mode.icon, 34).size(), QSize(34, 34));
     }
-    QVERIFY(shell::modeIcon(modes[0].icon, 34).toImage() !=
-            shell::modeIcon(modes[1].icon, 34).toImage());
-    QVERIFY(shell::modeIcon(modes[1].icon, 34).toImage() !=
-            shell::modeIcon(modes[2].icon, 34).toImage());
+    for (std::size_t k = 1; k < modes.size(); ++k)
+      QVERIFY(shell::modeIcon(modes[k - 1].icon, 34).toImage() !=
+              shell::modeIcon(modes[k].icon, 34).toImage());
     QCOMPARE(shell::boardIcon().pixmap(32, 32).size(), QSize(32, 32));
     QCOMPARE(shell::cardBack().size(), QSize(145, 250));
     QCOMPARE(shell::cardBackSmall().size(), QSize(27, 48));

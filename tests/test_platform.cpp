@@ -38,6 +38,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramState.h"
 #include "platform/ProgramStyle.h"
 #include "platform/RichTextBox.h"
 #include "platform/TextBoxes.h"
@@ -79,6 +80,16 @@ class Child : public QWidget, public platform::Form {
     if (duringUnload) duringUnload();
   }
 };
+
+// Two program states: one returns to a fresh value, one keeps counting.
+struct PlainState {
+  int value = 1;
+};
+struct CountingState {
+  int resets = 0;
+  int value = 1;
+};
+void countReset(CountingState& s) { s = CountingState{s.resets + 1, 1}; }
 
 class Lone : public QWidget, public platform::Form {
  public:
@@ -235,6 +246,22 @@ class TestPlatform : public QObject {
     QVERIFY(Forms::unload<Lone>());  // not loaded: nothing happens
     Forms::get<Lone>();
     QCOMPARE(counters.loads, 2);  // a new instance, loaded afresh
+  }
+
+  // A program state is one object from its first use on; the program's reset
+  // returns it to a fresh value, or runs the reset its first use gave.
+  void programStateResets() {
+    PlainState& plain = platform::programState<PlainState>();
+    CountingState& counting = platform::programState<CountingState>(countReset);
+    QCOMPARE(&platform::programState<PlainState>(), &plain);
+    const int resets = counting.resets;
+    plain.value = counting.value = 7;
+    platform::resetProgramState();
+    QCOMPARE(plain.value, 1);
+    QCOMPARE(counting.value, 1);
+    QCOMPARE(counting.resets, resets + 1);
+    platform::resetProgramState();
+    QCOMPARE(platform::programState<CountingState>().resets, resets + 2);
   }
 
   // Unloading from inside the window's own handler keeps the object alive

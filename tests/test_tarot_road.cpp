@@ -585,7 +585,8 @@ class TestTarotRoad : public QObject {
   // sight, with no more than a narrow margin of empty board past them.
   void boardScrollEndsAtItsCards_data() {
     QTest::addColumn<int>("row");
-    for (int row = 0; row < 13; ++row) QTest::newRow(qPrintable(QString::number(row))) << row;
+    for (int row = 0; row < TarotSpreadTable::kSpreadCount; ++row)
+      QTest::newRow(qPrintable(QString::number(row))) << row;
   }
   void boardScrollEndsAtItsCards() {
     QFETCH(int, row);

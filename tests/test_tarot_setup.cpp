@@ -90,7 +90,7 @@ QString pictureFolder() {
   if (!QDir(root + QStringLiteral("/pic")).exists()) {
     QDir().mkpath(root + QStringLiteral("/cards"));
     QDir().mkpath(root + QStringLiteral("/pic"));
-    for (int k = 0; k < 13; ++k) {
+    for (int k = 0; k < TarotSpreadTable::kSpreadCount; ++k) {
       QImage img(120, 200, QImage::Format_RGB32);
       img.fill(QColor(10 + 18 * k, 10 + 18 * k, 10 + 18 * k));
       img.save(root + QStringLiteral("/pic/c%1.jpg").arg(k), "JPG", 100);
@@ -617,7 +617,7 @@ class TestTarotSetup : public QObject {
     QCOMPARE(st.strReadLine, QStringLiteral("c5"));
     QCOMPARE(st.strReportSpread, QStringLiteral("One Card"));
 
-    QCOMPARE(page->lstOption->count(), 13);
+    QCOMPARE(page->lstOption->count(), TarotSpreadTable::kSpreadCount);
     QCOMPARE(page->lstOption->currentItem()->text(), QStringLiteral("Celtic Cross"));
     QCOMPARE(page->txtDisp->toPlainText(), TarotSpreadTable::row(0).description);
     QCOMPARE(greyShown(page->pctCard), 10);
@@ -636,9 +636,8 @@ class TestTarotSetup : public QObject {
   void spreadChoice_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("viaMenu");
-    const int counts[13] = {10, 1, 2, 3, 5, 5, 7, 8, 10, 21, 12, 10, 9};
-    for (int k = 12; k >= 0; --k) {
-      QTest::addRow("list %d (%d cards)", k, counts[k]) << k << false;
+    for (int k = TarotSpreadTable::kSpreadCount - 1; k >= 0; --k) {
+      QTest::addRow("list %d (%d cards)", k, TarotSpreadTable::row(k).positions) << k << false;
       QTest::addRow("menu %d", k) << k << true;
     }
   }

@@ -265,8 +265,9 @@ class TestTarotTables : public QObject {
     QCOMPARE(sentenceCount(TarotSpreadTable::row(6).positionTexts[0].meaning), 1);
     QCOMPARE(sentenceCount(TarotSpreadTable::row(6).positionTexts[4].meaning), 2);
     QSet<QString> descriptions;
-    for (int i = 0; i < 13; ++i) descriptions.insert(TarotSpreadTable::row(i).description);
-    QCOMPARE(descriptions.size(), 13);
+    for (int i = 0; i < TarotSpreadTable::kSpreadCount; ++i)
+      descriptions.insert(TarotSpreadTable::row(i).description);
+    QCOMPARE(descriptions.size(), TarotSpreadTable::kSpreadCount);
   }
 
   // The board's layout by card count and spread name.
@@ -316,7 +317,7 @@ class TestTarotTables : public QObject {
     QCOMPARE(positions(9)[0].top, 11040.0);
     QCOMPARE(positions(9)[20].left, 120.0);
     QCOMPARE(positions(9)[20].top, 1320.0);
-    QVERIFY(positions(13).empty());
+    QVERIFY(positions(TarotSpreadTable::kSpreadCount).empty());
     QVERIFY(positions(-1).empty());
   }
 
