@@ -284,12 +284,15 @@ void removeLeftovers(const Place& place) {
     QByteArray text(PATH_MAX + 64, '\0');
     const ssize_t n = ::pread(record.get(), text.data(), size_t(text.size()), 0);
     text.truncate(qMax<ssize_t>(n, 0));
-    // A record without its folder yet is a save's that has just begun.
+    // A record without its folder is a save's that ended before it wrote
+    // it: it goes. (A save taken between the record's making and its lock
+    // leaves its file unrecorded, and never removes another's.)
     const qsizetype end = text.indexOf('\0');
     const QByteArray name = kTempPrefix + letters;
-    if (end < 0 || text.left(end) != place.realPath || name == place.name) continue;
+    if (end >= 0 && (text.left(end) != place.realPath || name == place.name)) continue;
     struct stat st {};
-    if (::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (end >= 0 &&
+        ::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
         (end + 1 == text.size() ? st.st_size == 0 : text.mid(end + 1) == identity(st)))
       ::unlinkat(place.folder.get(), name.constData(), 0);
@@ -402,7 +405,6 @@ class TempFile {
     if (!record) return errno != EEXIST;
     letters_ = letters;
     record_ = std::move(record);
-    // A clean-up that holds it for a moment finds it empty, and leaves it.
     if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) dropRecord();
     return true;
   }
