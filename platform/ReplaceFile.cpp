@@ -278,8 +278,7 @@ void removeLeftovers(const Place& place) {
   while (const dirent* entry = ::readdir(list)) {
     const QByteArray letters(entry->d_name);
     if (letters.startsWith('.')) continue;
-    const Fd record(::openat(records.get(), letters.constData(),
-                             O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const Fd record(::openat(records.get(), letters.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
     if (!record || ::flock(record.get(), LOCK_EX | LOCK_NB) != 0) continue;
     QByteArray text(PATH_MAX + 64, '\0');
     const ssize_t n = ::pread(record.get(), text.data(), size_t(text.size()), 0);
