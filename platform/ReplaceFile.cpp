@@ -1,5 +1,7 @@
 #include "platform/ReplaceFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
@@ -69,15 +71,11 @@ class Fd {
   explicit Fd(int fd = -1) : fd_(fd) {}
   ~Fd() { reset(); }
   Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  // The descriptor given up is closed with the other.
   Fd& operator=(Fd&& other) noexcept {
-    if (this != &other) {
-      reset();
-      fd_ = std::exchange(other.fd_, -1);
-    }
+    std::swap(fd_, other.fd_);
     return *this;
   }
-  Fd(const Fd&) = delete;
-  Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
   void reset() {
@@ -106,24 +104,14 @@ bool writeAt(int fd, const char* data, qint64 size, qint64 offset) {
   return true;
 }
 
-// Reads the file's first size bytes.
-bool readAt(int fd, QByteArray& out, qint64 size) {
-  out.resize(size);
-  qint64 done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd, out.data() + done, size_t(size - done), off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
-}
-
 // Where a save writes: the folder, opened, and the file's name in it.
 struct Place {
   QByteArray folderPath;
   Fd folder;
   QByteArray name;
+  // The folder's path with every link resolved, as the records of
+  // temporary files name it; empty when the system cannot tell it.
+  QByteArray realPath;
   QByteArray path() const { return folderPath + '/' + name; }
 };
 
@@ -135,6 +123,10 @@ std::optional<Place> placeOf(const QByteArray& path) {
   if (place.name.isEmpty() || place.name == "." || place.name == "..") return std::nullopt;
   place.folder = Fd(::open(place.folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!place.folder) return std::nullopt;
+  if (char* real = ::realpath(place.folderPath.constData(), nullptr)) {
+    place.realPath = real;
+    std::free(real);
+  }
   return place;
 }
 
@@ -193,15 +185,27 @@ std::optional<QList<QByteArray>> attributeNames(List list) {
   return std::nullopt;
 }
 
-bool sameOwnerAndMode(int fd, const struct stat& old);
+// Whether the file has the old one's owner, group and mode bits.
+bool sameOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return false;
+  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
+         (now.st_mode & 07777) == (old.st_mode & 07777);
+}
 
-// The new file takes the old one's extended attributes (an access list
-// among them), owner, group and all twelve mode bits. False when any of
-// them could not be given exactly: a person other than root cannot give a
-// file away, nor a group of which they are no member.
-bool takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
-  if ((::fchown(temp, old.st_uid, old.st_gid) != 0) || ::fchmod(temp, old.st_mode & 07777) != 0)
-    return false;
+// A security label is given by the system to every new file; the new file
+// keeps its own where the old one's cannot be given.
+bool systemGiven(const QByteArray& name) { return name.startsWith("security."); }
+
+// The new file takes the old one's owner, group, all twelve mode bits and
+// extended attributes (an access list among them). BelongsToAnother when
+// the owner or group cannot be given back: a person other than root can
+// give a file neither to another person nor to a group of which they are no
+// member.
+SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
+  if (::fchown(temp, old.st_uid, old.st_gid) != 0)
+    return errno == EPERM ? SaveOutcome::BelongsToAnother : kNothingWritten;
+  if (::fchmod(temp, old.st_mode & 07777) != 0) return kNothingWritten;
 
   // The temporary file may have taken attributes of its own from the
   // folder (a default access list); it ends with the old file's, no more.
@@ -209,33 +213,28 @@ bool takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
       [&](char* list, size_t size) { return ::llistxattr(oldPath.constData(), list, size); });
   const auto tempNames =
       attributeNames([&](char* list, size_t size) { return ::flistxattr(temp, list, size); });
-  if (!oldNames || !tempNames) return false;
+  if (!oldNames || !tempNames) return kNothingWritten;
   for (const QByteArray& name : *tempNames)
-    if (!oldNames->contains(name) && ::fremovexattr(temp, name.constData()) != 0) return false;
+    if (!oldNames->contains(name) && ::fremovexattr(temp, name.constData()) != 0 &&
+        !systemGiven(name))
+      return kNothingWritten;
   for (const QByteArray& name : *oldNames) {
     const ssize_t size = ::lgetxattr(oldPath.constData(), name.constData(), nullptr, 0);
-    if (size < 0) return false;
+    if (size < 0) return kNothingWritten;
     QByteArray value(size, '\0');
     const ssize_t n =
         ::lgetxattr(oldPath.constData(), name.constData(), value.data(), size_t(value.size()));
-    if (n < 0) return false;
+    if (n < 0) return kNothingWritten;
     value.truncate(n);
-    if (::fsetxattr(temp, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
-      return false;
+    if (::fsetxattr(temp, name.constData(), value.constData(), size_t(value.size()), 0) != 0 &&
+        !(systemGiven(name) && tempNames->contains(name)))
+      return kNothingWritten;
   }
 
   // An access list set last rewrites the group bits from its mask, which
   // the old file's mode already shows; the system may also have dropped a
   // set-group bit on the way. What stands now is what counts.
-  return sameOwnerAndMode(temp, old);
-}
-
-// Whether the file has the old one's owner, group and mode bits.
-bool sameOwnerAndMode(int fd, const struct stat& old) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
-         (now.st_mode & 07777) == (old.st_mode & 07777);
+  return sameOwnerAndMode(temp, old) ? SaveOutcome::Saved : kNothingWritten;
 }
 
 // The system drops the set-user and set-group bits of a file written by
@@ -245,100 +244,60 @@ bool keepsMode(int fd, const struct stat& old) {
   return ::fchmod(fd, old.st_mode & 07777) == 0 && sameOwnerAndMode(fd, old);
 }
 
-// The most an old file may hold for a write in place, which keeps the old
-// bytes to put them back if the write fails.
-constexpr qint64 kLargestWrittenInPlace = 16 * 1024 * 1024;
-
-// Writes over the old file itself, for a file that a replacement could not
-// give back its owner, group, mode or attributes (another person's file
-// that this person may write, as a group's shared file). Every byte is on
-// the disk before it counts; when anything fails, the old bytes are put
-// back and the file keeps its size (FileMayBeDamaged when they could not
-// be, or are not known to be on the disk). A file with a set-user or
-// set-group bit is refused: the system drops those bits when anyone but
-// root writes to it.
-SaveOutcome writeInPlace(const Place& place, const struct stat& old, const QByteArray& bytes) {
-  if (old.st_size > kLargestWrittenInPlace) return kNothingWritten;
-  if (::geteuid() != 0 && (old.st_mode & (S_ISUID | S_ISGID))) return kNothingWritten;
-  const Fd file(::openat(place.folder.get(), place.name.constData(),
-                         O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!file) return kNothingWritten;
-  struct stat st {};
-  if (::fstat(file.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != old.st_dev ||
-      st.st_ino != old.st_ino)
-    return kNothingWritten;
-  QByteArray kept;
-  if (!readAt(file.get(), kept, st.st_size)) return kNothingWritten;
-
-  const qint64 size = bytes.size();
-  // Room for the longer file first, where the file system can promise it,
-  // so that a full disk is found before a byte of the old file changes.
-  if (size > st.st_size &&
-      ::fallocate(file.get(), FALLOC_FL_KEEP_SIZE, st.st_size, size - st.st_size) != 0 &&
-      errno != EOPNOTSUPP)
-    return kNothingWritten;
-  if (writeAt(file.get(), bytes.constData(), size, 0) &&
-      (size >= st.st_size || ::ftruncate(file.get(), size) == 0) && synced(file.get()))
-    return SaveOutcome::Saved;
-  // The old bytes go back where they were, the file to its old length; only
-  // once all of them are on the disk again is the file as it was.
-  const bool putBack = writeAt(file.get(), kept.constData(), kept.size(), 0);
-  if (::ftruncate(file.get(), kept.size()) == 0 && synced(file.get()) && putBack)
-    return kNothingWritten;
-  return SaveOutcome::FileMayBeDamaged;
-}
-
 // Temporary files are named ".auravane-" and six letters or digits.
 const QByteArray kTempPrefix = QByteArrayLiteral(".auravane-");
 constexpr int kTempLetters = 6;
 
-bool isTempName(const QByteArray& name) {
-  if (!name.startsWith(kTempPrefix) || name.size() != kTempPrefix.size() + kTempLetters)
-    return false;
-  for (qsizetype i = kTempPrefix.size(); i < name.size(); ++i) {
-    const char c = name.at(i);
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
-  }
-  return true;
+// Before a save names a temporary file, it makes a record of it in a folder
+// of the program's own beside its settings, named by the file's six letters:
+// the folder's path, then the file's device and number. The save holds the
+// record locked while it runs, and removes it with the file or its name.
+Fd openRecords() {
+  const QString settings = services().settingsFolder();
+  QDir().mkpath(settings);
+  const QByteArray folder = QFile::encodeName(
+      settings + QStringLiteral("/%1-temporaries").arg(QCoreApplication::applicationName()));
+  ::mkdir(folder.constData(), 0700);
+  return Fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-// A save holds its temporary file locked for the file's whole life, so that
-// a later save can tell it from one that an ended save left. False when
-// another holds it; a file system without locks gives no answer, and the
-// save goes on.
-bool lockForLife(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
-
-// Whether the name in the folder is still the open file.
-bool stillNamed(int folder, const QByteArray& name, int fd) {
-  struct stat named {};
-  struct stat open {};
-  return ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-         ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev && named.st_ino == open.st_ino;
+QByteArray identity(const struct stat& st) {
+  return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
 }
 
-// Removes the temporary files that earlier saves left in the folder when
-// they ended before their rename (a program killed or cut off by a power
-// cut): only regular files of the program's own pattern, of this person,
-// and only those no running save holds. Where the system cannot lock, no
-// file can be told from a running save's, and none is removed.
+// Removes what earlier saves into the folder, ended before their rename,
+// left: each recorded file still the one its record names (the same device
+// and number, this person's, no other name; an empty file where the save
+// ended before it had a number), and the records of the folder that no
+// running save holds.
 void removeLeftovers(const Place& place) {
-  DIR* folder = ::fdopendir(::openat(place.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!folder) return;
-  while (const dirent* entry = ::readdir(folder)) {
-    const QByteArray name(entry->d_name);
-    if (!isTempName(name) || name == place.name) continue;  // a reading may bear such a name
+  const Fd records = openRecords();
+  if (!records || place.realPath.isEmpty()) return;
+  DIR* list = ::fdopendir(::openat(records.get(), ".", O_RDONLY | O_CLOEXEC));
+  if (!list) return;
+  while (const dirent* entry = ::readdir(list)) {
+    const QByteArray letters(entry->d_name);
+    if (letters.startsWith('.')) continue;
+    const Fd record(::openat(records.get(), letters.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    if (!record || ::flock(record.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    QByteArray text(PATH_MAX + 64, '\0');
+    const ssize_t n = ::pread(record.get(), text.data(), size_t(text.size()), 0);
+    text.truncate(qMax<ssize_t>(n, 0));
+    // A record without its folder is a save's that ended before it wrote
+    // it: it goes. (A save taken between the record's making and its lock
+    // leaves its file unrecorded, and never removes another's.)
+    const qsizetype end = text.indexOf('\0');
+    const QByteArray name = kTempPrefix + letters;
+    if (end >= 0 && (text.left(end) != place.realPath || name == place.name)) continue;
     struct stat st {};
-    if (::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
-      continue;
-    // Opened for writing, as a lock over a network file system needs.
-    const Fd file(::openat(place.folder.get(), name.constData(),
-                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    if (stillNamed(place.folder.get(), name, file.get()))
+    if (end >= 0 &&
+        ::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
+        (end + 1 == text.size() ? st.st_size == 0 : text.mid(end + 1) == identity(st)))
       ::unlinkat(place.folder.get(), name.constData(), 0);
+    ::unlinkat(records.get(), letters.constData(), 0);
   }
-  ::closedir(folder);
+  ::closedir(list);
 }
 
 // A temporary file in the save's folder. Where the file system can, it is
@@ -350,8 +309,6 @@ class TempFile {
  public:
   explicit TempFile(const Place& place) : place_(place) {}
   ~TempFile() { discard(); }
-  TempFile(const TempFile&) = delete;
-  TempFile& operator=(const TempFile&) = delete;
 
   int fd() const { return file_.get(); }
 
@@ -361,25 +318,16 @@ class TempFile {
     // An unnamed file is named through the process's own view of its
     // files, which needs /proc.
     static const bool canName = ::access("/proc/self/fd", F_OK) == 0;
-    if (canName) {
+    if (canName && services().unnamedFiles) {
       file_ = Fd(::openat(place_.folder.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
-      if (file_) return lockForLife(file_.get());
+      if (file_) return true;
       // Not every file system makes unnamed files (vfat, exfat, NFS).
       if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return false;
     }
     return withName([&](const QByteArray& name) {
-      Fd file(::openat(place_.folder.get(), name.constData(),
-                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-      if (!file) return false;
-      // A later save's sweep may have taken the file between its making and
-      // its lock: then it is that save's to remove, and another name is
-      // tried.
-      if (!lockForLife(file.get()) || !stillNamed(place_.folder.get(), name, file.get())) {
-        errno = EEXIST;
-        return false;
-      }
-      file_ = std::move(file);
-      return true;
+      file_ = Fd(::openat(place_.folder.get(), name.constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+      return bool(file_);
     });
   }
 
@@ -402,6 +350,7 @@ class TempFile {
                    place_.name.constData()) != 0)
       return kNothingWritten;
     name_.clear();
+    dropRecord();
     if (synced(place_.folder.get()) || errno == EINVAL || errno == EOPNOTSUPP)
       return SaveOutcome::Saved;
     return SaveOutcome::WrittenUnconfirmed;
@@ -411,32 +360,78 @@ class TempFile {
     file_.reset();
     if (!name_.isEmpty()) ::unlinkat(place_.folder.get(), name_.constData(), 0);
     name_.clear();
+    dropRecord();
   }
 
  private:
   // Gives the file a short name of its own in the folder (a name made from
   // the target's by adding to it would pass the file system's limit for a
   // long one), through give(name), which fails with EEXIST when the name is
-  // taken. The rename then stays in one file system.
+  // taken. The rename then stays in one file system. The name's record is
+  // on the disk first, with the file's number when the file is there yet,
+  // else an empty file's, and the number once give made it.
   template <typename Give>
   bool withName(Give give) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      QByteArray name = kTempPrefix;
+      QByteArray letters;
       for (int i = 0; i < kTempLetters; ++i)
-        name += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
-      if (give(name)) {
-        name_ = name;
+        letters += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
+      if (!makeRecord(letters)) continue;
+      const bool made = bool(file_);
+      noteInRecord();
+      if (give(kTempPrefix + letters)) {
+        name_ = kTempPrefix + letters;
+        if (!made) noteInRecord();
         return true;
       }
-      if (errno != EEXIST) return false;
+      const int error = errno;
+      dropRecord();
+      if (error != EEXIST) return false;
     }
     return false;
+  }
+
+  // Makes the record of the name with these letters and locks it. False
+  // when the letters have a record already. Where no record can be made or
+  // locked (a settings folder that cannot be written), the save goes on
+  // without one, and what it might leave stays.
+  bool makeRecord(const QByteArray& letters) {
+    records_ = openRecords();
+    if (!records_ || place_.realPath.isEmpty()) return true;
+    Fd record(::openat(records_.get(), letters.constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!record) return errno != EEXIST;
+    letters_ = letters;
+    record_ = std::move(record);
+    if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) dropRecord();
+    return true;
+  }
+
+  // Writes the folder and, once the file is there, which file it is, into
+  // the record, and puts it on the disk.
+  void noteInRecord() {
+    if (!record_) return;
+    struct stat st {};
+    QByteArray text = place_.realPath + '\0';
+    if (file_ && ::fstat(file_.get(), &st) == 0) text += identity(st);
+    if (!writeAt(record_.get(), text.constData(), text.size(), 0) || ::fsync(record_.get()) != 0 ||
+        ::fsync(records_.get()) != 0)
+      dropRecord();
+  }
+
+  void dropRecord() {
+    if (!letters_.isEmpty()) ::unlinkat(records_.get(), letters_.constData(), 0);
+    letters_.clear();
+    record_.reset();
   }
 
   const Place& place_;
   Fd file_;
   QByteArray name_;
+  Fd records_;
+  Fd record_;
+  QByteArray letters_;
 };
 
 }  // namespace
@@ -473,11 +468,9 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
   // until it has the old one's owner, group, mode and attributes.
   TempFile temp(place);
   if (!temp.make(replacing ? 0600 : 0666)) return kNothingWritten;
-  if (replacing && !takeOver(temp.fd(), place.path(), old)) {
-    // A replacement could not keep what the file was: the old file is
-    // written over instead.
-    temp.discard();
-    return writeInPlace(place, old, bytes);
+  if (replacing) {
+    const SaveOutcome kept = takeOver(temp.fd(), place.path(), old);
+    if (kept != SaveOutcome::Saved) return kept;
   }
   if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return kNothingWritten;
   if (replacing && !keepsMode(temp.fd(), old)) return kNothingWritten;

@@ -31,19 +31,20 @@ enum class SaveOutcome {
   // file's new place in its folder is on the disk: after a power cut the
   // old file could come back. A save that goes through makes sure.
   WrittenUnconfirmed,
-  // A write over the old file failed, and its old bytes could not be put
-  // back on the disk: the file may hold neither the old bytes nor the new
-  // ones whole.
-  FileMayBeDamaged,
+  // Nothing was written: the file belongs to another person, or to a group
+  // of which this person is no member, and a new file in its place could
+  // not be given back to them. It is as it was.
+  BelongsToAnother,
 };
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
-// every byte is on disk; the folder is synced after the rename. The same
-// save removes the temporary files that earlier saves, cut short, left in
-// that folder (only the program's own, and none that a running save
-// holds). Links are followed to their end: the file the
-// last one points at is made or replaced, and every link stays a link.
+// every byte is on disk; the folder is synced after the rename. The old
+// file is never written over. The same save removes the temporary files
+// that earlier saves, cut short, left in that folder: only those the
+// program recorded as its own, and none that a running save holds. Links
+// are followed to their end: the file the last one points at is made or
+// replaced, and every link stays a link.
 // NothingWritten when anything failed before the rename (no folder, no
 // room, a failing disk, a folder or device at path, a loop of links, a path
 // that does not encode back to the bytes of the name it was read from): the
@@ -51,15 +52,14 @@ enum class SaveOutcome {
 // not be synced after the rename.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
-// bits and its extended attributes (an access list among them). Where the
-// new file cannot be given them (another person's file, or a group's, that
-// this person may write), the old file is written over in place instead:
-// every byte is on disk before the save counts, and on a failure the old
-// bytes are put back (FileMayBeDamaged when they could not be). A file the
-// person may not write is refused and left as it is; for root, whom the
-// system lets write anything, a file without any write bit is such a file.
-// A new file is made as any file is made new (the mask, or the folder's
-// default access list).
+// bits and its extended attributes (an access list among them; a security
+// label the system gives every new file may differ). Where the new file
+// cannot be given its owner or group (another person's file, or a group's,
+// that this person may write), the save is refused before anything changes
+// (BelongsToAnother). A file the person may not write is refused and left
+// as it is; for root, whom the system lets write anything, a file without
+// any write bit is such a file. A new file is made as any file is made new
+// (the mask, or the folder's default access list).
 SaveOutcome replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

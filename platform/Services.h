@@ -66,6 +66,9 @@ struct Services {
   // (fsync): 0 once it is there, -1 with errno set when the system could
   // not (a failing disk).
   std::function<int(int fd)> syncToDisk;
+  // Whether a save may make its temporary file without a name (O_TMPFILE);
+  // off, saves go as on a file system without such files (vfat, NFS).
+  bool unnamedFiles = true;
 };
 
 // The services in force. Until the windows' half is installed (see

@@ -76,10 +76,11 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
                            .arg(name),
                        platform::vbExclamation);
       return;
-    case platform::SaveOutcome::FileMayBeDamaged:
-      platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\", and what the file "
-                                      "held before could not be put back. The file may be "
-                                      "damaged.\rSave the reading again.")
+    case platform::SaveOutcome::BelongsToAnother:
+      platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\": the file belongs "
+                                      "to another person or group, and saving over it would make "
+                                      "it yours. Nothing was written.\rSave the reading under "
+                                      "another name.")
                            .arg(name),
                        platform::vbCritical);
       return;

@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QBuffer>
@@ -11,8 +12,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -494,18 +497,18 @@ class TestEncodedLines : public QObject {
   // all twelve mode bits and extended attributes. A file the person may not
   // write is refused and stays as it was (for root too, judged by its mode
   // bits). Another person's file that this person may write, as a group's
-  // shared one, is written over in place, since a new file could not be
-  // given back to its owner. The folder lets anyone replace anything in it
-  // (777, not sticky), so only the writer's own care keeps these files; its
-  // default access list would give every new file in it a list of its own.
+  // shared one, is refused too, and stays as it was, since a new file could
+  // not be given back to its owner. The folder lets anyone replace anything
+  // in it (777, not sticky), so only the writer's own care keeps these
+  // files; its default access list would give every new file in it a list
+  // of its own.
   void replacedFileKeepsWhatItWas_data() {
-    QTest::addColumn<QString>("owner");  // "me", "another person"
+    QTest::addColumn<QString>("owner");  // "me", "another person", "a stranger"
     QTest::addColumn<QString>("group");  // "mine", "shared"
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("saver");  // "me", "a group member", "a stranger"
-    // "replaced", "in place", "refused"; "unconfirmed": replaced, but not
-    // known to be on the disk; "damaged": written over, and the old bytes
-    // not known to be back
+    // "replaced", "refused"; "another's": refused as another person's or
+    // group's file; "unconfirmed": replaced, but not known to be on the disk
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<qint64>("room");  // the most a file may hold while it is saved; -1: no end
     QTest::addColumn<QString>("failingSync");  // "", "folder", "file", "file, once"
@@ -533,35 +536,40 @@ class TestEncodedLines : public QObject {
     QTest::newRow("a group-shared 664 file, saved by a member")
         << "another person"
         << "shared" << 0664 << "a group member"
-        << "in place" << qint64(-1) << "";
-    QTest::newRow("a group-shared 2664 file, saved by a member: its set-group bit would go")
+        << "another's" << qint64(-1) << "";
+    QTest::newRow("a group-shared 2664 file, saved by a member")
         << "another person"
         << "shared" << 02664 << "a group member"
-        << "refused" << qint64(-1) << "";
-    // Written in place on a disk that fills up part-way: the old bytes go
-    // back, and the file keeps its length.
+        << "another's" << qint64(-1) << "";
+    QTest::newRow("one's own 644 file of a group one is no member of")
+        << "a stranger"
+        << "mine" << 0644 << "a stranger"
+        << "another's" << qint64(-1) << "";
+    // Refused before a byte is written, whatever the disk would do.
     QTest::newRow("a group-shared 664 file, the disk full part-way")
         << "another person"
         << "shared" << 0664 << "a group member"
-        << "refused" << qint64(25) << "";
+        << "another's" << qint64(25) << "";
+    QTest::newRow("a group-shared 664 file, its sync fails once")
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "another's" << qint64(-1) << "file, once";
+    QTest::newRow("a group-shared 664 file, its sync fails every time")
+        << "another person"
+        << "shared" << 0664 << "a group member"
+        << "another's" << qint64(-1) << "file";
     // A disk that fails to sync. Past the rename the new file is the file,
     // but the folder that names it may not be on the disk yet; before it,
-    // the old file stays. Written in place, the old bytes go back, and
-    // only when they could not be made sure of is the file in doubt.
+    // the old file stays.
     QTest::newRow("600, the folder's sync fails") << "me"
                                                   << "mine" << 0600 << "me"
                                                   << "unconfirmed" << qint64(-1) << "folder";
     QTest::newRow("600, the new file's sync fails") << "me"
                                                     << "mine" << 0600 << "me"
                                                     << "refused" << qint64(-1) << "file";
-    QTest::newRow("a group-shared 664 file, its sync fails once")
-        << "another person"
-        << "shared" << 0664 << "a group member"
-        << "refused" << qint64(-1) << "file, once";
-    QTest::newRow("a group-shared 664 file, its sync fails, and again after the put-back")
-        << "another person"
-        << "shared" << 0664 << "a group member"
-        << "damaged" << qint64(-1) << "file";
+    QTest::newRow("600, the new file's sync fails once") << "me"
+                                                         << "mine" << 0600 << "me"
+                                                         << "refused" << qint64(-1) << "file, once";
   }
   void replacedFileKeepsWhatItWas() {
     QFETCH(QString, owner);
@@ -585,7 +593,9 @@ class TestEncodedLines : public QObject {
     writeBytes(path, old);
     const QByteArray name = QFile::encodeName(path);
     const bool attributes = ::setxattr(name.constData(), "user.note", "kept", 4, 0) == 0;
-    const uid_t uid = owner == "me" ? ::geteuid() : kOtherPerson;
+    const uid_t uid = owner == "me"           ? ::geteuid()
+                      : owner == "a stranger" ? kStranger
+                                              : kOtherPerson;
     const gid_t gid = group == "mine" ? (owner == "me" ? ::getegid() : kOtherPerson) : kSharedGroup;
     if (uid != ::geteuid() || gid != ::getegid()) QCOMPARE(::chown(name.constData(), uid, gid), 0);
     QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
@@ -616,19 +626,23 @@ class TestEncodedLines : public QObject {
     }
 
     QCOMPARE(saved, outcome == "refused"       ? SaveOutcome::NothingWritten
+                    : outcome == "another's"   ? SaveOutcome::BelongsToAnother
                     : outcome == "unconfirmed" ? SaveOutcome::WrittenUnconfirmed
-                    : outcome == "damaged"     ? SaveOutcome::FileMayBeDamaged
                                                : SaveOutcome::Saved);
     const struct stat after = lstatOf(path);
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(QString::number(after.st_mode & 07777, 8), QString::number(mode, 8));
-    QCOMPARE(after.st_ino == before.st_ino, outcome != "replaced" && outcome != "unconfirmed");
+    const bool replaced = outcome == "replaced" || outcome == "unconfirmed";
+    QCOMPARE(after.st_ino == before.st_ino, !replaced);
+    if (!replaced)
+      QVERIFY(after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+              after.st_mtim.tv_nsec == before.st_mtim.tv_nsec);
     if (accessLists) QCOMPARE(attribute(path, "system.posix_acl_access"), QByteArray());
     // Readable now, whatever its mode was.
     QCOMPARE(::chmod(name.constData(), 0600), 0);
     if (attributes) QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
-    if (outcome != "damaged") QCOMPARE(readAll(path), outcome == "refused" ? old : bytes);
+    QCOMPARE(readAll(path), replaced ? bytes : old);
     QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"reading.num"});
   }
@@ -743,67 +757,134 @@ class TestEncodedLines : public QObject {
       ::remove(QByteArray(dir + "/" + *it).constData());
   }
 
-  // A save removes the temporary files that earlier saves left in its
-  // folder when they ended before their rename (killed, or cut off): only
-  // regular files of the program's own pattern and of this person, and
-  // only those no running save holds (a running save keeps its file
-  // locked; here the lock is held as that save would hold it).
-  void leftoversRemoved_data() {
+  // A save removes only what the program made as its temporary file: no
+  // other file, whatever its name, is taken for a leftover (a person's own
+  // note, another name of a reading, a file another program has open or
+  // holds locked, a reading saved under such a name).
+  void othersFilesNeverTakenForLeftovers_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");  // "file", "held", "folder", "link", "another person's"
-    QTest::addColumn<bool>("removed");
-    QTest::newRow("left by an ended save") << ".auravane-Ab12Cd"
-                                           << "file" << true;
-    QTest::newRow("held by a running save") << ".auravane-Ab12Cd"
-                                            << "held" << false;
+    // "file", "held", "open", "second name", "tarot reading", "folder",
+    // "link", "another person's"
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a note of one's own") << ".auravane-abc123"
+                                         << "file";
+    QTest::newRow("a second name of a reading") << ".auravane-abc123"
+                                                << "second name";
+    QTest::newRow("open in another program, unlocked") << ".auravane-abc123"
+                                                       << "open";
+    QTest::newRow("held locked by another program") << ".auravane-Ab12Cd"
+                                                    << "held";
+    QTest::newRow("a tarot reading") << ".auravane-tarot1"
+                                     << "tarot reading";
     QTest::newRow("five letters") << ".auravane-Ab12C"
-                                  << "file" << false;
+                                  << "file";
     QTest::newRow("seven letters") << ".auravane-Ab12Cde"
-                                   << "file" << false;
+                                   << "file";
     QTest::newRow("something added") << ".auravane-Ab12Cd.num"
-                                     << "file" << false;
+                                     << "file";
     QTest::newRow("not hidden") << "auravane-Ab12Cd"
-                                << "file" << false;
+                                << "file";
     QTest::newRow("a sign that is no letter") << ".auravane-Ab1-Cd"
-                                              << "file" << false;
+                                              << "file";
     QTest::newRow("a folder") << ".auravane-Ab12Cd"
-                              << "folder" << false;
+                              << "folder";
     QTest::newRow("a link") << ".auravane-Ab12Cd"
-                            << "link" << false;
+                            << "link";
     QTest::newRow("another person's") << ".auravane-Ab12Cd"
-                                      << "another person's" << false;
+                                      << "another person's";
   }
-  void leftoversRemoved() {
+  void othersFilesNeverTakenForLeftovers() {
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(bool, removed);
     if (kind == "another person's" && ::geteuid() != 0)
       QSKIP("only root can give a file to another person");
     const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
     const QString left = temporary.path() + "/" + name;
     QFile held(left);
+    QStringList expected{name, "reading.num"};
     if (kind == "folder") {
       QVERIFY(QDir().mkdir(left));
     } else if (kind == "link") {
       QVERIFY(QFile::link(temporary.path() + "/elsewhere", left));
+    } else if (kind == "tarot reading") {
+      QCOMPARE(modeFile("tarot").save(left), SaveOutcome::Saved);
+    } else if (kind == "second name") {
+      writeBytes(temporary.path() + "/first.num", "a reading");
+      QCOMPARE(::link(QFile::encodeName(temporary.path() + "/first.num").constData(),
+                      QFile::encodeName(left).constData()),
+               0);
+      expected << "first.num";
     } else {
       writeBytes(left, EncodedLinesFile::encode(kReading));
       if (kind == "another person's")
         QCOMPARE(::chown(QFile::encodeName(left).constData(), kOtherPerson, kOtherPerson), 0);
-      if (kind == "held") {
-        QVERIFY(held.open(QIODevice::ReadWrite));
-        QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
-      }
+      if (kind == "held" || kind == "open") QVERIFY(held.open(QIODevice::ReadWrite));
+      if (kind == "held") QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
     }
+    const QByteArray before = readAll(left);
     const QString path = temporary.path() + "/reading.num";
     QCOMPARE(platform::replaceFile(path, EncodedLinesFile::encode(kReading)), SaveOutcome::Saved);
-    QCOMPARE(QFileInfo::exists(left) || QFileInfo(left).isSymLink(), !removed);
-    QStringList expected{"reading.num"};
-    if (!removed) expected.prepend(name);
+    QCOMPARE(platform::replaceFile(path, EncodedLinesFile::encode(kReading)), SaveOutcome::Saved);
+    QCOMPARE(readAll(left), before);
+    expected.sort();
     QCOMPARE(QDir(temporary.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                             QDir::Name),
              expected);
+  }
+
+  // A save killed between naming its temporary file and the rename (here in
+  // the file's sync, on a file system without unnamed files) leaves the
+  // file; the next save into the folder removes it, and its record, unless
+  // that save is still running.
+  void killedSavesLeftoverRemoved_data() {
+    QTest::addColumn<bool>("running");
+    QTest::newRow("killed") << false;
+    QTest::newRow("still running") << true;
+  }
+  void killedSavesLeftoverRemoved() {
+    QFETCH(bool, running);
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    platform::services().unnamedFiles = false;
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      platform::services().syncToDisk = [running](int) {
+        return ::raise(running ? SIGSTOP : SIGKILL);
+      };
+      platform::replaceFile(dir + "/killed.num", bytes);
+      ::_exit(0);
+    }
+    bool ended = false;
+    const auto end = qScopeGuard([&] {
+      if (!ended) ::kill(saver, SIGKILL);
+      if (!ended) ::waitpid(saver, nullptr, 0);
+    });
+    int status = 0;
+    QCOMPARE(::waitpid(saver, &status, WUNTRACED), saver);
+    ended = !running;
+    QVERIFY(running ? WIFSTOPPED(status) : WIFSIGNALED(status));
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QVERIFY(left[0].startsWith(".auravane-"));
+
+    const auto names = [&] { return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    const QStringList afterNext =
+        running ? QStringList{left[0], "next.num"} : QStringList{"next.num"};
+    QCOMPARE(names(), afterNext);
+    if (running) {
+      QCOMPARE(::kill(saver, SIGKILL), 0);
+      QCOMPARE(::waitpid(saver, &status, 0), saver);
+      ended = true;
+      QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+      QCOMPARE(names(), QStringList{"next.num"});
+    }
+    QCOMPARE(readAll(dir + "/next.num"), bytes);
+    const QDir records(testsupport::tempDir() + "/settings/" + QCoreApplication::applicationName() +
+                       "-temporaries");
+    QCOMPARE(records.entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   // A reading may bear the program's own pattern as its name: the save that

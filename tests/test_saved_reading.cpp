@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
@@ -137,7 +139,8 @@ class TestSavedReading : public QObject {
 
   // A write that cannot be made says so; an existing file stays whole. A
   // reading written whose place in its folder the system could not confirm
-  // on the disk says that instead, and asks for the save again.
+  // on the disk says that instead, and asks for the save again. Another
+  // person's file is refused, saying whose it is and what to do.
   void failedSaveIsReported_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("style");
@@ -153,6 +156,12 @@ class TestSavedReading : public QObject {
         << QString(
                "The reading was written to \"kept.lqs\", but the system could not confirm "
                "that it is safely on the disk.\rSave the reading again to make sure.");
+    QTest::newRow("another person's reading, written by all")
+        << "another's" << int(platform::vbCritical)
+        << QString(
+               "The reading could not be saved to \"kept.lqs\": the file belongs to another "
+               "person or group, and saving over it would make it yours. Nothing was "
+               "written.\rSave the reading under another name.");
   }
   void failedSaveIsReported() {
     QFETCH(QString, what);
@@ -163,9 +172,20 @@ class TestSavedReading : public QObject {
     const QByteArray earlier =
         line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
     QString path = dir.path() + "/no/such/folder/x.lqs";
-    if (what == "read-only" || what == "folder not synced") {
+    const bool kept = what == "read-only" || what == "folder not synced" || what == "another's";
+    if (kept) {
       path = dir.path() + "/kept.lqs";
       writeFile(path, earlier);
+    }
+    // Someone without an account here owns it, and another saves over it.
+    constexpr uid_t kOwner = 47120, kSaver = 47121;
+    if (what == "another's") {
+      if (::geteuid() != 0) QSKIP("only root can give a file away and act as another person");
+      const QByteArray name = QFile::encodeName(path);
+      QVERIFY(::chown(name.constData(), kOwner, kOwner) == 0 &&
+              ::chmod(name.constData(), 0666) == 0);
+      QVERIFY(::chmod(QFile::encodeName(testsupport::tempDir()).constData(), 0711) == 0 &&
+              ::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
     }
     if (what == "read-only") {
       QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -178,11 +198,17 @@ class TestSavedReading : public QObject {
     {
       std::optional<testsupport::FailingSync> failing;
       if (what == "folder not synced") failing.emplace(testsupport::FailingSync::Folders);
+      const bool acting = what == "another's" && ::setegid(kSaver) == 0 && ::seteuid(kSaver) == 0;
       clickSave();
+      if (acting) QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
     }
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, style);
     QCOMPARE(testsupport::fakes().boxes[0].text, message);
+    if (what == "another's") {
+      QCOMPARE(QFileInfo(path).ownerId(), kOwner);
+      QCOMPARE(readAll(path), earlier);
+    }
     if (what == "read-only") {
       QCOMPARE(QFile::permissions(path) & 0x7077,
                QFile::Permissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
@@ -196,8 +222,7 @@ class TestSavedReading : public QObject {
       QVERIFY(QFileInfo(dir.path() + "/second.lqs").isSymLink());
     }
     // Nothing is left beside it.
-    const QStringList names = what == "read-only" || what == "folder not synced"
-                                  ? QStringList{"kept.lqs"}
+    const QStringList names = kept             ? QStringList{"kept.lqs"}
                               : what == "loop" ? QStringList{"first.lqs", "second.lqs"}
                                                : QStringList();
     QCOMPARE(QDir(dir.path())

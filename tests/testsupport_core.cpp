@@ -90,6 +90,7 @@ void installFakes() {
   s.settingsFolder = [] { return tempDir() + QStringLiteral("/settings"); };
   // The real disk, unless a test makes it fail (FailingSync).
   s.syncToDisk = platform::coreServices().syncToDisk;
+  s.unnamedFiles = true;
 }
 
 void pinLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
