@@ -81,7 +81,7 @@ void handOverTo(QWidget* front, bool byKeyboard) {
   }
   QWidget* chosen = front->focusWidget();
   if (!usableIn(chosen, front)) chosen = firstControl(front);
-  if (byKeyboard) front->setAttribute(Qt::WA_KeyboardFocusChange);
+  front->setAttribute(Qt::WA_KeyboardFocusChange, byKeyboard);
   // The chosen control is the window's focus widget before the window is
   // active, so that the activation puts the focus there at once rather than
   // on the window's first control.
@@ -186,37 +186,6 @@ class FocusAsShown : public QObject {
   bool done_ = false;
 };
 
-// Whether the person's last input was a key (see watchInput).
-bool& lastInputByKey() {
-  static bool byKey = false;
-  static const bool registered = registerStateReset([] { lastInputByKey() = false; });
-  (void)registered;
-  return byKey;
-}
-
-class InputWatch : public QObject {
- public:
-  explicit InputWatch(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("platform_inputWatch"));
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (!e->spontaneous()) return false;
-    switch (e->type()) {
-      case QEvent::KeyPress:
-        lastInputByKey() = true;
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::TouchBegin:
-        lastInputByKey() = false;
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-};
-
 // The topmost child window of area still shown, besides `besides`.
 QMdiSubWindow* topmostShown(QMdiArea* area, const QMdiSubWindow* besides) {
   const auto order = area->subWindowList(QMdiArea::StackingOrder);
@@ -235,10 +204,13 @@ bool holdsFocus(const QWidget* frame) {
 }
 
 void showFocused(QWidget* window, const std::function<void()>& show) {
-  if (lastInputByKey()) window->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  const QWidget* active = QApplication::activeWindow();
+  const bool byKey = active && active->testAttribute(Qt::WA_KeyboardFocusChange);
   FocusAsShown watch(window);
   show();
   if (!watch.done()) focusFirstControl(window);
+  // Set once shown: Qt takes the mark off a window it shows.
+  if (active) window->window()->setAttribute(Qt::WA_KeyboardFocusChange, byKey);
 }
 
 void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> settle) {
@@ -264,12 +236,6 @@ void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> 
         if (settle) settle();
       },
       Qt::QueuedConnection);
-}
-
-void watchInput(QApplication& app) {
-  if (app.findChild<QObject*>(QStringLiteral("platform_inputWatch"), Qt::FindDirectChildrenOnly))
-    return;
-  app.installEventFilter(new InputWatch(&app));
 }
 
 QWidget* dialogOwner() {

@@ -13,8 +13,6 @@
 #include <QShortcutEvent>
 #include <QTabBar>
 
-#include "platform/Focus.h"
-
 namespace platform {
 
 TabPages::TabPages(QTabBar* bar, const QList<QWidget*>& pages, QWidget* window)
@@ -158,14 +156,33 @@ class ScrollKeys : public QObject {
   }
 };
 
+// A window shows its focus frames (Qt::WA_KeyboardFocusChange) once the
+// person's last input in it was a key, and not after a click or a touch:
+// Qt marks a window only as Tab or a mnemonic moves its focus, and for
+// good. The window a key brings up takes the mark on (platform/Focus.h).
+void noteInput(QObject* receiver, QEvent::Type type) {
+  const bool key = type == QEvent::KeyPress;
+  if (!key && type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+      type != QEvent::TouchBegin)
+    return;
+  auto* w = qobject_cast<QWidget*>(receiver);
+  for (QWidget* window : {QApplication::activeWindow(), w ? w->window() : nullptr})
+    if (window && window->testAttribute(Qt::WA_KeyboardFocusChange) != key) {
+      window->setAttribute(Qt::WA_KeyboardFocusChange, key);
+      if (QWidget* focus = window->focusWidget()) focus->update();
+    }
+}
+
 // A mnemonic that Qt finds taken more than once (it then only moves the
 // focus) is looked at again: when only one of the controls that carry it
 // can be used now (shown and enabled; a greyed or hidden menu item counts
-// for nothing), that one acts.
+// for nothing), that one acts. The person's input marks the window's focus
+// frames on the way (noteInput).
 class MnemonicRule : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->spontaneous()) noteInput(watched, e->type());
     if (e->type() != QEvent::Shortcut) return false;
     auto* se = static_cast<QShortcutEvent*>(e);
     if (!se->isAmbiguous()) return false;
@@ -226,9 +243,6 @@ void scrollsByKeys(QWidget* control) {
   control->installEventFilter(new ScrollKeys(control));
 }
 
-void installKeyboardRules(QApplication& app) {
-  app.installEventFilter(new MnemonicRule(&app));
-  watchInput(app);
-}
+void installKeyboardRules(QApplication& app) { app.installEventFilter(new MnemonicRule(&app)); }
 
 }  // namespace platform

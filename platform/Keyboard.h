@@ -47,8 +47,8 @@ void scrollsByKeys(QWidget* control);
 // The program's keyboard rules, once for the application: a mnemonic
 // (Alt and the underlined letter) whose letter only one usable control of
 // the window carries presses that control, even where a greyed or hidden
-// menu carries the same letter; a window a key brings up shows its focus
-// frame (platform/Focus.h).
+// menu carries the same letter; a window shows its focus frames after a
+// key, and not after a click.
 void installKeyboardRules(QApplication& app);
 
 }  // namespace platform
