@@ -180,34 +180,11 @@ class FocusAsShown : public QObject {
   bool done_ = false;
 };
 
-// Whether the person's last input was a key (see watchInput).
+// Whether the person's last input was a key (see noteLastInput).
 struct InputByKey {
   bool byKey = false;
 };
 bool& lastInputByKey() { return programState<InputByKey>().byKey; }
-
-class InputWatch : public QObject {
- public:
-  explicit InputWatch(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("platform_inputWatch"));
-  }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (!e->spontaneous()) return false;
-    switch (e->type()) {
-      case QEvent::KeyPress:
-        lastInputByKey() = true;
-        break;
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::TouchBegin:
-        lastInputByKey() = false;
-        break;
-      default:
-        break;
-    }
-    return false;
-  }
-};
 
 // The topmost child window of area still shown, besides `besides`.
 QMdiSubWindow* topmostShown(QMdiArea* area, const QMdiSubWindow* besides) {
@@ -227,11 +204,14 @@ bool holdsFocus(const QWidget* frame) {
 }
 
 void showFocused(QWidget* window, const std::function<void()>& show) {
-  if (lastInputByKey()) window->window()->setAttribute(Qt::WA_KeyboardFocusChange);
   FocusAsShown watch(window);
   show();
   if (!watch.done()) focusFirstControl(window);
+  // Set once shown: Qt takes the mark off a window it shows.
+  if (lastInputByKey()) window->window()->setAttribute(Qt::WA_KeyboardFocusChange);
 }
+
+void noteLastInput(bool byKey) { lastInputByKey() = byKey; }
 
 void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> settle) {
   const QPointer<QMdiArea> watched = area;
@@ -256,12 +236,6 @@ void childWindowLeft(QMdiArea* area, QMdiSubWindow* left, std::function<void()> 
         if (settle) settle();
       },
       Qt::QueuedConnection);
-}
-
-void watchInput(QApplication& app) {
-  if (app.findChild<QObject*>(QStringLiteral("platform_inputWatch"), Qt::FindDirectChildrenOnly))
-    return;
-  app.installEventFilter(new InputWatch(&app));
 }
 
 QWidget* dialogOwner() {

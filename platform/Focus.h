@@ -2,7 +2,6 @@
 #include <QPointer>
 #include <functional>
 
-class QApplication;
 class QMdiArea;
 class QMdiSubWindow;
 class QObject;
@@ -61,13 +60,14 @@ bool holdsFocus(const QWidget* frame);
 // window first, each of which a screen reader speaks). The focus thus goes
 // straight from where it was to the first control. A window in sight
 // already has its first control focused after show. A window brought up
-// by a key (the person's last input, see watchInput) shows its focus
+// by a key (the person's last input, see noteLastInput) shows its focus
 // frame there, as the focus moved by the keyboard does.
 void showFocused(QWidget* window, const std::function<void()>& show);
 
-// Keeps, for the whole application, whether the person's last input was a
-// key or a click (or a touch). Installed once with the keyboard rules.
-void watchInput(QApplication& app);
+// Notes whether the person's last input was a key, or a click or a touch.
+// The keyboard rules' filter (installKeyboardRules), which sees every
+// input, tells it.
+void noteLastInput(bool byKey);
 
 // A child window of `area` that held the focus has just been hidden (its
 // frame `left`, still in the area). The focus stays on its hidden control

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -111,6 +112,11 @@ void Form::ShowModal() {
   // The control that opened the window (the button pressed) takes the
   // focus again when it closes, so the person goes on where they were.
   const QPointer<QWidget> opener = QApplication::focusWidget();
+  // Its buttons take the focus by Tab only, not from a click: a click that
+  // closes the window (Back, OK) would give its button the focus for a
+  // moment as the window goes, which a screen reader speaks, hidden.
+  for (QPushButton* b : window_->findChildren<QPushButton*>())
+    if (b->focusPolicy() & Qt::ClickFocus) b->setFocusPolicy(Qt::TabFocus);
   Show();
   QEventLoop loop;
   QObject::connect(&notifier_, &FormNotifier::unloaded, &loop, &QEventLoop::quit);

@@ -158,14 +158,33 @@ class ScrollKeys : public QObject {
   }
 };
 
+// Tells the focus whether the person's last input was a key or a click
+// (or a touch): a window a key brings up shows its focus frame.
+void noteInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+      noteLastInput(true);
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+      noteLastInput(false);
+      break;
+    default:
+      break;
+  }
+}
+
 // A mnemonic that Qt finds taken more than once (it then only moves the
 // focus) is looked at again: when only one of the controls that carry it
 // can be used now (shown and enabled; a greyed or hidden menu item counts
-// for nothing), that one acts.
+// for nothing), that one acts. On the way it tells the focus whether each
+// input was a key (noteInput).
 class MnemonicRule : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->spontaneous()) noteInput(e->type());
     if (e->type() != QEvent::Shortcut) return false;
     auto* se = static_cast<QShortcutEvent*>(e);
     if (!se->isAmbiguous()) return false;
@@ -226,9 +245,6 @@ void scrollsByKeys(QWidget* control) {
   control->installEventFilter(new ScrollKeys(control));
 }
 
-void installKeyboardRules(QApplication& app) {
-  app.installEventFilter(new MnemonicRule(&app));
-  watchInput(app);
-}
+void installKeyboardRules(QApplication& app) { app.installEventFilter(new MnemonicRule(&app)); }
 
 }  // namespace platform

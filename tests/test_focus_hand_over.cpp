@@ -418,6 +418,42 @@ class TestFocusHandOver : public QObject {
     checkFocusOn(opener->objectName(), !byMouse);
   }
 
+  // A number's window brought up by a key shows its focus frame, as the
+  // main window does; brought up by a click, none, though keys were used
+  // before the click.
+  void windowBroughtUpByKeyShowsFocusFrame_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("by Space") << true;
+    QTest::newRow("by a click") << false;
+  }
+  void windowBroughtUpByKeyShowsFocusFrame() {
+    QFETCH(bool, byKey);
+    QWidget* number = numfixtures::openChooser("ANN", "", "LEE")->cmdDestiny;
+    number->setFocus(Qt::TabFocusReason);
+    mdi()->setAttribute(Qt::WA_KeyboardFocusChange);
+    // Through the main window, as the window system delivers input; the
+    // window comes up as the key or the button goes up.
+    QWindow* window = mdi()->windowHandle();
+    const QPoint at = number->mapTo(mdi(), number->rect().center());
+    if (byKey)
+      QTest::keyPress(window, Qt::Key_Space);
+    else
+      QTest::mousePress(window, Qt::LeftButton, {}, at);
+    std::optional<bool> framed;
+    QTimer::singleShot(0, [&] {
+      auto* w = dynamic_cast<KestruneReportWindow*>(QApplication::activeModalWidget());
+      if (!w) return;
+      framed = w->testAttribute(Qt::WA_KeyboardFocusChange);
+      w->cmdBack->click();
+    });
+    if (byKey)
+      QTest::keyRelease(window, Qt::Key_Space);
+    else
+      QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    QVERIFY(framed.has_value());
+    QCOMPARE(*framed, byKey);
+  }
+
   // When the control the handler left the focus on is gone by the time the
   // window is active, the focus goes to the first control of the child
   // window in front.

@@ -96,6 +96,33 @@ void press(QWidget* focus, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
   testsupport::handlePendingEvents();
 }
 
+// A click as the person makes it, through the control's window as the
+// window system delivers it.
+void click(QWidget* control) {
+  QTest::mouseClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                    control->mapTo(control->window(), control->rect().center()));
+}
+
+// A click on a number button of the chooser and then, while the number's
+// window is up (modal), on its "&Back", with what they set going run to its
+// end. What is heard is what the click on "&Back" brings.
+void clickNumberAndBack(QWidget* number) {
+  QTimer::singleShot(0, [] {
+    auto* window = Forms::find<frmKestruneSoftwareDisplay>();
+    if (!window) return;
+    if (!QTest::qWaitForWindowActive(window)) {
+      Forms::unload(window);  // not to hang the run
+      return;
+    }
+    testsupport::handlePendingEvents();
+    heard().clear();
+    click(window->cmdBack);
+  });
+  click(number);
+  QTest::qWait(300);
+  testsupport::handlePendingEvents();
+}
+
 // Where the hand-over starts, and what the person does there.
 struct Route {
   const char* name;
@@ -129,6 +156,20 @@ const std::vector<Route>& routes() {
          testsupport::handlePendingEvents();
        },
        "txtFirstName", "First Name"},
+      {"Life Path window, Back by a click",
+       [] {
+         clickNumberAndBack(
+             numfixtures::openChooser(QStringLiteral("ANN"), QString(), QStringLiteral("LEE"))
+                 ->cmdLifePath);
+       },
+       "cmdLifePath", "LifePath Number"},
+      {"Destiny window, Back by a click",
+       [] {
+         clickNumberAndBack(
+             numfixtures::openChooser(QStringLiteral("ANN"), QString(), QStringLiteral("LEE"))
+                 ->cmdDestiny);
+       },
+       "cmdDestiny", "Destiny or Expressions Number"},
       {"number chooser, Back",
        [] {
          frmKestrune* chooser =
