@@ -4,30 +4,22 @@
 
 namespace shell {
 
-class ViewPagedBar;
-
-// The main window's client area: it keeps the child windows shown in it
-// inside it and sizes the ones that expand (the spread board), whenever the
-// program places one, one shows or hides and the area's size changes; and
-// it pages its scroll bars by the view.
+// The main window's client area, which pages its scroll bars by the view.
 class ClientArea : public QMdiArea {
  public:
-  // `giveWay` hides the panel above the area (the welcome panel) for a
-  // window that needs more height than the area has.
+  // `giveWay` hides the welcome panel above, for a window it leaves too
+  // little height.
   ClientArea(QWidget* parent, std::function<void()> giveWay);
 
-  // Keeps every shown child window wholly inside the area and brings the
-  // one just placed, if any, into sight (see the .cpp).
+  // Keeps the shown child windows in the area, sizes the ones that expand
+  // (the board) and brings the one just placed, if any, into sight.
   void keepChildrenInSight(QMdiSubWindow* placed);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  bool viewportEvent(QEvent* e) override;
 
  private:
-  ViewPagedBar* across_;
-  ViewPagedBar* down_;
   std::function<void()> giveWay_;
   bool keepingInSight_ = false;
 };
