@@ -605,6 +605,13 @@ bool shell::startProgram() {
   }
   modHelp::UpdateReminder();
   frmMDI* mdi = platform::Forms::get<frmMDI>();
+  // Restored from maximised, the window is an eighth smaller than the
+  // screen's free area and centred in it, so that a window manager's frame
+  // fits around it.
+  const QRect free = mdi->screen()->availableGeometry();
+  const QSize margin = free.size() / 16;
+  mdi->setGeometry(
+      free.adjusted(margin.width(), margin.height(), -margin.width(), -margin.height()));
   mdi->showMaximized();
   return true;
 }
