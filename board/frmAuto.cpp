@@ -411,7 +411,7 @@ QSize frmAuto::sizeHint() const {
   return QSize(cards.right() + 1 + margin, cards.bottom() + 1 + margin);
 }
 
-// The frame sizes the board (frmMDI::keepChildrenInSight); the board only
+// The client area sizes the board (shell/ClientArea.h); the board only
 // says when its cards reach elsewhere.
 void frmAuto::cardsMoved() {
   if (layingCards_) return;

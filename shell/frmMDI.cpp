@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -24,6 +23,7 @@
 #include "platform/Twips.h"
 #include "platform/ValueBox.h"
 #include "shell/Artwork.h"
+#include "shell/ClientArea.h"
 #include "shell/Look.h"
 #include "shell/Menus.h"
 #include "shell/PromoFrame.h"
@@ -47,86 +47,6 @@ QLabel* stripLabel(const QString& caption, const QString& name, QWidget* parent)
   l->setFont(verdana(8.25, true));
   return l;
 }
-
-// What a page of the client area keeps in sight of the page before: as
-// much as the page keys on the board keep.
-constexpr int kPageOverlap = 20;
-
-// A scroll bar of the client area whose page is what the area shows: its
-// thumb is to its groove as the view is to the windows, and a click in its
-// trough moves one view, less a strip that stays in sight. (The area sets
-// the page to the whole extent of its windows, so that one click would
-// jump from one end to the other; the bar takes the view again each time.)
-class ViewPagedBar : public QScrollBar {
- public:
-  ViewPagedBar(Qt::Orientation orientation, QAbstractScrollArea* area)
-      : QScrollBar(orientation, area), area_(area) {
-    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) {
-      if (action != SliderPageStepAdd && action != SliderPageStepSub) return;
-      const int by = qMax(pageStep() - kPageOverlap, kPageOverlap);
-      setSliderPosition(value() + (action == SliderPageStepAdd ? by : -by));
-    });
-  }
-  void followView() {
-    const QSize view = area_->viewport()->size();
-    const int page = qMax(1, orientation() == Qt::Horizontal ? view.width() : view.height());
-    if (pageStep() != page) setPageStep(page);
-  }
-
- protected:
-  void sliderChange(SliderChange change) override {
-    QScrollBar::sliderChange(change);
-    if (change == SliderStepsChange) followView();
-  }
-
- private:
-  QAbstractScrollArea* area_;
-};
-
-// The client area; it tells the main window when its size changes and when
-// a child window shows or hides, so that the child windows stay inside it
-// and its scroll bars reach the windows shown, and it pages its scroll bars
-// by the view.
-class ClientArea : public QMdiArea {
- public:
-  ClientArea(QWidget* parent, std::function<void()> resized)
-      : QMdiArea(parent),
-        across_(new ViewPagedBar(Qt::Horizontal, this)),
-        down_(new ViewPagedBar(Qt::Vertical, this)),
-        resized_(std::move(resized)) {
-    setHorizontalScrollBar(across_);
-    setVerticalScrollBar(down_);
-  }
-
- protected:
-  void resizeEvent(QResizeEvent* e) override {
-    QMdiArea::resizeEvent(e);
-    resized_();
-  }
-  // The area watches the whole program's events. A window hidden with the
-  // area (the main window closing) changes nothing in sight.
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    const bool done = QMdiArea::eventFilter(watched, e);
-    if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && isVisible()) {
-      auto* sub = qobject_cast<QMdiSubWindow*>(watched);
-      if (sub && sub->mdiArea() == this) resized_();
-    }
-    return done;
-  }
-  bool viewportEvent(QEvent* e) override {
-    const bool done = QMdiArea::viewportEvent(e);
-    if (e->type() == QEvent::Resize) {
-      across_->followView();
-      down_->followView();
-    }
-    return done;
-  }
-
- private:
-  ViewPagedBar* across_;
-  ViewPagedBar* down_;
-  std::function<void()> resized_;
-};
 
 // The welcome panel: it takes its design height while the window has room
 // for it, and gives up height when the window has not (on a small screen),
@@ -284,11 +204,11 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   auto* row = new QHBoxLayout(middle);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  mdiArea_ = new ClientArea(middle, [this] { keepChildrenInSight(nullptr); });
+  mdiArea_ = new shell::ClientArea(middle, [this] {
+    if (picMain->isVisible()) picMain->setVisible(false);
+  });
   mdiArea_->setObjectName(QStringLiteral("frmMDI_clientArea"));
   mdiArea_->setBackground(QBrush(Qt::black));
-  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   row->addWidget(mdiArea_, 1);
   picRight = platform::named(new QWidget(middle), QStringLiteral("picRight"));
   picRight->setFixedWidth(toPx(4250));
@@ -616,153 +536,6 @@ void frmMDI::chooseMode(int mode, bool fromButton, int labelIndex) {
   shell::openModeWindow(mode);
 }
 
-namespace {
-
-// The directions in which a child window takes all the room the client
-// area gives it: those in which its window's size policy expands.
-Qt::Orientations coverDirections(const QMdiSubWindow* sub) {
-  const QWidget* w = sub->widget();
-  return w ? w->sizePolicy().expandingDirections() : Qt::Orientations();
-}
-
-// The room a child window's frame takes around its window.
-QSize frameRoom(const QMdiSubWindow* sub) {
-  return (sub->size() - sub->widget()->size()).expandedTo(QSize(0, 0));
-}
-
-// What the client area shows of windows that reach `extent` from its
-// scrolled top-left corner: the whole area, less a scroll bar's breadth
-// where they reach past it. A bar across takes height, so the windows may
-// then reach past the bottom, and a bar down takes width.
-QSize viewShowing(const QMdiArea* area, QSize extent) {
-  const QSize whole = area->maximumViewportSize();
-  const int barHeight = area->horizontalScrollBar()->sizeHint().height();
-  const int barWidth = area->verticalScrollBar()->sizeHint().width();
-  bool across = extent.width() > whole.width();
-  bool down = extent.height() > whole.height();
-  if (across && !down) down = extent.height() > whole.height() - barHeight;
-  if (down && !across) across = extent.width() > whole.width() - barWidth;
-  return whole - QSize(down ? barWidth : 0, across ? barHeight : 0);
-}
-
-}  // namespace
-
-// The frame keeps its child windows in the client area and decides how
-// large the ones that expand are, by whichever route they were shown (a
-// mode button, a menu, Back, Open), each time the program places a child
-// window, a window's size hint changes, a window shows or hides and the
-// area's size changes:
-// - The welcome panel gives way to a window it leaves too little height for.
-// - A window that would reach past the area's right or bottom edge is moved
-//   in, as far as it fits (one larger than the area keeps its top-left
-//   corner at the area's).
-// - A window whose size policy expands (the spread board) covers the area
-//   from its place to the right and bottom edges of what the area shows.
-//   Where its minimum size hint (every card whole) does not fit there, it
-//   takes its size hint (the cards and a margin past them) and the area
-//   scrolls; so no scroll bar shows that only a margin would need, and
-//   scrolling ends a margin past the cards.
-// What the area shows is worked out here, scroll bars and all, from what
-// the windows need, so that each window is sized and placed once for the
-// view it ends in, whenever the area shows or hides its bars.
-// The area is measured as scrolled: a window's place in it is its position
-// plus the scroll bars' values, so the windows scroll together and a board
-// larger than the area can be scrolled to its every part. A window just
-// shown, moved or resized by the program (placed) comes into sight: the
-// area scrolls back as far as the window's top-left corner, which shows the
-// whole of a window that fits.
-void frmMDI::keepChildrenInSight(QMdiSubWindow* placed) {
-  if (keepingInSight_) return;
-  QScopedValueRollback<bool> busy(keepingInSight_, true);
-  QScrollBar* across = mdiArea_->horizontalScrollBar();
-  QScrollBar* down = mdiArea_->verticalScrollBar();
-  // Sizing or moving a window may change the scroll bars and so scroll the
-  // area: each window's place is read afresh.
-  const auto scrolled = [across, down](const QWidget* sub) {
-    return sub->pos() + QPoint(across->value(), down->value());
-  };
-  struct Child {
-    QMdiSubWindow* sub;
-    Qt::Orientations covers;
-    QSize least;  // what it needs in sight
-    QSize liked;  // its size where the area scrolls
-    QPoint at;
-  };
-  QList<Child> shown;
-  for (QMdiSubWindow* sub : mdiArea_->subWindowList()) {
-    if (!sub->isVisible()) continue;
-    Child c{sub, coverDirections(sub), sub->size(), sub->size(), scrolled(sub)};
-    if (c.covers) {
-      const QSize room = frameRoom(sub);
-      const QSize least = sub->widget()->minimumSizeHint().expandedTo(QSize(0, 0)) + room;
-      const QSize liked = (sub->widget()->sizeHint() + room).expandedTo(least);
-      if (c.covers & Qt::Horizontal) {
-        c.least.setWidth(least.width());
-        c.liked.setWidth(liked.width());
-      }
-      if (c.covers & Qt::Vertical) {
-        c.least.setHeight(least.height());
-        c.liked.setHeight(liked.height());
-      }
-    }
-    shown << c;
-  }
-  if (shown.isEmpty()) return;
-  // The strips' layout is brought up to date first: a panel shown or
-  // hidden a moment ago has not yet changed the area's size.
-  QLayout* strips = centralWidget()->layout();
-  strips->activate();
-  if (QLayout* row = mdiArea_->parentWidget()->layout()) row->activate();
-  if (picMain->isVisible())
-    for (const Child& c : shown)
-      if (c.least.height() > mdiArea_->maximumViewportSize().height()) {
-        picMain->setVisible(false);
-        strips->activate();
-        break;
-      }
-  // Kept in the view, which the windows' extent decides; a window moved in
-  // may leave a scroll bar out, and a larger view moves nothing back.
-  QSize view = mdiArea_->maximumViewportSize();
-  for (int pass = 0; pass < 3; ++pass) {
-    QSize extent(0, 0);
-    for (Child& c : shown) {
-      c.at = QPoint(qBound(0, c.at.x(), qMax(0, view.width() - c.least.width())),
-                    qBound(0, c.at.y(), qMax(0, view.height() - c.least.height())));
-      extent = extent.expandedTo(QSize(c.at.x() + c.least.width(), c.at.y() + c.least.height()));
-    }
-    const QSize next = viewShowing(mdiArea_, extent);
-    if (next == view) break;
-    view = next;
-  }
-  for (const Child& c : shown) {
-    QSize size = c.sub->size();
-    const auto cover = [](int at, int least, int liked, int view) {
-      return at + least <= view ? view - at : liked;
-    };
-    if (c.covers & Qt::Horizontal)
-      size.setWidth(cover(c.at.x(), c.least.width(), c.liked.width(), view.width()));
-    if (c.covers & Qt::Vertical)
-      size.setHeight(cover(c.at.y(), c.least.height(), c.liked.height(), view.height()));
-    if (size != c.sub->size()) c.sub->resize(size);
-    const QPoint now = scrolled(c.sub);
-    if (now != c.at) c.sub->move(c.sub->pos() + c.at - now);
-  }
-  // The area sets its scroll bars' reach as a window moves or is resized,
-  // not as one shows or hides: it is set here for the windows shown.
-  QSize extent(0, 0);
-  for (const Child& c : shown) {
-    const QRect at(scrolled(c.sub), c.sub->size());
-    extent = extent.expandedTo(QSize(at.right() + 1, at.bottom() + 1));
-  }
-  across->setRange(0, qMax(0, extent.width() - view.width()));
-  down->setRange(0, qMax(0, extent.height() - view.height()));
-  if (placed && placed->isVisible()) {
-    const QPoint at = scrolled(placed);
-    if (across->value() > at.x()) across->setValue(at.x());
-    if (down->value() > at.y()) down->setValue(at.y());
-  }
-}
-
 void frmMDI::cmdSelectOption_Click(int index) { chooseMode(index, true, -1); }
 
 void frmMDI::lblCaption_Click(int index) {
@@ -819,9 +592,8 @@ void frmMDI::Form_Unload(bool&) {
 void shell::installMdiHost() {
   platform::Forms::setMdiHostProvider([] { return platform::Forms::get<frmMDI>()->mdiArea(); });
   platform::Forms::setChildPlacedHandler([](QMdiSubWindow* sub, bool placed) {
-    QMdiArea* area = sub->mdiArea();
-    if (auto* host = area ? qobject_cast<frmMDI*>(area->window()) : nullptr)
-      host->keepChildrenInSight(placed ? sub : nullptr);
+    if (auto* area = dynamic_cast<shell::ClientArea*>(sub->mdiArea()))
+      area->keepChildrenInSight(placed ? sub : nullptr);
   });
 }
 
@@ -833,6 +605,13 @@ bool shell::startProgram() {
   }
   modHelp::UpdateReminder();
   frmMDI* mdi = platform::Forms::get<frmMDI>();
+  // Restored from maximised, the window is an eighth smaller than the
+  // screen's free area and centred in it, so that a window manager's frame
+  // fits around it.
+  const QRect free = mdi->screen()->availableGeometry();
+  const QSize margin = free.size() / 16;
+  mdi->setGeometry(
+      free.adjusted(margin.width(), margin.height(), -margin.width(), -margin.height()));
   mdi->showMaximized();
   return true;
 }

@@ -14,7 +14,6 @@ class QAction;
 class QFrame;
 class QLineEdit;
 class QMdiArea;
-class QMdiSubWindow;
 class QPlainTextEdit;
 
 // The main window: a frame whose docked strips every mode shares (banner,
@@ -79,11 +78,6 @@ class frmMDI : public QMainWindow, public platform::Form {
   void cmdPrint_Click();
   void MDIForm_Resize();
 
-  // Sizes the shown child windows that expand to cover the client area,
-  // keeps every shown child window wholly inside it, and brings the child
-  // just placed, if any, into sight (see the .cpp).
-  void keepChildrenInSight(QMdiSubWindow* placed);
-
   // Shows the report panel with the report box fitted between the strips
   // (the banner, mode and querent strips above, the bottom strip below).
   void showReportPanel();
@@ -115,7 +109,6 @@ class frmMDI : public QMainWindow, public platform::Form {
   // The frame's tab stops in order; the client area stands for the active
   // child window.
   QList<QPointer<QWidget>> tabStops_;
-  bool keepingInSight_ = false;
 };
 
 namespace shell {

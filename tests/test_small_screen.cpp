@@ -246,6 +246,21 @@ class TestSmallScreen : public QObject {
     QVERIFY(qAbs(page->frame()->x() - (m->width() - page->frame()->width()) / 2) <= 1);
   }
 
+  // Restored from maximised, the window the program opens is whole on the
+  // screen with its frame, and so are its strips.
+  void restoredWindowIsWhole() {
+    testsupport::resetProgram();
+    QVERIFY(shell::startProgram());
+    frmMDI* m = mdi();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QCOMPARE(cutOff(), QStringList());
+    m->showNormal();
+    QApplication::processEvents();
+    QVERIFY(!m->isMaximized());
+    QVERIFY(m->screen()->availableGeometry().contains(m->frameGeometry()));
+    QCOMPARE(strayStripControls(), QStringList());
+  }
+
   // A reading shows the querent strip and the report panel: every strip is
   // whole, the report box ends above the bottom strip, and the board can be
   // scrolled to its every part.
