@@ -116,12 +116,8 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   setWindowIcon(shell::programIcon());
   shell::standardColours(this);
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmTarotManual_client"));
-  client->setFixedSize(platform::toPx(7560), platform::toPx(6390));
+  auto* client = shell::fixedClient(this, 7560, 6390, palette().color(QPalette::HighlightedText));
   client->setFont(shell::verdana(8.25));
-  shell::fillColour(client, palette().color(QPalette::HighlightedText));
-  setCentralWidget(client);
 
   Label6 =
       shell::linkLabel(shell::forumInvitation(), QStringLiteral("Label6"), 8.25, false, client);

@@ -85,11 +85,7 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   shell::standardColours(this);
   setFont(shell::verdana(8.25));
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmKestrune_client"));
-  client->setFixedSize(platform::toPx(9000), platform::toPx(6720));
-  shell::fillColour(client, platform::vbColor(0xE0E0E0));
-  setCentralWidget(client);
+  auto* client = shell::fixedClient(this, 9000, 6720, platform::vbColor(0xE0E0E0));
 
   Label2 = named(new QLabel(QStringLiteral("Kestrune Software"), client), QStringLiteral("Label2"));
   Label2->setFont(shell::verdana(14.25, true));

@@ -45,11 +45,7 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   shell::standardColours(this);
   setFont(shell::verdana(8.25));
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmKestruneSoftwareMain_client"));
-  client->setFixedSize(platform::toPx(6000), platform::toPx(5850));
-  shell::fillColour(client, palette().color(QPalette::Window));
-  setCentralWidget(client);
+  auto* client = shell::fixedClient(this, 6000, 5850, palette().color(QPalette::Window));
 
   Label61 =
       shell::linkLabel(numerology::forumLine(), QStringLiteral("Label61"), 8.25, false, client);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPalette>
@@ -15,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/RichTextBox.h"
+#include "platform/Twips.h"
 #include "shell/Site.h"
 
 namespace shell {
@@ -32,6 +34,15 @@ void fillColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, c);
   w->setPalette(pal);
+}
+
+QWidget* fixedClient(QMainWindow* window, int widthTw, int heightTw, const QColor& ground) {
+  auto* client = new QWidget(window);
+  client->setObjectName(window->objectName() + QStringLiteral("_client"));
+  client->setFixedSize(platform::toPx(widthTw), platform::toPx(heightTw));
+  fillColour(client, ground);
+  window->setCentralWidget(client);
+  return client;
 }
 
 void textColour(QWidget* w, const QColor& c) {

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+class QMainWindow;
+
 class QFocusEvent;
 class QLabel;
 class QPaintEvent;
@@ -22,6 +24,10 @@ namespace shell {
 QFont verdana(double pt, bool bold = false, bool underline = false);
 // Paint the widget's background in a solid colour.
 void fillColour(QWidget* w, const QColor& c);
+// The window's client: a widget of a fixed size in twips, painted in
+// `ground`, named after the window with "_client", set as its central
+// widget.
+QWidget* fixedClient(QMainWindow* window, int widthTw, int heightTw, const QColor& ground);
 // The colour of a widget's text.
 void textColour(QWidget* w, const QColor& c);
 // A graphical button with a light grey face and Verdana 8.25 pt bold.

@@ -69,12 +69,8 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setWindowIcon(tarot::tarotIcon());
   shell::standardColours(this);
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmTarot_client"));
-  client->setFixedSize(platform::toPx(8880), platform::toPx(6195));
+  auto* client = shell::fixedClient(this, 8880, 6195, palette().color(QPalette::Base));
   client->setFont(shell::verdana(8.25));
-  shell::fillColour(client, palette().color(QPalette::Base));
-  setCentralWidget(client);
 
   background = platform::named(new QLabel(client), QStringLiteral("frmTarot_picture"));
   background->setPixmap(tarot::pageBackground(devicePixelRatioF()));

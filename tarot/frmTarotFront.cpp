@@ -29,11 +29,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   setWindowIcon(tarot::tarotIcon());
   shell::standardColours(this);
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmTarotFront_client"));
-  client->setFixedSize(platform::toPx(5925), platform::toPx(5325));
-  shell::fillColour(client, palette().color(QPalette::Base));
-  setCentralWidget(client);
+  auto* client = shell::fixedClient(this, 5925, 5325, palette().color(QPalette::Base));
 
   Image1 = platform::named(new QLabel(client), QStringLiteral("Image1"));
   setTwGeometry(Image1, -3060, -870, 9000, 6000);

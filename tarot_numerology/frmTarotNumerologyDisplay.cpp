@@ -425,12 +425,8 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setWindowTitle(QStringLiteral("Sylvaric"));
   shell::standardColours(this);
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmTarotNumerologyDisplay_client"));
-  client->setFixedSize(platform::toPx(11475), platform::toPx(7875));
-  shell::fillColour(client, Qt::white);
+  auto* client = shell::fixedClient(this, 11475, 7875, Qt::white);
   client->setFont(verdana(8.25));
-  setCentralWidget(client);
 
   Label14 = linkLabel(
       QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ") +

@@ -55,12 +55,8 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   setWindowTitle(QStringLiteral("Sylvaric"));
   shell::standardColours(this);
 
-  auto* client = new QWidget(this);
-  client->setObjectName(QStringLiteral("frmTarotNumerologyMain_client"));
-  client->setFixedSize(platform::toPx(7515), platform::toPx(5295));
-  shell::fillColour(client, Qt::white);
+  auto* client = shell::fixedClient(this, 7515, 5295, Qt::white);
   client->setFont(verdana(8.25));
-  setCentralWidget(client);
 
   Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
                       QStringLiteral("Label14"), rgb(0, 128, 128), client);
