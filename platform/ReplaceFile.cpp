@@ -1,6 +1,5 @@
 #include "platform/ReplaceFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -255,8 +254,7 @@ constexpr int kTempLetters = 6;
 Fd openRecords() {
   const QString settings = services().settingsFolder();
   QDir().mkpath(settings);
-  const QByteArray folder = QFile::encodeName(
-      settings + QStringLiteral("/%1-temporaries").arg(QCoreApplication::applicationName()));
+  const QByteArray folder = QFile::encodeName(settings + QStringLiteral("/auravane-temporaries"));
   ::mkdir(folder.constData(), 0700);
   return Fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
