@@ -398,8 +398,7 @@ bool frmTarotManual::DrawAndPlaceCard(int k) {
   // Laid on the board with the others once all are drawn.
   drawnFaces_.push_back({k, lngCard, reversed ? frmAuto::Turn::Reversed : frmAuto::Turn::Upright});
 
-  // The placement of the reading's spread, as SetPicPlacement0 to
-  // SetPicPlacement12 make it.
+  // Placed where the reading's spread puts it.
   placeCard(st.lngSpreadIndex, k);
   return true;
 }
@@ -439,20 +438,6 @@ void frmTarotManual::placeCard(int spreadIndex, int k) {
   }
   board->placeSlot(spreadIndex, k);
 }
-
-void frmTarotManual::SetPicPlacement0(int k) { placeCard(0, k); }
-void frmTarotManual::SetPicPlacement1(int k) { placeCard(1, k); }
-void frmTarotManual::SetPicPlacement2(int k) { placeCard(2, k); }
-void frmTarotManual::SetPicPlacement3(int k) { placeCard(3, k); }
-void frmTarotManual::SetPicPlacement4(int k) { placeCard(4, k); }
-void frmTarotManual::SetPicPlacement5(int k) { placeCard(5, k); }
-void frmTarotManual::SetPicPlacement6(int k) { placeCard(6, k); }
-void frmTarotManual::SetPicPlacement7(int k) { placeCard(7, k); }
-void frmTarotManual::SetPicPlacement8(int k) { placeCard(8, k); }
-void frmTarotManual::SetPicPlacement11(int k) { placeCard(11, k); }
-void frmTarotManual::SetPicPlacement9(int k) { placeCard(9, k); }
-void frmTarotManual::SetPicPlacement10(int k) { placeCard(10, k); }
-void frmTarotManual::SetPicPlacement12(int k) { placeCard(12, k); }
 
 void frmTarotManual::cmdBack_Click() {
   platform::Forms::get<frmTarotFront>()->Show();

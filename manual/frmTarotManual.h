@@ -76,24 +76,6 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   static constexpr auto& mnuDona_Click = modHelp::GoToDonatePage;
   static constexpr auto& mnuMakeMoney_Click = modHelp::GoToFullyBrandedPage;
 
-  // Place the card just laid into board slot k for each spread (by index):
-  // the slot goes to its spread position and shows with its number, and
-  // txtDisp gets the slot's text where it has one. SetPicPlacement0 lays
-  // the Celtic Cross crossing card a quarter turn across the first. Each
-  // is placeCard for its spread.
-  void SetPicPlacement0(int k);
-  void SetPicPlacement1(int k);
-  void SetPicPlacement2(int k);
-  void SetPicPlacement3(int k);
-  void SetPicPlacement4(int k);
-  void SetPicPlacement5(int k);
-  void SetPicPlacement6(int k);
-  void SetPicPlacement7(int k);
-  void SetPicPlacement8(int k);
-  void SetPicPlacement11(int k);
-  void SetPicPlacement9(int k);
-  void SetPicPlacement10(int k);
-  void SetPicPlacement12(int k);
   // Shows the title and meaning of position i ("0", "1", ...) of strSpread;
   // an unknown spread or position leaves the box as it is.
   void ShowCardInfo(const QString& i);
@@ -111,8 +93,11 @@ class frmTarotManual : public QMainWindow, public platform::Form {
   // picture into the board's slot and places it. False when the reading
   // cannot go on.
   bool DrawAndPlaceCard(int k);
-  // The one placement of every spread; a spread index the table does not
-  // have places nothing.
+  // Places the card just laid into board slot k for the spread (by index):
+  // the slot goes to its spread position and shows with its number, and
+  // txtDisp gets the slot's text where it has one; the Celtic Cross crossing
+  // card lies a quarter turn across the first. A spread index the table does
+  // not have places nothing.
   void placeCard(int spreadIndex, int k);
   // Drops a reading that could not be laid out to the end.
   void abandonReading();
