@@ -9,13 +9,18 @@
 //  - resident memory after 100 readings of every kind in turn, in a process
 //    of its own started the way the program starts, against its memory at
 //    start;
-//  - where the time of one 21-card reading goes, part by part.
+//  - where the time of one 21-card reading goes, part by part;
+//  - with --modes, memory held as the modes change: the mode buttons
+//    pressed in turn, tarot (its splash up to "Continue...."), numerology,
+//    tarot-numerology, cycle after cycle, and the growth per cycle over the
+//    last 500 cycles.
 //
 //   bench_deal [rounds [kind [spread]]]
 //                  (default 11 rounds; a kind, autocast, pick, open,
 //                  comprehensive, number or tarotnumerology, and for the
 //                  tarot kinds a spread index, time only those clicks)
 //   bench_deal --memory [readings]   (the memory process; prints one line)
+//   bench_deal --modes [cycles]      (default 1,000 cycles)
 //
 // On the display, or on a private Xvfb (1280 by 1024) when there is none.
 #include <QApplication>
@@ -495,6 +500,59 @@ void measureMemory(int readings) {
               after / start <= 1.5 ? "met" : "NOT met");
 }
 
+// ---- memory as the modes change ----
+
+// Kilobytes per cycle: the least-squares slope of the last n figures.
+double growthPerCycle(const std::vector<long>& kb, std::size_t n) {
+  n = std::min(n, kb.size());
+  if (n < 2) return 0;
+  const std::size_t first = kb.size() - n;
+  double meanX = (double(n) - 1) / 2, meanY = 0;
+  for (std::size_t i = first; i < kb.size(); ++i) meanY += double(kb[i]) / double(n);
+  double sxy = 0, sxx = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sxy += (double(i) - meanX) * (double(kb[first + i]) - meanY);
+    sxx += (double(i) - meanX) * (double(i) - meanX);
+  }
+  return sxy / sxx;
+}
+
+// The mode buttons pressed in turn as a person does, each mode's first
+// window let come fully up (the splash's "Continue...." shown), memory
+// taken after every cycle: resident, and what malloc holds in use.
+int cycleModes(bench::PaintClock& app, int cycles) {
+  constexpr double kGoalKb = 0.5;
+  constexpr std::size_t kTail = 500;
+  startProgram(app);
+  std::printf("platform: %s\n", qPrintable(bench::platformDescription()));
+  const long rssStart = bench::residentKb(), mallocStart = bench::mallocKb();
+  std::vector<long> rss, held;
+  const std::vector<platform::VbButton*>& buttons = Forms::get<frmMDI>()->cmdSelectOption;
+  for (int c = 0; c < cycles; ++c) {
+    for (int mode : {1, 0, 2}) {
+      buttons[std::size_t(mode)]->click();
+      if (frmTarotOpen* splash = Forms::find<frmTarotOpen>()) splash->Timer1_Timer();
+      bench::runUntilQuiet(app, 10);
+    }
+    rss.push_back(bench::residentKb());
+    held.push_back(bench::mallocKb());
+  }
+  bench::printHeading(QStringLiteral("memory as the modes change, %1 cycles of tarot, numerology, "
+                                     "tarot-numerology; kB")
+                          .arg(cycles));
+  std::printf("  %-34s %10s %10s\n", "", "resident", "malloc'd");
+  std::printf("  %-34s %10ld %10ld\n", "at start (main window drawn)", rssStart, mallocStart);
+  std::printf("  %-34s %10ld %10ld\n", "after the cycles", rss.back(), held.back());
+  const double rssGrowth = growthPerCycle(rss, kTail), heldGrowth = growthPerCycle(held, kTail);
+  std::printf("  %-34s %10.2f %10.2f   goal: at most %.1f   %s\n",
+              qPrintable(QStringLiteral("per cycle over the last %1")
+                             .arg(std::min<std::size_t>(kTail, rss.size()))),
+              rssGrowth, heldGrowth, kGoalKb,
+              std::max(rssGrowth, heldGrowth) <= kGoalKb ? "met" : "NOT met");
+  std::fflush(stdout);
+  std::_Exit(0);
+}
+
 // ---- where a reading's time goes ----
 
 // Where one 21-card reading's time goes: the board's load with the whole
@@ -598,6 +656,8 @@ int main(int argc, char** argv) {
   const bool memory = argc > 1 && QByteArray(argv[1]) == "--memory";
   bench::PaintClock app(argc, argv);
   if (memory) return memoryChild(app, argc > 2 ? std::max(1, std::atoi(argv[2])) : 100);
+  if (argc > 1 && QByteArray(argv[1]) == "--modes")
+    return cycleModes(app, argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000);
 
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
   int missing = 0;

@@ -1,5 +1,6 @@
 #include "benchsupport.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -87,6 +88,11 @@ long residentKb() {
   const int got = std::fscanf(f, "%ld %ld", &size, &resident);
   std::fclose(f);
   return got == 2 ? resident * (::sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+long mallocKb() {
+  const struct mallinfo2 m = mallinfo2();
+  return long((m.uordblks + m.hblkhd) / 1024);
 }
 
 PaintClock::PaintClock(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -28,6 +28,9 @@ qint64 threadCpuNs();
 
 // Resident memory of this process, in kilobytes.
 long residentKb();
+// Memory this process holds from malloc, in kilobytes: the bytes in use
+// (mallinfo2's uordblks and hblkhd), without the pages malloc keeps free.
+long mallocKb();
 
 // An application that notes when each repaint ends on the display: after
 // every window update or expose it delivers, it waits until the display

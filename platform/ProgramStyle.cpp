@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QStyleOptionSlider>
+#include <utility>
 
 namespace platform {
 
@@ -23,9 +24,51 @@ QByteArray lookOf(const QStyleOptionSlider& o, qreal dpr) {
   return key;
 }
 
+// Every colour of a palette, group by group, with the group it draws in;
+// empty for a palette with a pattern or picture among its brushes.
+QByteArray coloursOf(const QPalette& palette) {
+  QByteArray key = QByteArray::number(int(palette.currentColorGroup()));
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const QBrush& b = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+      if (b.style() > Qt::SolidPattern) return QByteArray();
+      key += ',' + QByteArray::number(int(b.style())) + QByteArray::number(b.color().rgba64(), 36);
+    }
+  return key;
+}
+
 }  // namespace
 
 ProgramStyle::ProgramStyle() : QProxyStyle() {}
+
+// The option carries the one palette of its colours while draw runs.
+template <class Draw>
+void ProgramStyle::drawShared(const QStyleOption* option, Draw draw) const {
+  if (!option) return draw();
+  // A palette's colours are read once: its cache key names it while it is
+  // unchanged, with the group it draws in.
+  const auto id =
+      std::make_pair(option->palette.cacheKey(), int(option->palette.currentColorGroup()));
+  auto known = keys_.constFind(id);
+  if (known == keys_.constEnd()) {
+    if (keys_.size() >= 4 * kPalettes) keys_.clear();
+    known = keys_.insert(id, coloursOf(option->palette));
+  }
+  const QByteArray key = *known;
+  if (key.isEmpty()) return draw();
+  auto it = palettes_.constFind(key);
+  if (it == palettes_.constEnd() && palettes_.size() >= kPalettes) palettes_.clear();
+  if (it == palettes_.constEnd()) it = palettes_.insert(key, option->palette);
+  auto* carrying = const_cast<QStyleOption*>(option);
+  const QPalette own = std::exchange(carrying->palette, *it);
+  draw();
+  carrying->palette = own;
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const {
+  drawShared(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+}
 
 void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                       QPainter* painter, const QWidget* widget) const {
@@ -34,7 +77,7 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
   // turned or scaled painter (printing, previews) draws afresh.
   if (control != CC_ScrollBar || !bar || bar->rect.isEmpty() || !painter ||
       painter->transform().type() > QTransform::TxTranslate) {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    drawShared(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
     return;
   }
   const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;

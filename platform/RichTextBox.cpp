@@ -86,7 +86,6 @@ int RichTextBox::TextLength() const {
 
 void RichTextBox::setText(const QString& text) {
   insertFormat_ = QTextCharFormat();
-  alignment_ = 0;
   // Emptying the document inside an open edit would leave that edit pointing
   // into a document that is gone: the edit ends first and starts again after.
   if (writeDepth_ > 0) writeCursor_.endEditBlock();
@@ -193,9 +192,6 @@ void RichTextBox::setSelStart(int pos) {
   if (at.fontWeight() >= QFont::Bold) insertFormat_.setFontWeight(QFont::Bold);
   if (at.fontUnderline()) insertFormat_.setFontUnderline(true);
   if (at.hasProperty(QTextFormat::ForegroundBrush)) insertFormat_.setForeground(at.foreground());
-  alignment_ = (c.blockFormat().alignment() & Qt::AlignHCenter) ? 2
-               : (c.blockFormat().alignment() & Qt::AlignRight) ? 1
-                                                                : 0;
 }
 
 int RichTextBox::SelLength() const {
@@ -245,8 +241,6 @@ void RichTextBox::setSelBold(bool on) {
   }
 }
 
-bool RichTextBox::SelUnderline() const { return insertFormat_.fontUnderline(); }
-
 void RichTextBox::setSelUnderline(bool on) {
   insertFormat_.setFontUnderline(on);
   QTextCursor c = insertionCursor();
@@ -273,10 +267,7 @@ void RichTextBox::setSelColor(const QColor& col) {
   }
 }
 
-int RichTextBox::SelAlignment() const { return alignment_; }
-
 void RichTextBox::setSelAlignment(int a) {
-  alignment_ = a;
   QTextBlockFormat bf;
   bf.setAlignment(a == 2 ? Qt::AlignHCenter : a == 1 ? Qt::AlignRight : Qt::AlignLeft);
   QTextCursor c = insertionCursor();

@@ -31,12 +31,10 @@ class RichTextBox : public QTextEdit {
 
   bool SelBold() const;
   void setSelBold(bool on);
-  bool SelUnderline() const;
   void setSelUnderline(bool on);
   QColor SelColor() const;
   void setSelColor(const QColor& c);
   // 0 left, 1 right, 2 centre; applies to the paragraphs of the selection.
-  int SelAlignment() const;
   void setSelAlignment(int a);
 
   // Append text at the end in the current format (SelStart = end, SelText).
@@ -111,7 +109,6 @@ class RichTextBox : public QTextEdit {
   void updateUrlMarks() const;
   void showHand(bool on);
   QTextCharFormat insertFormat_;
-  int alignment_ = 0;
   bool urlDetect_ = false;
   // Detected addresses, in document order; their cursors follow edits.
   mutable QList<QTextEdit::ExtraSelection> urlMarks_;

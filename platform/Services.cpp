@@ -1,12 +1,10 @@
 #include "platform/Services.h"
 
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
@@ -214,10 +212,6 @@ void NestedLoop::whenOutermostEnds(std::function<void()> f) {
     loops.afterOutermost.push_back(std::move(f));
 }
 bool OpenUrl(const QUrl& url) { return current().openUrl(url); }
-
-void ClearClipboard() {
-  if (auto* cb = QGuiApplication::clipboard()) cb->clear();
-}
 
 QString programTitle() { return QCoreApplication::applicationName(); }
 

@@ -118,7 +118,6 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 std::optional<QString> OpenDialog(const FileDialogRequest& request);
 std::optional<QString> SaveDialog(const FileDialogRequest& request);
 bool OpenUrl(const QUrl& url);
-void ClearClipboard();
 
 // The program's title, shown on message boxes that have none of their own:
 // the application's name.

@@ -73,9 +73,4 @@ void addLinkMenus(MenuTable& table, const LinkMenuNames& n, LinkMenus& keep) {
       });
 }
 
-void setHandler(MenuTable& table, const QString& name, std::function<void()> onClick) {
-  for (MenuRow& row : table)
-    if (row.name == name) row.onClick = onClick;
-}
-
 }  // namespace shell

@@ -75,8 +75,4 @@ struct LinkMenus {
 // Building the table hands the rows' actions to keep.
 void addLinkMenus(MenuTable& table, const LinkMenuNames& names, LinkMenus& keep);
 
-// Gives the row of that name another click handler (a window whose menu
-// items run handlers of its own).
-void setHandler(MenuTable& table, const QString& name, std::function<void()> onClick);
-
 }  // namespace shell

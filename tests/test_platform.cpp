@@ -1,6 +1,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
+#include <QCommonStyle>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 #if defined(Q_OS_UNIX)
@@ -848,6 +850,55 @@ class TestPlatform : public QObject {
       drawn(style, bar, 1.0);
     }
     QCOMPARE(style->keptCount(), platform::ProgramStyle::kKept);
+  }
+
+  // Palettes alike in every colour reach the style beneath as one palette,
+  // for a part or a whole control, so that a drawing it keeps by its
+  // palette is found again for a window made anew; other colours, or a
+  // brush with a pattern, reach it as they are, and the option keeps its
+  // own palette.
+  void alikePalettesReachTheStyleBeneathAsOne() {
+    struct Beneath : QCommonStyle {
+      mutable QList<qint64> seen;
+      void drawPrimitive(PrimitiveElement, const QStyleOption* o, QPainter*,
+                         const QWidget*) const override {
+        seen << o->palette.cacheKey();
+      }
+      void drawComplexControl(ComplexControl, const QStyleOptionComplex* o, QPainter*,
+                              const QWidget*) const override {
+        seen << o->palette.cacheKey();
+      }
+    };
+    platform::ProgramStyle style;
+    auto* beneath = new Beneath;
+    style.setBaseStyle(beneath);
+    QImage img(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    const QPalette first(QColor(64, 64, 64)), again(QColor(64, 64, 64)), other(Qt::red);
+    QPalette patterned(first);
+    patterned.setBrush(QPalette::Button, QBrush(Qt::black, Qt::Dense4Pattern));
+    QVERIFY(first.cacheKey() != again.cacheKey());
+    const QList<std::function<void(const QPalette&)>> draws = {
+        [&](const QPalette& pal) {
+          QStyleOption o;
+          o.palette = pal;
+          style.drawPrimitive(QStyle::PE_PanelButtonCommand, &o, &p);
+          QCOMPARE(o.palette.cacheKey(), pal.cacheKey());
+        },
+        [&](const QPalette& pal) {
+          QStyleOptionComboBox o;
+          o.palette = pal;
+          style.drawComplexControl(QStyle::CC_ComboBox, &o, &p);
+          QCOMPARE(o.palette.cacheKey(), pal.cacheKey());
+        }};
+    for (const auto& draw : draws) {
+      beneath->seen.clear();
+      for (const QPalette& pal : {first, again, other, patterned}) draw(pal);
+      QCOMPARE(beneath->seen.size(), 4);
+      QCOMPARE(beneath->seen[1], beneath->seen[0]);
+      QVERIFY(beneath->seen[2] != beneath->seen[0]);
+      QCOMPARE(beneath->seen[3], patterned.cacheKey());
+    }
   }
 
   // The style's standard icons are those of the style beneath, made once
