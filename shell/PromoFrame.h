@@ -19,10 +19,18 @@ QString fullBrandInvitation();
 QString coBrandInvitation();
 
 struct PromoFrameLayout {
+  PromoFrameLayout(double left, double top, double width, double height, double labelWidth,
+                   double labelHeight)
+      : left(left),
+        top(top),
+        width(width),
+        height(height),
+        labelWidth(labelWidth),
+        labelHeight(labelHeight) {}
   // The frame, in twips within its parent.
-  double left = 0, top = 0, width = 0, height = 0;
+  double left, top, width, height;
   // Both labels, in twips within the frame.
-  double labelLeft = 120, labelTop = 165, labelWidth = 0, labelHeight = 0;
+  double labelLeft = 120, labelTop = 165, labelWidth, labelHeight;
   // The business label a few twips higher than the co-brand label, where a
   // page draws it so.
   double fullBrandTopOffset = 0;

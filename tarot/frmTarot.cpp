@@ -189,13 +189,7 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
 
   // Promotional frame: the business offer lies over the co-brand offer;
   // neither reacts to a click on this page.
-  shell::PromoFrameLayout promo;
-  promo.left = 0;
-  promo.top = 5400;
-  promo.width = 8865;
-  promo.height = 855;
-  promo.labelWidth = 8625;
-  promo.labelHeight = 615;
+  shell::PromoFrameLayout promo(0, 5400, 8865, 855, 8625, 615);
   promo.fullBrandTopOffset = -5;
   promo.centred = true;
   promo.fullBrandLinked = false;

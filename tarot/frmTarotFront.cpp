@@ -108,13 +108,7 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   connect(cmdOpen, &platform::VbButton::Click, this, &frmTarotFront::cmdOpen_Click);
 
   // Promotional frame: the business offer covers the co-brand offer.
-  shell::PromoFrameLayout promo;
-  promo.left = 0;
-  promo.top = 4320;
-  promo.width = 5985;
-  promo.height = 1215;
-  promo.labelWidth = 5625;
-  promo.labelHeight = 855;
+  shell::PromoFrameLayout promo(0, 4320, 5985, 1215, 5625, 855);
   promo.coBrandLinked = false;
   const shell::PromoFrame frame = shell::promoFrame(client, promo);
   fraFullBrand = frame.fraFullBrand;

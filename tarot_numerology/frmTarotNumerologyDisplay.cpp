@@ -540,13 +540,7 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   connect(cmdSave, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdSave_Click);
   connect(cmdBack, &platform::VbButton::Click, this, &frmTarotNumerologyDisplay::cmdBack_Click);
 
-  shell::PromoFrameLayout promo;
-  promo.left = 0;
-  promo.top = 7200;
-  promo.width = 9105;
-  promo.height = 700;
-  promo.labelWidth = 8865;
-  promo.labelHeight = 495;
+  shell::PromoFrameLayout promo(0, 7200, 9105, 700, 8865, 495);
   promo.coBrandText = tarotnumerology::coBrandText();
   promo.centred = true;
   promo.coBrandOnTop = true;

@@ -145,13 +145,7 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   connect(cmdProceed, &platform::VbButton::Click, this, &frmTarotNumerologyMain::cmdProceed_Click);
   connect(cmdOpen, &platform::VbButton::Click, this, &frmTarotNumerologyMain::cmdOpen_Click);
 
-  shell::PromoFrameLayout promo;
-  promo.left = -15;
-  promo.top = 4440;
-  promo.width = 7545;
-  promo.height = 855;
-  promo.labelWidth = 7305;
-  promo.labelHeight = 615;
+  shell::PromoFrameLayout promo(-15, 4440, 7545, 855, 7305, 615);
   promo.coBrandText = tarotnumerology::coBrandText();
   promo.centred = true;
   promo.coBrandOnTop = true;
