@@ -1,18 +1,16 @@
 #include "platform/ReplaceFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/Leftovers.h"
 #include "platform/Services.h"
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #endif
 #ifdef Q_OS_LINUX
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -63,28 +61,6 @@ namespace {
 
 // What a save that failed before the file changed comes to.
 constexpr SaveOutcome kNothingWritten = SaveOutcome::NothingWritten;
-
-// A file descriptor, closed as it goes.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  ~Fd() { reset(); }
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  // The descriptor given up is closed with the other.
-  Fd& operator=(Fd&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  int get() const { return fd_; }
-  explicit operator bool() const { return fd_ >= 0; }
-  void reset() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-  }
-
- private:
-  int fd_;
-};
 
 // Asks the system to put what the open file or folder holds on the disk,
 // through the service a test may replace with a failing disk's.
@@ -184,6 +160,17 @@ std::optional<QList<QByteArray>> attributeNames(List list) {
   return std::nullopt;
 }
 
+// The value of a file's extended attribute; nothing when it cannot be read.
+std::optional<QByteArray> attributeValue(const QByteArray& path, const QByteArray& name) {
+  const ssize_t size = ::lgetxattr(path.constData(), name.constData(), nullptr, 0);
+  if (size < 0) return std::nullopt;
+  QByteArray value(size, '\0');
+  const ssize_t n = ::lgetxattr(path.constData(), name.constData(), value.data(), size_t(size));
+  if (n < 0) return std::nullopt;
+  value.truncate(n);
+  return value;
+}
+
 // Whether the file has the old one's owner, group and mode bits.
 bool sameOwnerAndMode(int fd, const struct stat& old) {
   struct stat now {};
@@ -192,18 +179,24 @@ bool sameOwnerAndMode(int fd, const struct stat& old) {
          (now.st_mode & 07777) == (old.st_mode & 07777);
 }
 
-// A security label is given by the system to every new file; the new file
-// keeps its own where the old one's cannot be given.
+// A security label (the system's access, integrity or capability marks)
+// is the system's to give: a person may not set most of them, and the
+// system gives a new file the ones it gives. A label the save cannot read
+// from the old file, give the new one or take from it is no reason to
+// refuse the save; the new file keeps what the system gave it.
 bool systemGiven(const QByteArray& name) { return name.startsWith("security."); }
 
 // The new file takes the old one's owner, group, all twelve mode bits and
-// extended attributes (an access list among them). BelongsToAnother when
-// the owner or group cannot be given back: a person other than root can
-// give a file neither to another person nor to a group of which they are no
-// member.
+// extended attributes (an access list among them). BelongsToAnother or
+// BelongsToAnotherGroup when the owner or group cannot be given back: a
+// person other than root can give a file neither to another person nor to
+// a group of which they are no member.
 SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
-  if (::fchown(temp, old.st_uid, old.st_gid) != 0)
-    return errno == EPERM ? SaveOutcome::BelongsToAnother : kNothingWritten;
+  if (::fchown(temp, old.st_uid, old.st_gid) != 0) {
+    if (errno != EPERM) return kNothingWritten;
+    return old.st_uid != ::geteuid() ? SaveOutcome::BelongsToAnother
+                                     : SaveOutcome::BelongsToAnotherGroup;
+  }
   if (::fchmod(temp, old.st_mode & 07777) != 0) return kNothingWritten;
 
   // The temporary file may have taken attributes of its own from the
@@ -218,16 +211,10 @@ SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old
         !systemGiven(name))
       return kNothingWritten;
   for (const QByteArray& name : *oldNames) {
-    const ssize_t size = ::lgetxattr(oldPath.constData(), name.constData(), nullptr, 0);
-    if (size < 0) return kNothingWritten;
-    QByteArray value(size, '\0');
-    const ssize_t n =
-        ::lgetxattr(oldPath.constData(), name.constData(), value.data(), size_t(value.size()));
-    if (n < 0) return kNothingWritten;
-    value.truncate(n);
-    if (::fsetxattr(temp, name.constData(), value.constData(), size_t(value.size()), 0) != 0 &&
-        !(systemGiven(name) && tempNames->contains(name)))
-      return kNothingWritten;
+    const std::optional<QByteArray> value = attributeValue(oldPath, name);
+    const bool given = value && ::fsetxattr(temp, name.constData(), value->constData(),
+                                            size_t(value->size()), 0) == 0;
+    if (!given && !systemGiven(name)) return kNothingWritten;
   }
 
   // An access list set last rewrites the group bits from its mask, which
@@ -243,60 +230,10 @@ bool keepsMode(int fd, const struct stat& old) {
   return ::fchmod(fd, old.st_mode & 07777) == 0 && sameOwnerAndMode(fd, old);
 }
 
-// Temporary files are named ".auravane-" and six letters or digits.
-const QByteArray kTempPrefix = QByteArrayLiteral(".auravane-");
-constexpr int kTempLetters = 6;
-
-// Before a save names a temporary file, it makes a record of it in a folder
-// of the program's own beside its settings, named by the file's six letters:
-// the folder's path, then the file's device and number. The save holds the
-// record locked while it runs, and removes it with the file or its name.
-Fd openRecords() {
-  const QString settings = services().settingsFolder();
-  QDir().mkpath(settings);
-  const QByteArray folder = QFile::encodeName(settings + QStringLiteral("/auravane-temporaries"));
-  ::mkdir(folder.constData(), 0700);
-  return Fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-}
-
-QByteArray identity(const struct stat& st) {
-  return QByteArray::number(quint64(st.st_dev)) + ' ' + QByteArray::number(quint64(st.st_ino));
-}
-
-// Removes what earlier saves into the folder, ended before their rename,
-// left: each recorded file still the one its record names (the same device
-// and number, this person's, no other name; an empty file where the save
-// ended before it had a number), and the records of the folder that no
-// running save holds.
-void removeLeftovers(const Place& place) {
-  const Fd records = openRecords();
-  if (!records || place.realPath.isEmpty()) return;
-  DIR* list = ::fdopendir(::openat(records.get(), ".", O_RDONLY | O_CLOEXEC));
-  if (!list) return;
-  while (const dirent* entry = ::readdir(list)) {
-    const QByteArray letters(entry->d_name);
-    if (letters.startsWith('.')) continue;
-    const Fd record(::openat(records.get(), letters.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
-    if (!record || ::flock(record.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    QByteArray text(PATH_MAX + 64, '\0');
-    const ssize_t n = ::pread(record.get(), text.data(), size_t(text.size()), 0);
-    text.truncate(qMax<ssize_t>(n, 0));
-    // A record without its folder is a save's that ended before it wrote
-    // it: it goes. (A save taken between the record's making and its lock
-    // leaves its file unrecorded, and never removes another's.)
-    const qsizetype end = text.indexOf('\0');
-    const QByteArray name = kTempPrefix + letters;
-    if (end >= 0 && (text.left(end) != place.realPath || name == place.name)) continue;
-    struct stat st {};
-    if (end >= 0 &&
-        ::fstatat(place.folder.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid() &&
-        (end + 1 == text.size() ? st.st_size == 0 : text.mid(end + 1) == identity(st)))
-      ::unlinkat(place.folder.get(), name.constData(), 0);
-    ::unlinkat(records.get(), letters.constData(), 0);
-  }
-  ::closedir(list);
-}
+// Temporary files are named ".auravane-" and six letters or digits, each
+// recorded before it is named, so that a later save can remove one that a
+// save cut short left (platform/Leftovers.h).
+const LeftoverForm kTempForm{QByteArrayLiteral(".auravane-"), false, QByteArray()};
 
 // A temporary file in the save's folder. Where the file system can, it is
 // made without a name, and named only to replace the target, so that a
@@ -348,7 +285,7 @@ class TempFile {
                    place_.name.constData()) != 0)
       return kNothingWritten;
     name_.clear();
-    dropRecord();
+    record_.drop();
     if (synced(place_.folder.get()) || errno == EINVAL || errno == EOPNOTSUPP)
       return SaveOutcome::Saved;
     return SaveOutcome::WrittenUnconfirmed;
@@ -358,7 +295,7 @@ class TempFile {
     file_.reset();
     if (!name_.isEmpty()) ::unlinkat(place_.folder.get(), name_.constData(), 0);
     name_.clear();
-    dropRecord();
+    record_.drop();
   }
 
  private:
@@ -366,70 +303,32 @@ class TempFile {
   // the target's by adding to it would pass the file system's limit for a
   // long one), through give(name), which fails with EEXIST when the name is
   // taken. The rename then stays in one file system. The name's record is
-  // on the disk first, with the file's number when the file is there yet,
-  // else an empty file's, and the number once give made it.
+  // on the disk first, with which file it is when the file is there yet,
+  // and that once give made it.
   template <typename Give>
   bool withName(Give give) {
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-      QByteArray letters;
-      for (int i = 0; i < kTempLetters; ++i)
-        letters += kLetters[::arc4random_uniform(sizeof kLetters - 1)];
-      if (!makeRecord(letters)) continue;
+      const QByteArray letters = randomLetters();
+      const QByteArray name = kTempForm.prefix + letters;
+      if (!record_.make(place_.realPath, name, letters)) continue;
       const bool made = bool(file_);
-      noteInRecord();
-      if (give(kTempPrefix + letters)) {
-        name_ = kTempPrefix + letters;
-        if (!made) noteInRecord();
+      record_.note(file_.get());
+      if (give(name)) {
+        name_ = name;
+        if (!made) record_.note(file_.get());
         return true;
       }
       const int error = errno;
-      dropRecord();
+      record_.drop();
       if (error != EEXIST) return false;
     }
     return false;
   }
 
-  // Makes the record of the name with these letters and locks it. False
-  // when the letters have a record already. Where no record can be made or
-  // locked (a settings folder that cannot be written), the save goes on
-  // without one, and what it might leave stays.
-  bool makeRecord(const QByteArray& letters) {
-    records_ = openRecords();
-    if (!records_ || place_.realPath.isEmpty()) return true;
-    Fd record(::openat(records_.get(), letters.constData(),
-                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!record) return errno != EEXIST;
-    letters_ = letters;
-    record_ = std::move(record);
-    if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) dropRecord();
-    return true;
-  }
-
-  // Writes the folder and, once the file is there, which file it is, into
-  // the record, and puts it on the disk.
-  void noteInRecord() {
-    if (!record_) return;
-    struct stat st {};
-    QByteArray text = place_.realPath + '\0';
-    if (file_ && ::fstat(file_.get(), &st) == 0) text += identity(st);
-    if (!writeAt(record_.get(), text.constData(), text.size(), 0) || ::fsync(record_.get()) != 0 ||
-        ::fsync(records_.get()) != 0)
-      dropRecord();
-  }
-
-  void dropRecord() {
-    if (!letters_.isEmpty()) ::unlinkat(records_.get(), letters_.constData(), 0);
-    letters_.clear();
-    record_.reset();
-  }
-
   const Place& place_;
   Fd file_;
   QByteArray name_;
-  Fd records_;
-  Fd record_;
-  QByteArray letters_;
+  LeftoverRecord record_;
 };
 
 }  // namespace
@@ -460,7 +359,7 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
     return kNothingWritten;
   }
 
-  removeLeftovers(place);
+  removeLeftovers(place.folder.get(), place.realPath, kTempForm, place.name);
 
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.

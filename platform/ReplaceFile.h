@@ -31,20 +31,24 @@ enum class SaveOutcome {
   // file's new place in its folder is on the disk: after a power cut the
   // old file could come back. A save that goes through makes sure.
   WrittenUnconfirmed,
-  // Nothing was written: the file belongs to another person, or to a group
-  // of which this person is no member, and a new file in its place could
-  // not be given back to them. It is as it was.
+  // Nothing was written: the file belongs to another person, and a new
+  // file in its place could not be given back to them. It is as it was.
   BelongsToAnother,
+  // Nothing was written: the file is this person's, but of a group of which
+  // they are no member, and a new file in its place could not be given
+  // back to that group. It is as it was.
+  BelongsToAnotherGroup,
 };
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
 // every byte is on disk; the folder is synced after the rename. The old
 // file is never written over. The same save removes the temporary files
-// that earlier saves, cut short, left in that folder: only those the
-// program recorded as its own, and none that a running save holds. Links
-// are followed to their end: the file the last one points at is made or
-// replaced, and every link stays a link.
+// that earlier saves, cut short, left in that folder: only those whose
+// records show them to be the very files those saves made, and none that a
+// running save holds (platform/Leftovers.h). Links are followed to their
+// end: the file the last one points at is made or replaced, and every link
+// stays a link.
 // NothingWritten when anything failed before the rename (no folder, no
 // room, a failing disk, a folder or device at path, a loop of links, a path
 // that does not encode back to the bytes of the name it was read from): the
@@ -52,14 +56,16 @@ enum class SaveOutcome {
 // not be synced after the rename.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
-// bits and its extended attributes (an access list among them; a security
-// label the system gives every new file may differ). Where the new file
-// cannot be given its owner or group (another person's file, or a group's,
-// that this person may write), the save is refused before anything changes
-// (BelongsToAnother). A file the person may not write is refused and left
-// as it is; for root, whom the system lets write anything, a file without
-// any write bit is such a file. A new file is made as any file is made new
-// (the mask, or the folder's default access list).
+// bits and its extended attributes (an access list among them). A security
+// label (security.*) that the save cannot give the new file is no reason to
+// refuse: the new file has what the system gives it. Where the new file
+// cannot be given its owner (another person's file, a group's among them,
+// that this person may write) or its group (this person's file of a group
+// they are not in), the save is refused before anything changes
+// (BelongsToAnother, BelongsToAnotherGroup). A file the person may not
+// write is refused and left as it is; for root, whom the system lets write
+// anything, a file without any write bit is such a file. A new file is made
+// as any file is made new (the mask, or the folder's default access list).
 SaveOutcome replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <optional>
 
+#include "platform/Leftovers.h"
 #include "platform/RegularFile.h"
 #include "platform/Services.h"
 
@@ -52,13 +52,15 @@ bool writable(const QString& path) {
 // start. QSettings writes the whole store anew, in its own form, so the
 // change is first made on a copy in a folder of its own beside the store
 // (not in the temporary folder, which may be unwritable), and the copy's
-// size tells. The folder goes when the check is done.
+// size tells. The folder goes when the check is done; one that a check cut
+// short left, the next check removes.
 template <typename Change>
 bool staysWithinLimit(const QString& path, Change change) {
   QDir().mkpath(QFileInfo(path).path());  // as QSettings makes it to write
-  const QTemporaryDir folder(path + QStringLiteral("-XXXXXX"));
+  const QString copyName = QStringLiteral("store.ini");
+  const ScratchFolder folder(path, copyName);
   if (!folder.isValid()) return false;
-  const QString copy = folder.filePath(QStringLiteral("store.ini"));
+  const QString copy = folder.filePath(copyName);
   if (pathKind(path) == PathKind::RegularFile) {
     const std::optional<QByteArray> bytes = readRegularFile(path, kLargestSettingsStore);
     QFile f(copy);

@@ -76,13 +76,20 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
                            .arg(name),
                        platform::vbExclamation);
       return;
+    // A new file in its place would be the person's own, or of their
+    // group: the message names which of the two would change.
     case platform::SaveOutcome::BelongsToAnother:
-      platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\": the file belongs "
-                                      "to another person or group, and saving over it would make "
-                                      "it yours. Nothing was written.\rSave the reading under "
-                                      "another name.")
-                           .arg(name),
-                       platform::vbCritical);
+    case platform::SaveOutcome::BelongsToAnotherGroup:
+      platform::MsgBox(
+          QStringLiteral("The reading could not be saved to \"%1\": %2 Nothing was written.\r"
+                         "Save the reading under another name.")
+              .arg(name, outcome == platform::SaveOutcome::BelongsToAnother
+                             ? QStringLiteral("the file belongs to another person, and saving "
+                                              "over it would make it yours.")
+                             : QStringLiteral("the file belongs to a group you are not a "
+                                              "member of, and saving over it would change its "
+                                              "group to yours.")),
+          platform::vbCritical);
       return;
   }
 }

@@ -30,9 +30,9 @@ bool confirmUnkeptCharacters(const QString& unkept);
 
 // Tells what became of a save to path that fell short: nothing was
 // written; the reading was written, but the system could not confirm that
-// it is on the disk; or the file belongs to another person or group, and
-// the reading can be saved under another name. Says nothing of a save that
-// was made.
+// it is on the disk; or the file belongs to another person, or to a group
+// the person is not in, which the save would change, and the reading can
+// be saved under another name. Says nothing of a save that was made.
 void reportSaveFailure(const QString& path, platform::SaveOutcome outcome);
 
 // Tells that a report could not be printed (no printer, or the printer

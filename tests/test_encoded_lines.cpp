@@ -184,6 +184,28 @@ QByteArray attribute(const QString& path, const char* name) {
   return n < 0 ? QByteArray() : QByteArray(value, n);
 }
 
+// The program's folder of records beside the settings.
+QDir recordsFolder() { return QDir(testsupport::tempDir() + "/settings/auravane-temporaries"); }
+
+// Starts a save into the folder, as on a file system without unnamed
+// files, that is killed in its file's sync, or stopped there where
+// `stopped`: it leaves its named temporary file. The saver's process ID
+// (reaped, unless stopped), or -1.
+pid_t cutShortSave(const QString& dir, bool stopped) {
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    platform::services().unnamedFiles = false;
+    platform::services().syncToDisk = [stopped](int) {
+      return ::raise(stopped ? SIGSTOP : SIGKILL);
+    };
+    platform::replaceFile(dir + "/killed.num", EncodedLinesFile::encode(kReading));
+    ::_exit(0);
+  }
+  int status = 0;
+  if (::waitpid(saver, &status, WUNTRACED) != saver) return -1;
+  return (stopped ? WIFSTOPPED(status) : WIFSIGNALED(status)) ? saver : -1;
+}
+
 }  // namespace
 
 class TestEncodedLines : public QObject {
@@ -507,8 +529,9 @@ class TestEncodedLines : public QObject {
     QTest::addColumn<QString>("group");  // "mine", "shared"
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("saver");  // "me", "a group member", "a stranger"
-    // "replaced", "refused"; "another's": refused as another person's or
-    // group's file; "unconfirmed": replaced, but not known to be on the disk
+    // "replaced", "refused"; "another's": refused as another person's file;
+    // "another group's": refused as one's own file of a group one is not in;
+    // "unconfirmed": replaced, but not known to be on the disk
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<qint64>("room");  // the most a file may hold while it is saved; -1: no end
     QTest::addColumn<QString>("failingSync");  // "", "folder", "file", "file, once"
@@ -544,7 +567,7 @@ class TestEncodedLines : public QObject {
     QTest::newRow("one's own 644 file of a group one is no member of")
         << "a stranger"
         << "mine" << 0644 << "a stranger"
-        << "another's" << qint64(-1) << "";
+        << "another group's" << qint64(-1) << "";
     // Refused before a byte is written, whatever the disk would do.
     QTest::newRow("a group-shared 664 file, the disk full part-way")
         << "another person"
@@ -625,10 +648,11 @@ class TestEncodedLines : public QObject {
       saved = platform::replaceFile(path, bytes);
     }
 
-    QCOMPARE(saved, outcome == "refused"       ? SaveOutcome::NothingWritten
-                    : outcome == "another's"   ? SaveOutcome::BelongsToAnother
-                    : outcome == "unconfirmed" ? SaveOutcome::WrittenUnconfirmed
-                                               : SaveOutcome::Saved);
+    QCOMPARE(saved, outcome == "refused"           ? SaveOutcome::NothingWritten
+                    : outcome == "another's"       ? SaveOutcome::BelongsToAnother
+                    : outcome == "another group's" ? SaveOutcome::BelongsToAnotherGroup
+                    : outcome == "unconfirmed"     ? SaveOutcome::WrittenUnconfirmed
+                                                   : SaveOutcome::Saved);
     const struct stat after = lstatOf(path);
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(after.st_gid, before.st_gid);
@@ -847,24 +871,13 @@ class TestEncodedLines : public QObject {
     const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
     const QString dir = temporary.path();
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
-    platform::services().unnamedFiles = false;
-    const pid_t saver = ::fork();
-    if (saver == 0) {
-      platform::services().syncToDisk = [running](int) {
-        return ::raise(running ? SIGSTOP : SIGKILL);
-      };
-      platform::replaceFile(dir + "/killed.num", bytes);
-      ::_exit(0);
-    }
-    bool ended = false;
+    const pid_t saver = cutShortSave(dir, running);
+    QVERIFY(saver > 0);
+    bool ended = !running;
     const auto end = qScopeGuard([&] {
       if (!ended) ::kill(saver, SIGKILL);
       if (!ended) ::waitpid(saver, nullptr, 0);
     });
-    int status = 0;
-    QCOMPARE(::waitpid(saver, &status, WUNTRACED), saver);
-    ended = !running;
-    QVERIFY(running ? WIFSTOPPED(status) : WIFSIGNALED(status));
     const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left.size(), 1);
     QVERIFY(left[0].startsWith(".auravane-"));
@@ -875,6 +888,7 @@ class TestEncodedLines : public QObject {
         running ? QStringList{left[0], "next.num"} : QStringList{"next.num"};
     QCOMPARE(names(), afterNext);
     if (running) {
+      int status = 0;
       QCOMPARE(::kill(saver, SIGKILL), 0);
       QCOMPARE(::waitpid(saver, &status, 0), saver);
       ended = true;
@@ -882,9 +896,210 @@ class TestEncodedLines : public QObject {
       QCOMPARE(names(), QStringList{"next.num"});
     }
     QCOMPARE(readAll(dir + "/next.num"), bytes);
-    const QDir records(testsupport::tempDir() + "/settings/" + QCoreApplication::applicationName() +
-                       "-temporaries");
-    QCOMPARE(records.entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(recordsFolder().entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // A person who removes a leftover by hand and then keeps a file of their
+  // own under its name (a note, or a reading saved there) may be given the
+  // leftover's freed number again at once, as ext4 does. The next save never
+  // takes that file for the leftover: its record names the moment the
+  // leftover was made, which a file made later cannot share.
+  void laterFileUnderAFreedNumberKept_data() {
+    QTest::addColumn<bool>("reading");
+    QTest::newRow("a note") << false;
+    QTest::newRow("a reading saved there") << true;
+  }
+  void laterFileUnderAFreedNumberKept() {
+    QFETCH(bool, reading);
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    QString name, path;
+    ino_t number = 0;
+    bool sameNumber = false;
+    // Another program may take the freed number first: then the person's
+    // file is put aside, and another save is cut short.
+    for (int round = 0; round < 10 && !sameNumber; ++round) {
+      if (!name.isEmpty()) QVERIFY(QFile::remove(path));
+      QVERIFY(cutShortSave(dir, false) > 0);
+      const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+      QCOMPARE(left.size(), 1);
+      name = left[0];
+      path = dir + "/" + name;
+      number = lstatOf(path).st_ino;
+      QVERIFY(QFile::remove(path));
+      if (reading)
+        QCOMPARE(modeFile("tarot").save(path), SaveOutcome::Saved);
+      else
+        writeBytes(path, "a note of one's own");
+      sameNumber = lstatOf(path).st_ino == number;
+    }
+    if (!sameNumber) QSKIP("this file system gives no file a freed number again at once");
+    const QByteArray kept = readAll(path);
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(path), kept);
+    QCOMPARE(lstatOf(path).st_ino, number);
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{name, "next.num"}));
+    QCOMPARE(recordsFolder().entryList(QDir::Files | QDir::Hidden), QStringList());
+  }
+
+  // The folder of records is the program's own: it is never followed
+  // through a link, and is used only where it is a folder of this person's
+  // that no one else may open. Where it is not, every save goes through
+  // without records, what is there stays as it is, and so does what a save
+  // cut short leaves, since nothing shows it to be the program's.
+  void recordsFolderOfNoOneElse_data() {
+    QTest::addColumn<QString>("kind");  // "link", "open to others", "file", "another person's"
+    QTest::newRow("a link to a folder of the person's") << "link";
+    QTest::newRow("a folder others may open") << "open to others";
+    QTest::newRow("a file in its place") << "file";
+    QTest::newRow("another person's folder") << "another person's";
+  }
+  void recordsFolderOfNoOneElse() {
+    QFETCH(QString, kind);
+    if (kind == "another person's" && ::geteuid() != 0)
+      QSKIP("only root can give a folder to another person");
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const QString records = recordsFolder().path();
+    QVERIFY(recordsFolder().removeRecursively());
+    const auto restore = qScopeGuard([&] {
+      if (QFileInfo(records).isSymLink() || !QFileInfo(records).isDir())
+        QFile::remove(records);
+      else
+        QDir(records).removeRecursively();
+    });
+    const QString mine = temporary.path() + "/mine";
+    if (kind == "link") {
+      QVERIFY(QDir().mkdir(mine));
+      QVERIFY(QFile::link(mine, records));
+    } else if (kind == "file") {
+      writeBytes(records, "a file of the person's");
+    } else {
+      QVERIFY(QDir().mkdir(records));
+      QCOMPARE(::chmod(QFile::encodeName(records).constData(), 0755), 0);
+      if (kind == "another person's")
+        QCOMPARE(::chown(QFile::encodeName(records).constData(), kOtherPerson, kOtherPerson), 0);
+    }
+    // What the person keeps there, some of it named and written as records.
+    const QString shown = kind == "link" ? mine : records;
+    const QByteArray leftover = ".auravane-Ab12Cd";
+    if (kind != "file") {
+      writeBytes(shown + "/notes.txt", "my notes");
+      writeBytes(shown + "/Ab12Cd", QFile::encodeName(dir) + '\0' + leftover + '\0');
+      writeBytes(shown + "/Cd34Ef", "");
+    }
+    writeBytes(dir + "/" + leftover, "");
+    const auto contents = [&] {
+      QStringList names;
+      for (const QString& name :
+           QDir(shown).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        names << name + "=" + QString::fromLatin1(readAll(shown + "/" + name).toPercentEncoding());
+      return names;
+    };
+    const QStringList before = contents();
+
+    QVERIFY(cutShortSave(dir, false) > 0);
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(dir + "/next.num"), bytes);
+    QCOMPARE(contents(), before);
+    if (kind == "link") QVERIFY(QFileInfo(records).isSymLink());
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden).size(), 3);  // and a leftover
+    QVERIFY(QFileInfo::exists(dir + "/" + leftover));
+  }
+
+  // In its own folder, the clean-up reads and removes only records: names of
+  // six letters or digits, regular files of this person's, written as a
+  // record is. A note, a folder, a link, or a file of another form stays,
+  // whatever its name; a record of a save cut short goes with its leftover.
+  void recordsFolderKeepsWhatIsNoRecord() {
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const QString records = recordsFolder().path();
+    QVERIFY(QDir().mkpath(records));
+    QCOMPARE(::chmod(QFile::encodeName(records).constData(), 0700), 0);  // as the program makes it
+    QStringList kept{"notes.txt", "Ab12Cd", "Cd34Ef", "Ef56Gh", "Gh78I"};
+    writeBytes(records + "/notes.txt", "my notes");
+    QVERIFY(QDir().mkdir(records + "/Ab12Cd"));
+    writeBytes(dir + "/elsewhere", "a note elsewhere");
+    QVERIFY(QFile::link(dir + "/elsewhere", records + "/Cd34Ef"));
+    writeBytes(records + "/Ef56Gh", "a list of my own\n");
+    writeBytes(records + "/Gh78I", "");
+    const auto tidy = qScopeGuard([&] {
+      for (const QString& name : kept)
+        if (!QFile::remove(records + "/" + name)) QDir(records).rmdir(name);
+    });
+
+    QVERIFY(cutShortSave(dir, false) > 0);
+    QCOMPARE(recordsFolder()
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                 .size(),
+             kept.size() + 1);
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    kept.sort();
+    QCOMPARE(recordsFolder().entryList(
+                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             kept);
+    QCOMPARE(readAll(records + "/Ef56Gh"), QByteArray("a list of my own\n"));
+    QCOMPARE(readAll(dir + "/elsewhere"), QByteArray("a note elsewhere"));
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{"elsewhere", "next.num"}));
+  }
+
+  // The system's own labels (integrity and access marks) on a reading can
+  // be given to a new file by root only. Its owner's save goes through all
+  // the same, and the new file has what the system gives any new file of
+  // theirs; root's save keeps them. Other attributes are kept by both.
+  void systemLabelsNeverStopASave_data() {
+    QTest::addColumn<bool>("byOwner");
+    QTest::newRow("saved by its owner") << true;
+    QTest::newRow("saved by root") << false;
+  }
+  void systemLabelsNeverStopASave() {
+    QFETCH(bool, byOwner);
+    if (::geteuid() != 0) QSKIP("only root can set the system's labels");
+    if (!idsUnused()) QSKIP("the IDs the test gives other people are in use here");
+    QTemporaryDir temporary(QDir::tempPath() + "/auravane-labels-XXXXXX");
+    QVERIFY(temporary.isValid());
+    QVERIFY(::chmod(QFile::encodeName(temporary.path()).constData(), 0777) == 0);
+    const QString path = temporary.path() + "/reading.num";
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, "an earlier reading");
+    const char* const labels[] = {"security.ima", "security.evm", "security.apparmor",
+                                  "security.SMACK64"};
+    for (const char* label : labels)
+      if (::setxattr(name.constData(), label, "\x03\x02label", 7, 0) != 0)
+        QSKIP("this system keeps no such labels");
+    QCOMPARE(::setxattr(name.constData(), "user.note", "kept", 4, 0), 0);
+    QCOMPARE(::chown(name.constData(), kOtherPerson, kOtherPerson), 0);
+    QCOMPARE(::chmod(name.constData(), 0644), 0);
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    SaveOutcome saved = SaveOutcome::NothingWritten;
+    const QString probe = temporary.path() + "/new.num";
+    {
+      std::optional<ActingAs> owner;
+      if (byOwner) {
+        owner.emplace(kOtherPerson, kOtherPerson, std::vector<gid_t>{});
+        QVERIFY(owner->ok());
+      }
+      saved = platform::replaceFile(path, bytes);
+      writeBytes(probe, "");  // a new file of the saver's, as the system makes it
+    }
+    QCOMPARE(saved, SaveOutcome::Saved);
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(lstatOf(path).st_uid, uid_t(kOtherPerson));
+    QCOMPARE(QString::number(lstatOf(path).st_mode & 07777, 8), QString("644"));
+    QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
+    for (const char* label : labels)
+      QCOMPARE(attribute(path, label),
+               byOwner ? attribute(probe, label) : QByteArray("\x03\x02label", 7));
   }
 
   // A reading may bear the program's own pattern as its name: the save that

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "numerology/frmKestrune.h"
 #include "numerology/frmKestruneSoftwareMain.h"
 #include "platform/Forms.h"
+#include "platform/Leftovers.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
@@ -97,6 +99,12 @@ void clearStore(const QString& store) {
     if (::unlink(name.constData()) != 0) ::rmdir(name.constData());
   }
   QDir().mkpath(QFileInfo(store).path());
+}
+
+// The program's folder of records beside the settings store.
+QDir recordsFolder() {
+  return QDir(QFileInfo(platform::settingsPath(platform::exeName())).path() +
+              QStringLiteral("/auravane-temporaries"));
 }
 
 // A window's link menus as "name caption" entries, the Help menu's items
@@ -717,7 +725,8 @@ class TestMainWindow : public QObject {
   // folder: with TMPDIR naming a file, where no one can make a temporary
   // file, root included (a missing TMPDIR Qt takes for the current folder),
   // a setting is written and read back, a write that would pass the limit
-  // is still not made, and nothing is left beside the store.
+  // is still not made, and nothing is left beside the store but the
+  // program's empty folder of records.
   void settingsWrittenWithoutATemporaryFolder() {
     const QString store = platform::settingsPath(platform::exeName());
     clearStore(store);
@@ -746,7 +755,51 @@ class TestMainWindow : public QObject {
     QCOMPARE(fileBytes(store), full);
     QCOMPARE(QFileInfo(store).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                               QDir::NoDotAndDotDot),
-             QStringList{QFileInfo(store).fileName()});
+             (QStringList{"auravane-temporaries", QFileInfo(store).fileName()}));
+    QCOMPARE(recordsFolder().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                       QDir::NoDotAndDotDot),
+             QStringList());
+    clearStore(store);
+  }
+
+  // A start killed in the middle of the settings check leaves the check's
+  // copy folder beside the store, with the copy in it; the next write
+  // removes that folder and its record. A folder of the person's named
+  // alike, which no record shows to be the program's, stays with what is in
+  // it.
+  void settingsCheckLeftoverRemoved() {
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    const QDir beside = QFileInfo(store).dir();
+    const QString own = store + "-Ab12Cd";
+    QVERIFY(QDir().mkdir(own));
+    QVERIFY(QFile(own + "/store.ini").open(QIODevice::WriteOnly));
+    const auto tidy = qScopeGuard([&] { QDir(own).removeRecursively(); });
+    const pid_t start = ::fork();
+    if (start == 0) {
+      // Killed with the copy made: nothing of the check is undone.
+      const auto* check = new platform::ScratchFolder(store, "store.ini");
+      QFile copy(check->filePath("store.ini"));
+      ::_exit(copy.open(QIODevice::WriteOnly) && copy.write("[Settings]\n") > 0 &&
+                      QFile(check->filePath("store.ini.lock")).open(QIODevice::WriteOnly)
+                  ? 0
+                  : 1);
+    }
+    int status = 1;
+    QCOMPARE(::waitpid(start, &status, 0), start);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QString pattern = QFileInfo(store).fileName() + "-*";
+    QCOMPARE(beside.entryList({pattern}, QDir::Dirs | QDir::Hidden).size(), 2);
+    QCOMPARE(recordsFolder().entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
+    QCOMPARE(beside.entryList({pattern}, QDir::Dirs | QDir::Hidden),
+             QStringList{QFileInfo(own).fileName()});
+    QCOMPARE(QDir(own).entryList(QDir::Files), QStringList{"store.ini"});
+    QCOMPARE(recordsFolder().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                       QDir::NoDotAndDotDot),
+             QStringList());
     clearStore(store);
   }
 

@@ -140,7 +140,9 @@ class TestSavedReading : public QObject {
   // A write that cannot be made says so; an existing file stays whole. A
   // reading written whose place in its folder the system could not confirm
   // on the disk says that instead, and asks for the save again. Another
-  // person's file is refused, saying whose it is and what to do.
+  // person's file is refused, saying whose it is and what to do; so is
+  // one's own file of a group one is not in, saying that its group would
+  // change.
   void failedSaveIsReported_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("style");
@@ -160,8 +162,14 @@ class TestSavedReading : public QObject {
         << "another's" << int(platform::vbCritical)
         << QString(
                "The reading could not be saved to \"kept.lqs\": the file belongs to another "
-               "person or group, and saving over it would make it yours. Nothing was "
+               "person, and saving over it would make it yours. Nothing was "
                "written.\rSave the reading under another name.");
+    QTest::newRow("one's own reading of a group one is not in")
+        << "another group's" << int(platform::vbCritical)
+        << QString(
+               "The reading could not be saved to \"kept.lqs\": the file belongs to a group you "
+               "are not a member of, and saving over it would change its group to yours. "
+               "Nothing was written.\rSave the reading under another name.");
   }
   void failedSaveIsReported() {
     QFETCH(QString, what);
@@ -172,17 +180,20 @@ class TestSavedReading : public QObject {
     const QByteArray earlier =
         line("sThree Cards") + line("dr") + line("c1") + line("c2") + line("c3");
     QString path = dir.path() + "/no/such/folder/x.lqs";
-    const bool kept = what == "read-only" || what == "folder not synced" || what == "another's";
+    const bool others = what == "another's" || what == "another group's";
+    const bool kept = what == "read-only" || what == "folder not synced" || others;
     if (kept) {
       path = dir.path() + "/kept.lqs";
       writeFile(path, earlier);
     }
-    // Someone without an account here owns it, and another saves over it.
+    // Someone without an account here owns it, and another saves over it;
+    // or the saver owns it, and the other's group.
     constexpr uid_t kOwner = 47120, kSaver = 47121;
-    if (what == "another's") {
+    const uid_t owner = what == "another group's" ? kSaver : kOwner;
+    if (others) {
       if (::geteuid() != 0) QSKIP("only root can give a file away and act as another person");
       const QByteArray name = QFile::encodeName(path);
-      QVERIFY(::chown(name.constData(), kOwner, kOwner) == 0 &&
+      QVERIFY(::chown(name.constData(), owner, kOwner) == 0 &&
               ::chmod(name.constData(), 0666) == 0);
       QVERIFY(::chmod(QFile::encodeName(testsupport::tempDir()).constData(), 0711) == 0 &&
               ::chmod(QFile::encodeName(dir.path()).constData(), 0777) == 0);
@@ -198,15 +209,16 @@ class TestSavedReading : public QObject {
     {
       std::optional<testsupport::FailingSync> failing;
       if (what == "folder not synced") failing.emplace(testsupport::FailingSync::Folders);
-      const bool acting = what == "another's" && ::setegid(kSaver) == 0 && ::seteuid(kSaver) == 0;
+      const bool acting = others && ::setegid(kSaver) == 0 && ::seteuid(kSaver) == 0;
       clickSave();
       if (acting) QVERIFY(::seteuid(0) == 0 && ::setegid(0) == 0);
     }
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, style);
     QCOMPARE(testsupport::fakes().boxes[0].text, message);
-    if (what == "another's") {
-      QCOMPARE(QFileInfo(path).ownerId(), kOwner);
+    if (others) {
+      QCOMPARE(QFileInfo(path).ownerId(), owner);
+      QCOMPARE(QFileInfo(path).groupId(), kOwner);
       QCOMPARE(readAll(path), earlier);
     }
     if (what == "read-only") {
