@@ -76,6 +76,10 @@ constexpr double kStripButtonGap = 100, kStripButtonMargin = 300;
 // Between the bottom strip's link and Exit, and between Exit and the
 // window's right edge.
 constexpr double kExitMargin = 120;
+// On a screen narrower than the strips need, the room the window leaves
+// beside itself for a window manager's frame: the frame's left and right
+// borders are a pixel or a few wide.
+constexpr int kFrameAllowance = 16;
 
 QLineEdit* stripBox(const QString& name, const QString& accessible, QWidget* parent) {
   auto* t = platform::named(new platform::ValueBox(parent), name, accessible);
@@ -371,10 +375,12 @@ void frmMDI::Form_Load() {
   // The window opens maximised; it takes the screen's free area from the
   // start, so that its client area has its full size however it is shown
   // (without a window manager a maximise request is not honoured). It is
-  // never narrower than its strips need, unless the screen is.
+  // never narrower than its strips need, unless the screen is; then it
+  // leaves room beside itself for a window manager's frame, so that the
+  // window restored from maximised is on the screen with its frame.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect free = screen->availableGeometry();
-    centralWidget()->setMinimumWidth(qMin(stripsMinimumWidth(), free.width()));
+    centralWidget()->setMinimumWidth(qMin(stripsMinimumWidth(), free.width() - kFrameAllowance));
     setGeometry(free);
   }
   layOutStrips();
@@ -607,11 +613,20 @@ bool shell::startProgram() {
   frmMDI* mdi = platform::Forms::get<frmMDI>();
   // Restored from maximised, the window is an eighth smaller than the
   // screen's free area and centred in it, so that a window manager's frame
-  // fits around it.
+  // fits around it. Where that is narrower than the window's least width,
+  // the frame starts at the free area's left edge instead (move places a
+  // window not yet shown by its frame), and the window leaves room beside
+  // itself for the frame's borders.
   const QRect free = mdi->screen()->availableGeometry();
   const QSize margin = free.size() / 16;
-  mdi->setGeometry(
-      free.adjusted(margin.width(), margin.height(), -margin.width(), -margin.height()));
+  const QRect restored =
+      free.adjusted(margin.width(), margin.height(), -margin.width(), -margin.height());
+  if (restored.width() >= mdi->minimumSizeHint().width()) {
+    mdi->setGeometry(restored);
+  } else {
+    mdi->resize(free.width() - kFrameAllowance, restored.height());
+    mdi->move(free.left(), restored.top());
+  }
   mdi->showMaximized();
   return true;
 }

@@ -257,6 +257,8 @@ class TestSmallScreen : public QObject {
     m->showNormal();
     QApplication::processEvents();
     QVERIFY(!m->isMaximized());
+    // An eighth smaller than the screen and centred in it.
+    QCOMPARE(m->geometry(), QRect(64, 48, 896, 672));
     QVERIFY(m->screen()->availableGeometry().contains(m->frameGeometry()));
     QCOMPARE(strayStripControls(), QStringList());
   }
