@@ -1,8 +1,6 @@
 // The main window on a screen of 800 by 600 pixels, narrower than the
 // window's strips need (as a virtual machine starts without its display
 // driver), whose window frame takes room as a window manager's does.
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTest>
 
@@ -52,23 +50,6 @@ class TestNarrowScreen : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  // The offscreen platform's screen, 800 x 600 pixels at 96 dots per inch,
-  // with window frames.
-  const QString config = QDir::temp().filePath(
-      QStringLiteral("auravane-narrow-screen-%1.json").arg(QCoreApplication::applicationPid()));
-  QFile f(config);
-  if (!f.open(QIODevice::WriteOnly)) return 1;
-  f.write(R"({"windowFrameMargins": true, "screens": [{"name": "narrow", "x": 0, "y": 0,
-             "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  f.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  QApplication app(argc, argv);
-  QFile::remove(config);
-  testsupport::initTestApp(app);
-  TestNarrowScreen tc;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&tc, argc, argv);
-}
+AURAVANE_FRAMED_SCREEN_TEST_MAIN(TestNarrowScreen, 800, 600)
 
 #include "test_narrow_screen.moc"

@@ -453,23 +453,6 @@ class TestSmallScreen : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  // The offscreen platform's screen, 1024 x 768 pixels at 96 dots per inch,
-  // with window frames.
-  const QString config = QDir::temp().filePath(
-      QStringLiteral("auravane-small-screen-%1.json").arg(QCoreApplication::applicationPid()));
-  QFile f(config);
-  if (!f.open(QIODevice::WriteOnly)) return 1;
-  f.write(R"({"windowFrameMargins": true, "screens": [{"name": "small", "x": 0, "y": 0,
-             "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-  f.close();
-  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
-  QApplication app(argc, argv);
-  QFile::remove(config);
-  testsupport::initTestApp(app);
-  TestSmallScreen tc;
-  QTEST_SET_MAIN_SOURCE_PATH
-  return QTest::qExec(&tc, argc, argv);
-}
+AURAVANE_FRAMED_SCREEN_TEST_MAIN(TestSmallScreen, 1024, 768)
 
 #include "test_small_screen.moc"

@@ -3,7 +3,9 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -182,6 +184,21 @@ QString tabNotWhole(const QTabBar* bar) {
           .arg(caption);
   }
   return QString();
+}
+
+QString framedScreen(int width, int height) {
+  const QString config = QDir::temp().filePath(
+      QStringLiteral("auravane-screen-%1.json").arg(QCoreApplication::applicationPid()));
+  QFile f(config);
+  if (!f.open(QIODevice::WriteOnly)) return QString();
+  f.write(QStringLiteral(R"({"windowFrameMargins": true, "screens": [{"name": "screen", "x": 0,
+             "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96,
+             "dpr": 1}]})")
+              .arg(width)
+              .arg(height)
+              .toUtf8());
+  qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toLocal8Bit());
+  return config;
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #pragma once
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 
 #include "testsupport_core.h"
 
@@ -15,6 +16,13 @@ namespace testsupport {
 void resetProgram();
 
 void initTestApp(QApplication& app);
+
+// Has the offscreen platform show one screen of width by height pixels at
+// 96 dots per inch, whose windows have frames as a window manager's do:
+// the platform's settings file is written and named in QT_QPA_PLATFORM,
+// which is read as the application is made. The file's path, to remove
+// once the application is made; empty when it could not be written.
+QString framedScreen(int width, int height);
 
 // Stores d as the date the update reminder last came up, as the program
 // does; with the fakes' today the reminder stays away on the way into the
@@ -59,6 +67,19 @@ void handlePendingEvents();
 QString tabNotWhole(const QTabBar* bar);
 
 }  // namespace testsupport
+
+// A test's main on one framed screen of width by height pixels.
+#define AURAVANE_FRAMED_SCREEN_TEST_MAIN(TestClass, width, height)   \
+  int main(int argc, char** argv) {                                  \
+    const QString config = testsupport::framedScreen(width, height); \
+    if (config.isEmpty()) return 1;                                  \
+    QApplication app(argc, argv);                                    \
+    QFile::remove(config);                                           \
+    testsupport::initTestApp(app);                                   \
+    TestClass tc;                                                    \
+    QTEST_SET_MAIN_SOURCE_PATH                                       \
+    return QTest::qExec(&tc, argc, argv);                            \
+  }
 
 #define AURAVANE_TEST_MAIN(TestClass)     \
   int main(int argc, char** argv) {       \
