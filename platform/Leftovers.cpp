@@ -148,13 +148,34 @@ void removeIfMade(int folder, const QByteArray& name, const QByteArray& made,
     ::unlinkat(folder, name.constData(), 0);
 }
 
-}  // namespace
-
+// Six letters or digits, at random: the part of a name its record is named
+// by.
 QByteArray randomLetters() {
   QByteArray letters;
   for (int i = 0; i < kLetters; ++i)
     letters += kAlphabet[::arc4random_uniform(sizeof kAlphabet - 1)];
   return letters;
+}
+
+}  // namespace
+
+QByteArray LeftoverRecord::makeName(const QByteArray& folder, const QByteArray& prefix, int made,
+                                    const std::function<int(const QByteArray&)>& give) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray letters = randomLetters();
+    const QByteArray name = prefix + letters;
+    if (!make(folder, name, letters)) continue;
+    note(made);
+    const int given = give(name);
+    if (given >= 0) {
+      if (made < 0) note(given);
+      return name;
+    }
+    const int error = errno;
+    drop();
+    if (error != EEXIST) return QByteArray();
+  }
+  return QByteArray();
 }
 
 bool LeftoverRecord::make(const QByteArray& folder, const QByteArray& name,
@@ -244,23 +265,22 @@ ScratchFolder::ScratchFolder(const QString& beside, const QString& inside) : mad
   made_->inside = QFile::encodeName(inside);
   const LeftoverForm form{QFile::encodeName(file.fileName()) + '-', true, made_->inside};
   removeLeftovers(made_->parent.get(), real, form);
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray letters = randomLetters();
-    const QByteArray name = form.prefix + letters;
-    if (!made_->record.make(real, name, letters)) continue;
-    made_->record.note(-1);
-    if (::mkdirat(made_->parent.get(), name.constData(), 0700) == 0) {
-      const Fd folder(::openat(made_->parent.get(), name.constData(),
-                               O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-      made_->record.note(folder.get());
-      made_->name = name;
-      path_ = file.path() + QLatin1Char('/') + QFile::decodeName(name);
-      return;
+  // The folder is opened as soon as it is made, so that its record names
+  // it; one that cannot be opened goes again.
+  Fd folder;
+  made_->name = made_->record.makeName(real, form.prefix, -1, [&](const QByteArray& name) {
+    if (::mkdirat(made_->parent.get(), name.constData(), 0700) != 0) return -1;
+    folder = Fd(::openat(made_->parent.get(), name.constData(),
+                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder) {
+      const int error = errno;
+      ::unlinkat(made_->parent.get(), name.constData(), AT_REMOVEDIR);
+      errno = error;
     }
-    const int error = errno;
-    made_->record.drop();
-    if (error != EEXIST) return;
-  }
+    return folder.get();
+  });
+  if (!made_->name.isEmpty())
+    path_ = file.path() + QLatin1Char('/') + QFile::decodeName(made_->name);
 }
 
 ScratchFolder::~ScratchFolder() {

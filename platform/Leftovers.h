@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #ifdef Q_OS_LINUX
@@ -44,10 +45,6 @@ struct LeftoverForm {
   QByteArray inside;
 };
 
-// Six letters or digits, at random: the part of a name its record is named
-// by.
-QByteArray randomLetters();
-
 // The record of one name the program is about to make, held locked while
 // it lives, and removed when it goes.
 class LeftoverRecord {
@@ -57,19 +54,24 @@ class LeftoverRecord {
   LeftoverRecord(const LeftoverRecord&) = delete;
   LeftoverRecord& operator=(const LeftoverRecord&) = delete;
 
-  // Makes the record of `name`, whose six letters are `letters`, in the
-  // folder whose path with every link resolved is `folder`, and locks it.
-  // False when the letters have a record already: other letters are tried.
-  // Where no record can be made or locked, true without one.
-  bool make(const QByteArray& folder, const QByteArray& name, const QByteArray& letters);
-  // Writes the folder, the name and, where `made` is open, which file or
-  // folder it is into the record, and puts the record on the disk. Where
-  // that fails, the record goes.
-  void note(int made);
+  // Gives a new name of `prefix` and six letters in the folder whose path
+  // with every link resolved is `folder`, recorded before it is made:
+  // give(name) makes the file or folder under the name and returns its
+  // descriptor, or -1 (with errno EEXIST where the name is taken, and other
+  // letters are tried). `made` is the file when it is made already, without
+  // a name, else -1. The record names which file or folder it is once that
+  // is known, and stays locked until it is dropped. The name given, or
+  // empty when give failed. Where no record can be made, the name is given
+  // without one, and what a kill might leave stays.
+  QByteArray makeName(const QByteArray& folder, const QByteArray& prefix, int made,
+                      const std::function<int(const QByteArray&)>& give);
   // Removes the record: what it names is gone, or is no leftover.
   void drop();
 
  private:
+  bool make(const QByteArray& folder, const QByteArray& name, const QByteArray& letters);
+  void note(int made);
+
   Fd records_;
   Fd record_;
   QByteArray letters_;

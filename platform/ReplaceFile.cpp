@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <utility>
 #endif
@@ -262,7 +263,7 @@ class TempFile {
     return withName([&](const QByteArray& name) {
       file_ = Fd(::openat(place_.folder.get(), name.constData(),
                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-      return bool(file_);
+      return file_.get();
     });
   }
 
@@ -277,7 +278,9 @@ class TempFile {
       const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.get());
       const bool named = withName([&](const QByteArray& name) {
         return ::linkat(AT_FDCWD, self.constData(), place_.folder.get(), name.constData(),
-                        AT_SYMLINK_FOLLOW) == 0;
+                        AT_SYMLINK_FOLLOW) == 0
+                   ? file_.get()
+                   : -1;
       });
       if (!named) return kNothingWritten;
     }
@@ -301,28 +304,12 @@ class TempFile {
  private:
   // Gives the file a short name of its own in the folder (a name made from
   // the target's by adding to it would pass the file system's limit for a
-  // long one), through give(name), which fails with EEXIST when the name is
-  // taken. The rename then stays in one file system. The name's record is
-  // on the disk first, with which file it is when the file is there yet,
-  // and that once give made it.
-  template <typename Give>
-  bool withName(Give give) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const QByteArray letters = randomLetters();
-      const QByteArray name = kTempForm.prefix + letters;
-      if (!record_.make(place_.realPath, name, letters)) continue;
-      const bool made = bool(file_);
-      record_.note(file_.get());
-      if (give(name)) {
-        name_ = name;
-        if (!made) record_.note(file_.get());
-        return true;
-      }
-      const int error = errno;
-      record_.drop();
-      if (error != EEXIST) return false;
-    }
-    return false;
+  // long one), recorded before it is made, through give(name), which
+  // returns the file's descriptor, or -1 with EEXIST when the name is
+  // taken. The rename then stays in one file system.
+  bool withName(const std::function<int(const QByteArray&)>& give) {
+    name_ = record_.makeName(place_.realPath, kTempForm.prefix, file_.get(), give);
+    return !name_.isEmpty();
   }
 
   const Place& place_;
