@@ -1,0 +1,50 @@
+#pragma once
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/ReplaceFile.h"
+
+// What the tests of saved files share: reading and writing a file's bytes,
+// each mode's file, a reading to save, and people other than the one
+// running the tests.
+namespace filefixtures {
+
+// The file's bytes; none where it cannot be read.
+QByteArray readAll(const QString& path);
+
+// Writes the bytes as the file's whole content; a write that fails fails the
+// test.
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Each mode's save, the bytes it writes and whether its reader takes the
+// file back.
+struct ModeFile {
+  QString extension;
+  std::function<platform::SaveOutcome(const QString&)> save;
+  QByteArray bytes;
+  std::function<bool(const QString&)> opens;
+};
+
+ModeFile modeFile(const QString& mode);
+
+// A reading's lines, a blank one among them.
+extern const QStringList kReading;
+
+// People other than the one running the tests: IDs that no account on the
+// machine has, so that a fault could harm no one's files.
+constexpr uid_t kOtherPerson = 47110;
+constexpr uid_t kGroupMember = 47111;
+constexpr gid_t kSharedGroup = 47112;
+constexpr uid_t kStranger = 47113;
+
+// Whether no account on the machine has any of the IDs above.
+bool idsUnused();
+
+// What the system says of the path itself, a link not followed.
+struct stat lstatOf(const QString& path);
+
+}  // namespace filefixtures
