@@ -1,35 +1,32 @@
 #include "platform/Leftovers.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
-#include "platform/Services.h"
-
 #ifdef Q_OS_LINUX
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <QDir>
+#include <QFile>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#endif
+
+#include "platform/Services.h"
 
 namespace platform {
-
-#ifdef Q_OS_LINUX
 namespace {
 
 const char kAlphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr int kLetters = 6;
-const char kRecordsFolder[] = "auravane-temporaries";
-// A record holds a path, a name and a few numbers; anything longer is none.
-constexpr qint64 kLongestRecord = PATH_MAX + NAME_MAX + 128;
+const QByteArray kPrefix = QByteArrayLiteral(".auravane-");
+
+// A record, named by the six letters of its file's name:
+//   <folder> NUL <major>:<minor> <number> <birth s>.<ns> <handle type>:<hex> <size> <change s>.<ns>
+// At most the folder, the handle in hex and nine numbers of 21 characters
+// with their separators.
+constexpr qint64 kLongestRecord = PATH_MAX + 2 * MAX_HANDLE_SZ + 9 * 22;
 
 bool isLetters(const QByteArray& name) {
   if (name.size() != kLetters) return false;
@@ -38,268 +35,137 @@ bool isLetters(const QByteArray& name) {
   return true;
 }
 
-// The folder of records: made where it is missing, and used only where it
-// is a folder of this person's that no one else may open, reached without
-// a link.
-Fd openRecords() {
-  const QString settings = services().settingsFolder();
-  QDir().mkpath(settings);
-  const Fd parent(
-      ::open(QFile::encodeName(settings).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parent) return Fd();
-  ::mkdirat(parent.get(), kRecordsFolder, 0700);
-  Fd records(
-      ::openat(parent.get(), kRecordsFolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  struct stat st {};
-  if (!records || ::fstat(records.get(), &st) != 0 || st.st_uid != ::geteuid() ||
-      (st.st_mode & 077) != 0)
-    return Fd();
-  return records;
+// No one but the person and root may rename what lies in the folder.
+bool keptFromOthers(const struct stat& st) {
+  return (st.st_uid == ::geteuid() || st.st_uid == 0) &&
+         ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
 }
 
-// A file or folder as the system shows it, and which one it is, as no
-// other can be, not even one made later under its freed number: its device
-// and number, the moment it was made, and the handle by which the system
-// finds it again (which tells a file made later apart even within the
-// moment, as it carries the number's generation). Nothing where the file
-// system gives neither a birth time nor a handle: no file of it can be
-// shown to be the one made.
-struct Seen {
-  struct statx st;
-  QByteArray identity;
-};
+QByteArray number(qint64 n) { return QByteArray::number(n); }
 
-std::optional<Seen> look(int folder, const char* name, int flags) {
-  Seen seen{};
-  if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME,
-              &seen.st) != 0)
-    return std::nullopt;
-  const struct statx& st = seen.st;
-  const bool born =
-      (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+// Which file the name is, as it stands (see the record's form above);
+// empty where the file system gives no birth time or no handle.
+QByteArray identityOf(int folder, const char* name, int flags) {
+  struct statx st {};
+  if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) !=
+          0 ||
+      !(st.stx_mask & STATX_BTIME) || (st.stx_btime.tv_sec == 0 && st.stx_btime.tv_nsec == 0))
+    return QByteArray();
   alignas(struct file_handle) unsigned char buffer[sizeof(struct file_handle) + MAX_HANDLE_SZ];
   auto* handle = reinterpret_cast<struct file_handle*>(buffer);
   handle->handle_bytes = MAX_HANDLE_SZ;
   int mount = 0;
-  const bool handled = ::name_to_handle_at(folder, name, handle, &mount, flags) == 0;
-  if (!born && !handled) return seen;
-  seen.identity = QByteArray::number(st.stx_dev_major) + ':' +
-                  QByteArray::number(st.stx_dev_minor) + ' ' +
-                  QByteArray::number(quint64(st.stx_ino)) + ' ';
-  seen.identity += born ? QByteArray::number(qint64(st.stx_btime.tv_sec)) + '.' +
-                              QByteArray::number(st.stx_btime.tv_nsec)
-                        : QByteArray("-");
-  seen.identity += ' ';
-  seen.identity += handled ? QByteArray::number(handle->handle_type) + ':' +
-                                 QByteArray(reinterpret_cast<const char*>(handle->f_handle),
-                                            int(handle->handle_bytes))
-                                     .toHex()
-                           : QByteArray("-");
-  return seen;
+  if (::name_to_handle_at(folder, name, handle, &mount, flags) != 0) return QByteArray();
+  const QByteArray handleBytes(reinterpret_cast<const char*>(handle->f_handle),
+                               int(handle->handle_bytes));
+  return number(st.stx_dev_major) + ':' + number(st.stx_dev_minor) + ' ' +
+         QByteArray::number(quint64(st.stx_ino)) + ' ' + number(st.stx_btime.tv_sec) + '.' +
+         number(st.stx_btime.tv_nsec) + ' ' + number(handle->handle_type) + ':' +
+         handleBytes.toHex() + ' ' + QByteArray::number(quint64(st.stx_size)) + ' ' +
+         number(st.stx_ctime.tv_sec) + '.' + number(st.stx_ctime.tv_nsec);
 }
 
-// What a record says: the folder and the name; which file or folder the
-// name is, where it was noted. A record made but not yet written says
-// nothing; one of the program's earlier form says its folder only, since it
-// named no birth time.
 struct Recorded {
   QByteArray folder;
-  QByteArray name;
   QByteArray identity;
 };
 
+// Nothing for a text of any other form (an empty record among them: one a
+// save was killed before it wrote).
 std::optional<Recorded> readRecord(const QByteArray& text) {
-  if (text.isEmpty()) return Recorded();
   const QList<QByteArray> fields = text.split('\0');
-  if (!fields[0].startsWith('/')) return std::nullopt;
-  if (fields.size() == 2) {  // the earlier form: the folder, and the number once known
-    for (const char c : fields[1])
-      if (c != ' ' && (c < '0' || c > '9')) return std::nullopt;
-    return Recorded{fields[0], QByteArray(), QByteArray()};
-  }
-  if (fields.size() != 3 || fields[1].isEmpty() || fields[1].contains('/')) return std::nullopt;
-  return Recorded{fields[0], fields[1], fields[2]};
-}
-
-// Removes the folder's files whose names begin with `inside`, then the
-// folder, which stays where anything else is in it.
-void removeFolder(int parent, const QByteArray& name, const QByteArray& inside) {
-  DIR* list = ::fdopendir(
-      ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!list) return;
-  const int folder = ::dirfd(list);
-  while (const dirent* entry = ::readdir(list)) {
-    struct stat st {};
-    if (QByteArray(entry->d_name).startsWith(inside) &&
-        ::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-      ::unlinkat(folder, entry->d_name, 0);
-  }
-  ::closedir(list);
-  ::unlinkat(parent, name.constData(), AT_REMOVEDIR);
-}
-
-// Removes the name where it is still the file or folder its record names.
-void removeIfMade(int folder, const QByteArray& name, const QByteArray& made,
-                  const LeftoverForm& form) {
-  const std::optional<Seen> seen = look(folder, name.constData(), 0);
-  if (!seen || seen->st.stx_uid != ::geteuid() || seen->identity != made) return;
-  if (form.folder && S_ISDIR(seen->st.stx_mode)) removeFolder(folder, name, form.inside);
-  if (!form.folder && S_ISREG(seen->st.stx_mode) && seen->st.stx_nlink == 1)
-    ::unlinkat(folder, name.constData(), 0);
-}
-
-// Six letters or digits, at random: the part of a name its record is named
-// by.
-QByteArray randomLetters() {
-  QByteArray letters;
-  for (int i = 0; i < kLetters; ++i)
-    letters += kAlphabet[::arc4random_uniform(sizeof kAlphabet - 1)];
-  return letters;
+  if (fields.size() != 2 || !fields[0].startsWith('/') || fields[1].isEmpty()) return std::nullopt;
+  for (const char c : fields[1])
+    if (!std::strchr("0123456789abcdef:. -", c)) return std::nullopt;
+  return Recorded{fields[0], fields[1]};
 }
 
 }  // namespace
 
-QByteArray LeftoverRecord::makeName(const QByteArray& folder, const QByteArray& prefix, int made,
-                                    const std::function<int(const QByteArray&)>& give) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray letters = randomLetters();
-    const QByteArray name = prefix + letters;
-    if (!make(folder, name, letters)) continue;
-    note(made);
-    const int given = give(name);
-    if (given >= 0) {
-      if (made < 0) note(given);
-      return name;
-    }
-    const int error = errno;
-    drop();
-    if (error != EEXIST) return QByteArray();
+OwnFolder openOwnFolder() {
+  const QString settings = services().settingsFolder();
+  QDir().mkpath(settings);
+  char* resolved = ::realpath(QFile::encodeName(settings).constData(), nullptr);
+  if (!resolved) return OwnFolder();
+  const QByteArray path(resolved);
+  std::free(resolved);
+  for (QByteArray up = path;; up.truncate(qMax<qsizetype>(up.lastIndexOf('/'), 1))) {
+    struct stat st {};
+    if (::stat(up.constData(), &st) != 0 || !keptFromOthers(st)) return OwnFolder();
+    if (up == "/") break;
   }
-  return QByteArray();
+  const Fd parent(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!parent) return OwnFolder();
+  const char name[] = "auravane-temporaries";
+  ::mkdirat(parent.get(), name, 0700);
+  Fd own(::openat(parent.get(), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  struct stat st {};
+  if (!own || ::fstat(own.get(), &st) != 0 || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+    return OwnFolder();
+  return {std::move(own), QFile::decodeName(path + '/' + name)};
 }
 
-bool LeftoverRecord::make(const QByteArray& folder, const QByteArray& name,
-                          const QByteArray& letters) {
-  records_ = openRecords();
-  if (!records_ || folder.isEmpty()) return true;
-  Fd record(::openat(records_.get(), letters.constData(),
-                     O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!record) return errno != EEXIST;
-  letters_ = letters;
-  record_ = std::move(record);
-  named_ = folder + '\0' + name + '\0';
-  if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) drop();
-  return true;
+QByteArray leftoverName() {
+  QByteArray name = kPrefix;
+  for (int i = 0; i < kLetters; ++i) name += kAlphabet[::arc4random_uniform(sizeof kAlphabet - 1)];
+  return name;
 }
 
-void LeftoverRecord::note(int made) {
-  if (!record_) return;
-  QByteArray text = named_;
-  if (made >= 0)
-    if (const std::optional<Seen> seen = look(made, "", AT_EMPTY_PATH)) text += seen->identity;
-  // The text only grows from one note to the next, so it is written over
-  // the last from the start.
-  if (::pwrite(record_.get(), text.constData(), size_t(text.size()), 0) != text.size() ||
-      ::fsync(record_.get()) != 0 || ::fsync(records_.get()) != 0)
+void LeftoverRecord::note(const QByteArray& folder, const QByteArray& name, int file) {
+  const QByteArray identity = identityOf(file, "", AT_EMPTY_PATH);
+  if (identity.isEmpty() || folder.isEmpty()) return;
+  own_ = openOwnFolder().fd;
+  if (!own_) return;
+  // Locked before it is written: a clean-up never reads it half made.
+  letters_ = name.mid(kPrefix.size());
+  record_ = Fd(::openat(own_.get(), letters_.constData(),
+                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!record_) {
+    letters_.clear();
+    return;
+  }
+  const QByteArray text = folder + '\0' + identity;
+  if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0 ||
+      ::pwrite(record_.get(), text.constData(), size_t(text.size()), 0) != text.size() ||
+      ::fsync(record_.get()) != 0 || ::fsync(own_.get()) != 0)
     drop();
 }
 
 void LeftoverRecord::drop() {
-  if (!letters_.isEmpty()) ::unlinkat(records_.get(), letters_.constData(), 0);
+  if (!letters_.isEmpty()) ::unlinkat(own_.get(), letters_.constData(), 0);
   letters_.clear();
   record_.reset();
+  own_.reset();
 }
 
-void removeLeftovers(int folderFd, const QByteArray& folder, const LeftoverForm& form,
-                     const QByteArray& spare) {
-  const Fd records = openRecords();
-  if (!records || folder.isEmpty()) return;
-  DIR* list = ::fdopendir(::openat(records.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void removeLeftovers(int folderFd, const QByteArray& folder, const QByteArray& spare) {
+  const OwnFolder own = openOwnFolder();
+  if (!own.fd || folder.isEmpty()) return;
+  DIR* list = ::fdopendir(::openat(own.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!list) return;
   while (const dirent* entry = ::readdir(list)) {
     const QByteArray letters(entry->d_name);
     if (!isLetters(letters)) continue;
     const Fd record(
-        ::openat(records.get(), letters.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        ::openat(own.fd.get(), letters.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
+    // Only a record of this person's, not a running save's, of a record's
+    // form and of this folder; anything else there stays as it is.
     if (!record || ::fstat(record.get(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size > kLongestRecord)
+        st.st_uid != ::geteuid() || st.st_nlink != 1 || st.st_size > kLongestRecord ||
+        ::flock(record.get(), LOCK_EX | LOCK_NB) != 0)
       continue;
-    // A record that running work holds is left to it.
-    if (::flock(record.get(), LOCK_EX | LOCK_NB) != 0) continue;
-    QByteArray text(kLongestRecord + 1, '\0');
-    text.truncate(qMax<ssize_t>(::pread(record.get(), text.data(), size_t(text.size()), 0), 0));
+    QByteArray text(st.st_size, '\0');
+    if (::pread(record.get(), text.data(), size_t(text.size()), 0) != text.size()) continue;
     const std::optional<Recorded> recorded = readRecord(text);
-    if (!recorded) continue;
-    // A record without its folder is of work that ended before it wrote it:
-    // it goes. (Work taken between the record's making and its lock leaves
-    // its name unrecorded, and never removes another's.) One of another
-    // folder, or of another form, is left to the clean-up of those.
-    if (!recorded->folder.isEmpty() && recorded->folder != folder) continue;
-    if (!recorded->name.isEmpty() && recorded->name != form.prefix + letters) continue;
-    if (!recorded->name.isEmpty() && recorded->name == spare) continue;
-    if (!recorded->identity.isEmpty())
-      removeIfMade(folderFd, recorded->name, recorded->identity, form);
-    ::unlinkat(records.get(), letters.constData(), 0);
+    const QByteArray name = kPrefix + letters;
+    if (!recorded || recorded->folder != folder || name == spare) continue;
+    if (identityOf(folderFd, name.constData(), 0) == recorded->identity)
+      ::unlinkat(folderFd, name.constData(), 0);
+    ::unlinkat(own.fd.get(), letters.constData(), 0);
   }
   ::closedir(list);
 }
 
-struct ScratchFolder::Made {
-  Fd parent;
-  QByteArray name;
-  QByteArray inside;
-  LeftoverRecord record;
-};
-
-ScratchFolder::ScratchFolder(const QString& beside, const QString& inside) : made_(new Made) {
-  const QFileInfo file(beside);
-  const QByteArray parentPath = QFile::encodeName(file.path());
-  made_->parent = Fd(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!made_->parent) return;
-  QByteArray real;
-  if (char* resolved = ::realpath(parentPath.constData(), nullptr)) {
-    real = resolved;
-    std::free(resolved);
-  }
-  made_->inside = QFile::encodeName(inside);
-  const LeftoverForm form{QFile::encodeName(file.fileName()) + '-', true, made_->inside};
-  removeLeftovers(made_->parent.get(), real, form);
-  // The folder is opened as soon as it is made, so that its record names
-  // it; one that cannot be opened goes again.
-  Fd folder;
-  made_->name = made_->record.makeName(real, form.prefix, -1, [&](const QByteArray& name) {
-    if (::mkdirat(made_->parent.get(), name.constData(), 0700) != 0) return -1;
-    folder = Fd(::openat(made_->parent.get(), name.constData(),
-                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!folder) {
-      const int error = errno;
-      ::unlinkat(made_->parent.get(), name.constData(), AT_REMOVEDIR);
-      errno = error;
-    }
-    return folder.get();
-  });
-  if (!made_->name.isEmpty())
-    path_ = file.path() + QLatin1Char('/') + QFile::decodeName(made_->name);
-}
-
-ScratchFolder::~ScratchFolder() {
-  if (!made_->name.isEmpty()) removeFolder(made_->parent.get(), made_->name, made_->inside);
-}
-
-#else
-
-struct ScratchFolder::Made {
-  explicit Made(const QString& beside) : dir(beside + QStringLiteral("-XXXXXX")) {}
-  QTemporaryDir dir;
-};
-
-ScratchFolder::ScratchFolder(const QString& beside, const QString&) : made_(new Made(beside)) {
-  if (made_->dir.isValid()) path_ = made_->dir.path();
-}
-
-ScratchFolder::~ScratchFolder() = default;
-
-#endif
-
 }  // namespace platform
+#endif

@@ -172,14 +172,6 @@ std::optional<QByteArray> attributeValue(const QByteArray& path, const QByteArra
   return value;
 }
 
-// Whether the file has the old one's owner, group and mode bits.
-bool sameOwnerAndMode(int fd, const struct stat& old) {
-  struct stat now {};
-  if (::fstat(fd, &now) != 0) return false;
-  return now.st_uid == old.st_uid && now.st_gid == old.st_gid &&
-         (now.st_mode & 07777) == (old.st_mode & 07777);
-}
-
 // A security label (the system's access, integrity or capability marks)
 // is the system's to give: a person may not set most of them, and the
 // system gives a new file the ones it gives. A label the save cannot read
@@ -187,18 +179,36 @@ bool sameOwnerAndMode(int fd, const struct stat& old) {
 // refuse the save; the new file keeps what the system gave it.
 bool systemGiven(const QByteArray& name) { return name.startsWith("security."); }
 
-// The new file takes the old one's owner, group, all twelve mode bits and
-// extended attributes (an access list among them). BelongsToAnother or
-// BelongsToAnotherGroup when the owner or group cannot be given back: a
-// person other than root can give a file neither to another person nor to
-// a group of which they are no member.
-SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
-  if (::fchown(temp, old.st_uid, old.st_gid) != 0) {
-    if (errno != EPERM) return kNothingWritten;
+// Gives the new file the old one's owner and group, and all twelve mode
+// bits, asking the file system only for what differs (a FUSE driver of a
+// FAT stick refuses every change of owner or mode, and needs none). Saved
+// when the new file has them; else what could not be kept: a person other
+// than root can give a file neither to another person nor to a group of
+// which they are no member.
+SaveOutcome keepOwnerAndMode(int fd, const struct stat& old) {
+  struct stat now {};
+  if (::fstat(fd, &now) != 0) return kNothingWritten;
+  if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
+      ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+    if (errno != EPERM) return SaveOutcome::OwnerNotKept;
     return old.st_uid != ::geteuid() ? SaveOutcome::BelongsToAnother
                                      : SaveOutcome::BelongsToAnotherGroup;
   }
-  if (::fchmod(temp, old.st_mode & 07777) != 0) return kNothingWritten;
+  if ((now.st_mode & 07777) != (old.st_mode & 07777) && ::fchmod(fd, old.st_mode & 07777) != 0)
+    return SaveOutcome::ModeNotKept;
+  // What stands now is what counts: a file system may take a request
+  // without doing it.
+  if (::fstat(fd, &now) != 0) return kNothingWritten;
+  if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) return SaveOutcome::OwnerNotKept;
+  if ((now.st_mode & 07777) != (old.st_mode & 07777)) return SaveOutcome::ModeNotKept;
+  return SaveOutcome::Saved;
+}
+
+// The new file takes the old one's owner, group, mode bits and extended
+// attributes (an access list among them).
+SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old) {
+  const SaveOutcome owned = keepOwnerAndMode(temp, old);
+  if (owned != SaveOutcome::Saved) return owned;
 
   // The temporary file may have taken attributes of its own from the
   // folder (a default access list); it ends with the old file's, no more.
@@ -210,37 +220,26 @@ SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old
   for (const QByteArray& name : *tempNames)
     if (!oldNames->contains(name) && ::fremovexattr(temp, name.constData()) != 0 &&
         !systemGiven(name))
-      return kNothingWritten;
+      return SaveOutcome::AttributesNotKept;
   for (const QByteArray& name : *oldNames) {
     const std::optional<QByteArray> value = attributeValue(oldPath, name);
     const bool given = value && ::fsetxattr(temp, name.constData(), value->constData(),
                                             size_t(value->size()), 0) == 0;
-    if (!given && !systemGiven(name)) return kNothingWritten;
+    if (!given && !systemGiven(name)) return SaveOutcome::AttributesNotKept;
   }
 
   // An access list set last rewrites the group bits from its mask, which
   // the old file's mode already shows; the system may also have dropped a
-  // set-group bit on the way. What stands now is what counts.
-  return sameOwnerAndMode(temp, old) ? SaveOutcome::Saved : kNothingWritten;
+  // set-group bit on the way.
+  return keepOwnerAndMode(temp, old);
 }
-
-// The system drops the set-user and set-group bits of a file written by
-// anyone but root; the file's owner, who could set them before, sets them
-// again after the write.
-bool keepsMode(int fd, const struct stat& old) {
-  return ::fchmod(fd, old.st_mode & 07777) == 0 && sameOwnerAndMode(fd, old);
-}
-
-// Temporary files are named ".auravane-" and six letters or digits, each
-// recorded before it is named, so that a later save can remove one that a
-// save cut short left (platform/Leftovers.h).
-const LeftoverForm kTempForm{QByteArrayLiteral(".auravane-"), false, QByteArray()};
 
 // A temporary file in the save's folder. Where the file system can, it is
 // made without a name, and named only to replace the target, so that a
 // save cut short leaves nothing behind; where it cannot (vfat, exfat, NFS),
-// a later save removes what a save cut short left. It is removed as it
-// goes unless it became the file itself.
+// a later save removes what a save cut short left, as its record shows it
+// (platform/Leftovers.h). It is removed as it goes unless it became the
+// file itself.
 class TempFile {
  public:
   explicit TempFile(const Place& place) : place_(place) {}
@@ -263,8 +262,14 @@ class TempFile {
     return withName([&](const QByteArray& name) {
       file_ = Fd(::openat(place_.folder.get(), name.constData(),
                           O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-      return file_.get();
+      return bool(file_);
     });
+  }
+
+  // The file holds what it will hold: a named one is recorded now, an
+  // unnamed one once it is named.
+  void settled() {
+    if (!name_.isEmpty()) record_.note(place_.realPath, name_, file_.get());
   }
 
   // Replaces the target with the file, in one step: a reader sees the old
@@ -276,13 +281,12 @@ class TempFile {
   SaveOutcome replaceTarget() {
     if (name_.isEmpty()) {
       const QByteArray self = "/proc/self/fd/" + QByteArray::number(file_.get());
-      const bool named = withName([&](const QByteArray& name) {
-        return ::linkat(AT_FDCWD, self.constData(), place_.folder.get(), name.constData(),
-                        AT_SYMLINK_FOLLOW) == 0
-                   ? file_.get()
-                   : -1;
-      });
-      if (!named) return kNothingWritten;
+      if (!withName([&](const QByteArray& name) {
+            return ::linkat(AT_FDCWD, self.constData(), place_.folder.get(), name.constData(),
+                            AT_SYMLINK_FOLLOW) == 0;
+          }))
+        return kNothingWritten;
+      settled();
     }
     if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
                    place_.name.constData()) != 0)
@@ -304,12 +308,18 @@ class TempFile {
  private:
   // Gives the file a short name of its own in the folder (a name made from
   // the target's by adding to it would pass the file system's limit for a
-  // long one), recorded before it is made, through give(name), which
-  // returns the file's descriptor, or -1 with EEXIST when the name is
-  // taken. The rename then stays in one file system.
-  bool withName(const std::function<int(const QByteArray&)>& give) {
-    name_ = record_.makeName(place_.realPath, kTempForm.prefix, file_.get(), give);
-    return !name_.isEmpty();
+  // long one) through give(name), which fails with EEXIST where the name
+  // is taken. The rename then stays in one file system.
+  bool withName(const std::function<bool(const QByteArray&)>& give) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const QByteArray name = leftoverName();
+      if (give(name)) {
+        name_ = name;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
   }
 
   const Place& place_;
@@ -346,7 +356,7 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
     return kNothingWritten;
   }
 
-  removeLeftovers(place.folder.get(), place.realPath, kTempForm, place.name);
+  removeLeftovers(place.folder.get(), place.realPath, place.name);
 
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.
@@ -357,7 +367,13 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
     if (kept != SaveOutcome::Saved) return kept;
   }
   if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return kNothingWritten;
-  if (replacing && !keepsMode(temp.fd(), old)) return kNothingWritten;
+  // The system drops the set-user and set-group bits of a file written by
+  // anyone but root; they are set again.
+  if (replacing) {
+    const SaveOutcome kept = keepOwnerAndMode(temp.fd(), old);
+    if (kept != SaveOutcome::Saved) return kept;
+  }
+  temp.settled();
   // Every byte is on the disk before the old file goes.
   if (!synced(temp.fd())) return kNothingWritten;
   return temp.replaceTarget();

@@ -38,17 +38,22 @@ enum class SaveOutcome {
   // they are no member, and a new file in its place could not be given
   // back to that group. It is as it was.
   BelongsToAnotherGroup,
+  // Nothing was written: the file system refused to give a new file in the
+  // old one's place its owner and group, its mode bits, or its extended
+  // attributes. It is as it was.
+  OwnerNotKept,
+  ModeNotKept,
+  AttributesNotKept,
 };
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
 // every byte is on disk; the folder is synced after the rename. The old
 // file is never written over. The same save removes the temporary files
-// that earlier saves, cut short, left in that folder: only those whose
-// records show them to be the very files those saves made, and none that a
-// running save holds (platform/Leftovers.h). Links are followed to their
-// end: the file the last one points at is made or replaced, and every link
-// stays a link.
+// that earlier saves, cut short, left in that folder, where their records
+// show them to be still as those saves left them (platform/Leftovers.h).
+// Links are followed to their end: the file the last one points at is
+// made or replaced, and every link stays a link.
 // NothingWritten when anything failed before the rename (no folder, no
 // room, a failing disk, a folder or device at path, a loop of links, a path
 // that does not encode back to the bytes of the name it was read from): the
@@ -56,13 +61,15 @@ enum class SaveOutcome {
 // not be synced after the rename.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
-// bits and its extended attributes (an access list among them). A security
-// label (security.*) that the save cannot give the new file is no reason to
-// refuse: the new file has what the system gives it. Where the new file
-// cannot be given its owner (another person's file, a group's among them,
-// that this person may write) or its group (this person's file of a group
-// they are not in), the save is refused before anything changes
-// (BelongsToAnother, BelongsToAnotherGroup). A file the person may not
+// bits and its extended attributes (an access list among them); the file
+// system is asked only for what a new file does not have already. A
+// security label (security.*) that the save cannot give the new file is no
+// reason to refuse: the new file has what the system gives it. Where the
+// new file cannot be given its owner (another person's file, a group's
+// among them, that this person may write) or its group (this person's file
+// of a group they are not in), the save is refused before anything changes
+// (BelongsToAnother, BelongsToAnotherGroup); so it is where the file system
+// refuses what is needed (OwnerNotKept, ModeNotKept, AttributesNotKept). A file the person may not
 // write is refused and left as it is; for root, whom the system lets write
 // anything, a file without any write bit is such a file. A new file is made
 // as any file is made new (the mask, or the folder's default access list).

@@ -56,7 +56,44 @@ bool confirmUnkeptCharacters(const QString& unkept) {
                           platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 
-void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
+namespace {
+
+// Why a save was refused before anything changed: a new file in the old
+// one's place would be another's, or of another group; or the disk would
+// not give it what the old one has.
+QString refusalReason(platform::SaveOutcome outcome) {
+  switch (outcome) {
+    case platform::SaveOutcome::BelongsToAnother:
+      return QStringLiteral(
+          "the file belongs to another person, and saving over it would make "
+          "it yours.");
+    case platform::SaveOutcome::BelongsToAnotherGroup:
+      return QStringLiteral(
+          "the file belongs to a group you are not a member of, and saving "
+          "over it would change its group to yours.");
+    case platform::SaveOutcome::OwnerNotKept:
+      return QStringLiteral(
+          "this disk would not give the new file the owner and group of the "
+          "old one.");
+    case platform::SaveOutcome::ModeNotKept:
+      return QStringLiteral(
+          "this disk would not give the new file the permissions of the old "
+          "one.");
+    case platform::SaveOutcome::AttributesNotKept:
+      return QStringLiteral(
+          "this disk would not give the new file the extended attributes of "
+          "the old one.");
+    case platform::SaveOutcome::Saved:
+    case platform::SaveOutcome::NothingWritten:
+    case platform::SaveOutcome::WrittenUnconfirmed:
+      break;
+  }
+  return QString();
+}
+
+}  // namespace
+
+void reportSaveFailure(const QString& path, platform::SaveOutcome outcome, const QString& title) {
   const QString name = QFileInfo(path).fileName();
   switch (outcome) {
     case platform::SaveOutcome::Saved:
@@ -65,7 +102,7 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
       platform::MsgBox(
           QStringLiteral("The reading could not be saved to \"%1\". Nothing was written.")
               .arg(name),
-          platform::vbCritical);
+          platform::vbCritical, title);
       return;
     // The new reading is the file; only its place in the folder may not be
     // on the disk yet, and a save that goes through puts it there.
@@ -74,23 +111,13 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome) {
                                       "confirm that it is safely on the disk.\rSave the reading "
                                       "again to make sure.")
                            .arg(name),
-                       platform::vbExclamation);
+                       platform::vbExclamation, title);
       return;
-    // A new file in its place would be the person's own, or of their
-    // group: the message names which of the two would change.
-    case platform::SaveOutcome::BelongsToAnother:
-    case platform::SaveOutcome::BelongsToAnotherGroup:
-      platform::MsgBox(
-          QStringLiteral("The reading could not be saved to \"%1\": %2 Nothing was written.\r"
-                         "Save the reading under another name.")
-              .arg(name, outcome == platform::SaveOutcome::BelongsToAnother
-                             ? QStringLiteral("the file belongs to another person, and saving "
-                                              "over it would make it yours.")
-                             : QStringLiteral("the file belongs to a group you are not a "
-                                              "member of, and saving over it would change its "
-                                              "group to yours.")),
-          platform::vbCritical);
-      return;
+    default:
+      platform::MsgBox(QStringLiteral("The reading could not be saved to \"%1\": %2 Nothing was "
+                                      "written.\rSave the reading under another name.")
+                           .arg(name, refusalReason(outcome)),
+                       platform::vbCritical, title);
   }
 }
 

@@ -30,10 +30,14 @@ bool confirmUnkeptCharacters(const QString& unkept);
 
 // Tells what became of a save to path that fell short: nothing was
 // written; the reading was written, but the system could not confirm that
-// it is on the disk; or the file belongs to another person, or to a group
-// the person is not in, which the save would change, and the reading can
-// be saved under another name. Says nothing of a save that was made.
-void reportSaveFailure(const QString& path, platform::SaveOutcome outcome);
+// it is on the disk; or the save was refused, naming why (the file belongs
+// to another person, or to a group the person is not in, which the save
+// would change; the disk would not give a new file the old one's owner,
+// permissions or attributes), and the reading can be saved under another
+// name. Says nothing of a save that was made. The box bears the title of
+// the window whose Save it answers (empty: the program's).
+void reportSaveFailure(const QString& path, platform::SaveOutcome outcome,
+                       const QString& title = QString());
 
 // Tells that a report could not be printed (no printer, or the printer
 // failed): the one message of every mode.

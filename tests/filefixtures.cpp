@@ -1,13 +1,20 @@
 #include "filefixtures.h"
 
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <QFile>
 #include <QTest>
 
 #include "numerology/NumerologyReadingFile.h"
 #include "tarot/TarotReadingFile.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
+
+#include <cstddef>
+#include <vector>
 
 using platform::SaveOutcome;
 
@@ -57,6 +64,31 @@ struct stat lstatOf(const QString& path) {
   struct stat st {};
   ::lstat(QFile::encodeName(path).constData(), &st);
   return st;
+}
+
+bool onSystemCalls(std::initializer_list<long> calls, int error) {
+#if defined(__x86_64__)
+  const quint32 arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+  const quint32 arch = AUDIT_ARCH_AARCH64;
+#else
+  return false;
+#endif
+  const quint32 outcome = error ? SECCOMP_RET_ERRNO | quint32(error) : SECCOMP_RET_KILL_PROCESS;
+  std::vector<sock_filter> filter{
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+  };
+  for (const long call : calls) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, outcome));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+         ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
 }  // namespace filefixtures

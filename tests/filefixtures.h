@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 #include "platform/ReplaceFile.h"
 
@@ -46,5 +47,12 @@ bool idsUnused();
 
 // What the system says of the path itself, a link not followed.
 struct stat lstatOf(const QString& path);
+
+// From now on, in this process, each of the system calls (numbers of
+// <sys/syscall.h>) fails with the error given, as a file system that makes
+// no such change answers, or, with error 0, ends the process as a kill at
+// that moment would. For a child process only; false where the system
+// cannot filter its calls.
+bool onSystemCalls(std::initializer_list<long> calls, int error);
 
 }  // namespace filefixtures

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <QDirIterator>
@@ -361,6 +363,51 @@ class TestAtomicReplace : public QObject {
     QCOMPARE(::chmod(name.constData(), 0600), 0);
     if (attributes) QCOMPARE(attribute(path, "user.note"), QByteArray("kept"));
     QCOMPARE(readAll(path), replaced ? bytes : old);
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{"reading.num"});
+  }
+
+  // A file system that makes no change of owner or mode (a FUSE driver of
+  // a FAT stick answers every one "not implemented") is asked for none the
+  // new file does not need: a reading saved over with the owner, group and
+  // mode a new file gets already is saved. Where a change is needed, the
+  // save is refused, names what could not be kept, and the file stays.
+  void noChangeAskedOfADiskThatMakesNone_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sharedGroup");  // the file of a group of one's own, not one's first
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("as a new file is made") << 0600 << false << int(SaveOutcome::Saved);
+    QTest::newRow("another mode") << 0644 << false << int(SaveOutcome::ModeNotKept);
+    QTest::newRow("another group") << 0600 << true << int(SaveOutcome::OwnerNotKept);
+  }
+  void noChangeAskedOfADiskThatMakesNone() {
+    QFETCH(int, mode);
+    QFETCH(bool, sharedGroup);
+    QFETCH(int, outcome);
+    if (sharedGroup && ::geteuid() != 0) QSKIP("only root can give a file to another group");
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString path = temporary.path() + "/reading.num";
+    const QByteArray name = QFile::encodeName(path);
+    writeBytes(path, "an earlier reading");
+    if (sharedGroup) QCOMPARE(::chown(name.constData(), ::geteuid(), kSharedGroup), 0);
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    const struct stat before = lstatOf(path);
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      if (!onSystemCalls({SYS_fchown, SYS_fchownat, SYS_fchmod, SYS_fchmodat}, ENOSYS)) ::_exit(99);
+      ::_exit(int(platform::replaceFile(path, bytes)));
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(saver, &status, 0), saver);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99) QSKIP("this system cannot filter a process's calls");
+    QCOMPARE(WEXITSTATUS(status), outcome);
+    const struct stat after = lstatOf(path);
+    QCOMPARE(after.st_gid, before.st_gid);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(readAll(path), outcome == int(SaveOutcome::Saved) ? bytes : "an earlier reading");
     QCOMPARE(QDir(temporary.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{"reading.num"});
   }

@@ -1,15 +1,18 @@
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "filefixtures.h"
 #include "platform/ReplaceFile.h"
+#include "platform/Settings.h"
 #include "shell/EncodedLinesFile.h"
 #include "testsupport_core.h"
 
@@ -39,6 +42,95 @@ pid_t cutShortSave(const QString& dir, bool stopped) {
   if (::waitpid(saver, &status, WUNTRACED) != saver) return -1;
   return (stopped ? WIFSTOPPED(status) : WIFSIGNALED(status)) ? saver : -1;
 }
+
+// Starts a save into the folder that is killed at its rename, after its
+// unnamed temporary file was named: it leaves that file. The saver's
+// process ID (reaped), or -1; 0 where the system cannot filter a process's
+// calls.
+pid_t killedAtRename(const QString& dir) {
+  const pid_t saver = ::fork();
+  if (saver == 0) {
+    if (!onSystemCalls({SYS_rename, SYS_renameat, SYS_renameat2}, 0)) ::_exit(99);
+    platform::replaceFile(dir + "/killed.num", EncodedLinesFile::encode(kReading));
+    ::_exit(0);
+  }
+  int status = 0;
+  if (::waitpid(saver, &status, 0) != saver) return -1;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 99) return 0;
+  return WIFSIGNALED(status) ? saver : -1;
+}
+
+// The records in the program's folder (its other files have longer names).
+QStringList records() {
+  return recordsFolder().entryList({QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+}
+
+// What stands at the path, as a person would see it: a file's bytes, a
+// folder, or where a link leads.
+QString whatStands(const QString& path) {
+  const QFileInfo info(path);
+  if (info.isSymLink()) return "a link to " + info.symLinkTarget();
+  if (info.isDir()) return QStringLiteral("a folder");
+  return info.exists() ? "a file holding " + QString::fromLatin1(readAll(path).toPercentEncoding())
+                       : QStringLiteral("nothing");
+}
+
+// Runs a program to its end, its output dropped; whether it succeeded.
+bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) {
+  QProcess process;
+  process.setStandardErrorFile(QProcess::nullDevice());
+  process.start(program, arguments);
+  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) return false;
+  if (output) *output = process.readAllStandardOutput().trimmed();
+  return process.exitCode() == 0;
+}
+
+// A small disk mounted on a folder while it lives (root only): "ramfs",
+// "ext4" made with 128-byte inodes, or "exfat" served through FUSE, as a
+// USB stick is; the last two can be unplugged and plugged in again.
+class SmallDisk {
+ public:
+  SmallDisk(const QString& kind, const QString& at) : kind_(kind), at_(at), image_(at + ".img") {
+    if (!QDir().mkpath(at)) return;
+    if (kind == "ramfs") {
+      plugged_ = run("mount", {"-t", "ramfs", "-o", "mode=0700", "ramfs", at});
+      return;
+    }
+    QFile image(image_);
+    if (!image.open(QIODevice::WriteOnly) || !image.resize(16 << 20)) return;
+    image.close();
+    if (kind == "ext4"
+            ? !run("mkfs.ext4", {"-q", "-F", "-I", "128", image_})
+            : !run("mkfs.exfat", {image_}) || !run("losetup", {"-f", "--show", image_}, &device_))
+      return;
+    plug();
+  }
+  ~SmallDisk() {
+    unplug();
+    if (!device_.isEmpty()) run("losetup", {"-d", QString::fromLocal8Bit(device_)});
+    QFile::remove(image_);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool plugged() const { return plugged_; }
+  bool replug() { return unplug() && plug(); }
+
+ private:
+  bool plug() {
+    plugged_ = kind_ == "ext4" ? run("mount", {"-o", "loop", image_, at_})
+                               : run("mount.exfat-fuse", {QString::fromLocal8Bit(device_), at_});
+    return plugged_;
+  }
+  bool unplug() {
+    if (plugged_ && run("umount", {at_})) plugged_ = false;
+    return !plugged_;
+  }
+
+  QString kind_, at_, image_;
+  QByteArray device_;
+  bool plugged_ = false;
+};
 
 }  // namespace
 
@@ -316,6 +408,174 @@ class TestLeftovers : public QObject {
     QCOMPARE(readAll(dir + "/elsewhere"), QByteArray("a note elsewhere"));
     QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              (QStringList{"elsewhere", "next.num"}));
+  }
+
+  // A leftover is removed only while it is as its save left it, whichever
+  // road the save took (a file made with its name, killed in its sync; a
+  // file made unnamed, killed at its rename once it was named). A second
+  // name given to it, another owner or mode, a byte of the person's written
+  // into it (as cp writes over a file, or an append), a rename away and
+  // back, or anything in its place keeps what stands there; the record goes
+  // either way.
+  void leftoverRemovedOnlyAsItWasLeft_data() {
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<QString>("change");
+    for (const bool unnamed : {false, true})
+      for (const char* change :
+           {"none", "a second name", "another owner", "another mode", "a letter copied over it",
+            "as many bytes written over it", "a line appended", "renamed away and back",
+            "a note in its place", "a folder in its place", "a link in its place"})
+        QTest::addRow("%s, %s", unnamed ? "killed at its rename" : "killed in its sync", change)
+            << unnamed << QString::fromLatin1(change);
+  }
+  void leftoverRemovedOnlyAsItWasLeft() {
+    QFETCH(bool, unnamed);
+    QFETCH(QString, change);
+    if (change == "another owner" && ::geteuid() != 0)
+      QSKIP("only root can give a file to another person");
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const pid_t saver = unnamed ? killedAtRename(dir) : cutShortSave(dir, false);
+    if (saver == 0) QSKIP("this system cannot filter a process's calls");
+    QVERIFY(saver > 0);
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(records().size(), 1);
+    const QString path = dir + "/" + left[0];
+    const QByteArray name = QFile::encodeName(path);
+    const auto overwrite = [&](QIODevice::OpenMode mode, const QByteArray& bytes) {
+      QFile f(path);
+      QVERIFY(f.open(mode));
+      QCOMPARE(f.write(bytes), bytes.size());
+    };
+    if (change == "a second name") {
+      QCOMPARE(::link(name.constData(), QFile::encodeName(dir + "/kept.num").constData()), 0);
+    } else if (change == "another owner") {
+      QCOMPARE(::chown(name.constData(), kOtherPerson, kOtherPerson), 0);
+    } else if (change == "another mode") {
+      QCOMPARE(::chmod(name.constData(), 0640), 0);
+    } else if (change == "a letter copied over it") {
+      overwrite(QIODevice::WriteOnly | QIODevice::Truncate, "Dear Ann,\nthe cards came.\n");
+    } else if (change == "as many bytes written over it") {
+      overwrite(QIODevice::ReadWrite, QByteArray(int(QFileInfo(path).size()), 'x'));
+    } else if (change == "a line appended") {
+      overwrite(QIODevice::Append, "a line of mine\n");
+    } else if (change == "renamed away and back") {
+      QVERIFY(QFile::rename(path, dir + "/away"));
+      QVERIFY(QFile::rename(dir + "/away", path));
+    } else if (change != "none") {
+      QVERIFY(QFile::remove(path));
+      if (change == "a note in its place") writeBytes(path, "a note of mine");
+      if (change == "a folder in its place") QVERIFY(QDir().mkdir(path));
+      if (change == "a link in its place") QVERIFY(QFile::link(dir + "/elsewhere", path));
+    }
+    const QString before = whatStands(path);
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(dir + "/next.num"), bytes);
+    QCOMPARE(whatStands(path), change == "none" ? QStringLiteral("nothing") : before);
+    if (change == "a second name") QCOMPARE(readAll(dir + "/kept.num"), readAll(path));
+    QCOMPARE(records(), QStringList());
+  }
+
+  // Where the file system gives no birth time (a FUSE driver of a USB
+  // stick, whose handles carry no generation and whose numbers start again
+  // at each mount; ext4 made with 128-byte inodes) or no handle either
+  // (ramfs), nothing shows a leftover to be the save's: it stays, no record
+  // of it is kept, and a note the person keeps under its name once the
+  // stick is plugged in again, under the number the leftover had, stays.
+  void leftoverStaysWhereNothingProvesIt_data() {
+    QTest::addColumn<QString>("disk");
+    QTest::newRow("ramfs: no birth time, no handle") << "ramfs";
+    QTest::newRow("ext4 with 128-byte inodes: a handle, no birth time") << "ext4";
+    QTest::newRow("exFAT through FUSE: numbered afresh at each mount") << "exfat";
+  }
+  void leftoverStaysWhereNothingProvesIt() {
+    QFETCH(QString, disk);
+    if (::geteuid() != 0) QSKIP("only root mounts a disk");
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path() + "/stick";
+    SmallDisk stick(disk, dir);
+    if (!stick.plugged()) QSKIP(qPrintable("this machine cannot mount " + disk));
+    const auto leftovers = [&] {
+      return QDir(dir).entryList({".auravane-*"}, QDir::Files | QDir::Hidden);
+    };
+    QVERIFY(cutShortSave(dir, false) > 0);
+    const QStringList left = leftovers();
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(records(), QStringList());
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(leftovers(), left);
+    QVERIFY(QFile::remove(dir + "/" + left[0]));
+    if (disk != "ramfs") QVERIFY(stick.replug());
+    writeBytes(dir + "/" + left[0], "a note of mine");
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(dir + "/" + left[0]), QByteArray("a note of mine"));
+    QCOMPARE(readAll(dir + "/next.num"), bytes);
+  }
+
+  // Where someone else may write the settings folder, they may rename a
+  // folder of the person's in as the program's own: no save then reads or
+  // removes anything of the folder found there (records of the person's
+  // among them), and every save, and the settings, are still written.
+  // Where only its owner may rename in it (the sticky bit), the folder is
+  // the program's own.
+  void carelessSettingsFolderNeverRead_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("others may write it") << 0777 << false;
+    QTest::newRow("its group may write it") << 0770 << false;
+    QTest::newRow("others may write it, with the sticky bit") << 01777 << true;
+  }
+  void carelessSettingsFolderNeverRead() {
+    QFETCH(int, mode);
+    QFETCH(bool, used);
+    const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
+    const QString dir = temporary.path();
+    const QString settings = QFileInfo(recordsFolder().path()).path();
+    const QString mine = settings + "/mine";
+    QVERIFY(recordsFolder().removeRecursively());
+    const auto restore = qScopeGuard([&] {
+      ::chmod(QFile::encodeName(settings).constData(), 0700);
+      recordsFolder().removeRecursively();
+      QDir(mine).removeRecursively();
+    });
+    // A save killed while the folder was the program's left a record; the
+    // folder holding it is the person's now, with more of theirs in it.
+    QVERIFY(cutShortSave(dir, false) > 0);
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(records().size(), 1);
+    QVERIFY(QDir().rename(recordsFolder().path(), mine));
+    writeBytes(mine + "/Ab12Cd", "");
+    writeBytes(mine + "/notes.txt", "my notes");
+    const auto contents = [](const QString& folder) {
+      QStringList names;
+      for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        names << name + "=" + QString::fromLatin1(readAll(folder + "/" + name).toPercentEncoding());
+      return names;
+    };
+    const QStringList before = contents(mine);
+    QCOMPARE(::chmod(QFile::encodeName(settings).constData(), mode_t(mode)), 0);
+    QVERIFY(QDir().rename(mine, recordsFolder().path()));
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(dir + "/next.num"), bytes);
+    QCOMPARE(QFileInfo::exists(dir + "/" + left[0]), !used);
+    QStringList after = contents(recordsFolder().path());
+    if (used) {
+      QCOMPARE(after.size(), before.size() - 1);  // the record went with its leftover
+    } else {
+      QCOMPARE(after, before);
+    }
+    QVERIFY(platform::SaveSetting("auravane-careless", "Settings", "Key", "value"));
+    QCOMPARE(platform::GetSetting("auravane-careless", "Settings", "Key"), QString("value"));
+    QFile::remove(platform::settingsPath("auravane-careless"));
   }
 
   // A reading may bear the program's own pattern as its name: the save that

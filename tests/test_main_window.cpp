@@ -1,3 +1,4 @@
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLockFile>
@@ -23,7 +25,6 @@
 #include "numerology/frmKestrune.h"
 #include "numerology/frmKestruneSoftwareMain.h"
 #include "platform/Forms.h"
-#include "platform/Leftovers.h"
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
@@ -758,48 +759,77 @@ class TestMainWindow : public QObject {
              (QStringList{"auravane-temporaries", QFileInfo(store).fileName()}));
     QCOMPARE(recordsFolder().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                        QDir::NoDotAndDotDot),
-             QStringList());
+             QStringList{"settings.lock"});
     clearStore(store);
   }
 
   // A start killed in the middle of the settings check leaves the check's
-  // copy folder beside the store, with the copy in it; the next write
-  // removes that folder and its record. A folder of the person's named
-  // alike, which no record shows to be the program's, stays with what is in
-  // it.
+  // copy in the program's own folder, and QSettings' lock of it, empty
+  // where the kill came as the lock was made; the next write removes them,
+  // without waiting on the lock. While a check of another running program
+  // holds the check's lock, a write goes on in a folder of its own beside
+  // the store, and leaves the other's copy alone. A folder of the person's
+  // named as such a folder stays with what is in it.
+  void settingsCheckLeftoverRemoved_data() {
+    QTest::addColumn<bool>("running");
+    QTest::newRow("a killed check's") << false;
+    QTest::newRow("a running check's") << true;
+  }
   void settingsCheckLeftoverRemoved() {
+    QFETCH(bool, running);
     const QString store = platform::settingsPath(platform::exeName());
     clearStore(store);
     const QDir beside = QFileInfo(store).dir();
-    const QString own = store + "-Ab12Cd";
-    QVERIFY(QDir().mkdir(own));
-    QVERIFY(QFile(own + "/store.ini").open(QIODevice::WriteOnly));
-    const auto tidy = qScopeGuard([&] { QDir(own).removeRecursively(); });
-    const pid_t start = ::fork();
-    if (start == 0) {
-      // Killed with the copy made: nothing of the check is undone.
-      const auto* check = new platform::ScratchFolder(store, "store.ini");
-      QFile copy(check->filePath("store.ini"));
-      ::_exit(copy.open(QIODevice::WriteOnly) && copy.write("[Settings]\n") > 0 &&
-                      QFile(check->filePath("store.ini.lock")).open(QIODevice::WriteOnly)
-                  ? 0
-                  : 1);
+    const QString mine = store + "-Ab12Cd";
+    QVERIFY(QDir().mkdir(mine));
+    QVERIFY(QFile(mine + "/settings.ini").open(QIODevice::WriteOnly));
+    QVERIFY(QDir().mkpath(recordsFolder().path()));
+    QCOMPARE(::chmod(QFile::encodeName(recordsFolder().path()).constData(), 0700), 0);
+    const QString copy = recordsFolder().filePath("settings.ini");
+    const QString lockPath = recordsFolder().filePath("settings.lock");
+    {
+      QFile left(copy);
+      QVERIFY(left.open(QIODevice::WriteOnly));
+      left.write("[Settings]\n");
     }
-    int status = 1;
-    QCOMPARE(::waitpid(start, &status, 0), start);
-    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    const QString pattern = QFileInfo(store).fileName() + "-*";
-    QCOMPARE(beside.entryList({pattern}, QDir::Dirs | QDir::Hidden).size(), 2);
-    QCOMPARE(recordsFolder().entryList(QDir::Files | QDir::Hidden).size(), 1);
+    QVERIFY(QFile(copy + ".lock").open(QIODevice::WriteOnly));
+    QFile held(lockPath);
+    QVERIFY(held.open(QIODevice::ReadWrite));
+    if (running) QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    const auto tidy = qScopeGuard([&] {
+      QDir(mine).removeRecursively();
+      QFile::remove(copy);
+      QFile::remove(copy + ".lock");
+    });
 
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QVERIFY(timer.elapsed() < 10000);  // not held until the empty lock is 30 seconds old
     QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
-    QCOMPARE(beside.entryList({pattern}, QDir::Dirs | QDir::Hidden),
-             QStringList{QFileInfo(own).fileName()});
-    QCOMPARE(QDir(own).entryList(QDir::Files), QStringList{"store.ini"});
-    QCOMPARE(recordsFolder().entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                       QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(QFileInfo::exists(copy), running);
+    QCOMPARE(QFileInfo::exists(copy + ".lock"), running);
+    const QString pattern = QFileInfo(store).fileName() + "-*";
+    QCOMPARE(beside.entryList({pattern}, QDir::AllEntries | QDir::Hidden),
+             QStringList{QFileInfo(mine).fileName()});
+    QCOMPARE(QDir(mine).entryList(QDir::Files), QStringList{"settings.ini"});
+    clearStore(store);
+  }
+
+  // A start killed as QSettings made its lock beside the store leaves the
+  // lock empty, naming no holder: the next start writes its setting at
+  // once, instead of waiting until the lock is 30 seconds old.
+  void emptySettingsLockHoldsNothing() {
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    QVERIFY(QFile(store + ".lock").open(QIODevice::WriteOnly));
+    QElapsedTimer timer;
+    timer.start();
+    modHelp::UpdateReminder();
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QVERIFY(timer.elapsed() < 10000);
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
+    QVERIFY(!QFileInfo::exists(store + ".lock"));
     clearStore(store);
   }
 

@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/WindowServices.h"
+#include "shell/ReadingDialogs.h"
 #include "shell/frmMDI.h"
 #include "tarot/TarotReadingFile.h"
 #include "tarot/TarotReadingState.h"
@@ -240,6 +241,33 @@ class TestSavedReading : public QObject {
     QCOMPARE(QDir(dir.path())
                  .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              names);
+  }
+
+  // A save the disk refused names what it could not keep, and the way out;
+  // the box bears the title of the window whose Save it answers.
+  void refusalNamesWhatCouldNotBeKept_data() {
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("owner and group")
+        << int(platform::SaveOutcome::OwnerNotKept)
+        << "this disk would not give the new file the owner and group of the old one.";
+    QTest::newRow("mode bits") << int(platform::SaveOutcome::ModeNotKept)
+                               << "this disk would not give the new file the permissions of "
+                                  "the old one.";
+    QTest::newRow("extended attributes")
+        << int(platform::SaveOutcome::AttributesNotKept)
+        << "this disk would not give the new file the extended attributes of the old one.";
+  }
+  void refusalNamesWhatCouldNotBeKept() {
+    QFETCH(int, outcome);
+    QFETCH(QString, why);
+    shell::reportSaveFailure("/stick/kept.lqs", platform::SaveOutcome(outcome), "Sylvaric");
+    QCOMPARE(testsupport::fakes().boxes.size(), 1);
+    QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
+    QCOMPARE(testsupport::fakes().boxes[0].title, QString("Sylvaric"));
+    QCOMPARE(testsupport::fakes().boxes[0].text,
+             "The reading could not be saved to \"kept.lqs\": " + why +
+                 " Nothing was written.\rSave the reading under another name.");
   }
 
   // Saving over an earlier reading on a disk that fills up part-way: the
