@@ -129,7 +129,7 @@ void KestruneReportWindow::cmdSave_Click() {
                                  QStringLiteral("Save Your Kestrune Result ...."), true);
   if (!path) return;  // cancelled: nothing happens
   const platform::SaveOutcome saved = NumerologyReadingFile::save(*path, reading);
-  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
+  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved, windowTitle());
 }
 
 // Print sends the whole report, with its bold and colours, to the default

@@ -110,5 +110,5 @@ void frmTarotNumerologySave::cmdSave_Click() {
     return;
 
   const platform::SaveOutcome saved = TarotNumerologyReadingFile::save(*path, reading);
-  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved);
+  if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved, windowTitle());
 }

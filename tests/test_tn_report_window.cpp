@@ -455,6 +455,8 @@ class TestTarotNumerologyReportWindow : public QObject {
     QVERIFY(fakes().boxes[2].text.startsWith(
         "The reading was written to \"earlier.tnm\", but the system could not confirm"));
     QVERIFY(TarotNumerologyReadingFile::load(target));
+    // Each box bears the title of the window whose Save it answers.
+    for (const testsupport::ShownBox& box : fakes().boxes) QCOMPARE(box.title, QString("Sylvaric"));
   }
 
   // A name with characters the file cannot keep (above 170 in the code
