@@ -66,7 +66,8 @@ class WelcomePanel : public QWidget {
 // The querent strip's two rows of fields end at the country box (first
 // row) and at the question box (second row). Save and Print keep to the
 // window's right edge beside the first row's fields, or, where the window
-// is too narrow for that, beside the question box.
+// is too narrow for that, beside the question box, which then ends a gap
+// before Save where the window is narrower still.
 constexpr double kCountryLeft = 8400, kCountryWidth = 2445;
 constexpr double kQuestionLeft = 1110, kQuestionWidth = 7485;
 constexpr double kStripButtonWidth = 1695;
@@ -404,6 +405,12 @@ void frmMDI::MDIForm_Resize() {
   const double top = besideFirstRow ? kStripButtonTop : kStripButtonSecondRowTop;
   platform::setTwTop(cmdSave, top);
   platform::setTwTop(cmdPrint, top);
+  // Beside the question box, Save leaves it its scroll bar: the box gives up
+  // what the buttons need (on a screen narrower than the strip, 800 pixels),
+  // and never grows past its own width.
+  const double questionRoom =
+      besideFirstRow ? kQuestionWidth : platform::twLeft(cmdSave) - kStripButtonGap - kQuestionLeft;
+  platform::setTwWidth(txtQ, qBound(0.0, questionRoom, kQuestionWidth));
 }
 
 // The strips' controls are laid out across the window's own width: centred

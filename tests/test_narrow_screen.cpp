@@ -1,12 +1,46 @@
 // The main window on a screen of 800 by 600 pixels, narrower than the
 // window's strips need (as a virtual machine starts without its display
 // driver), whose window frame takes room as a window manager's does.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
 
+#include "board/frmAuto.h"
 #include "platform/Forms.h"
+#include "platform/Twips.h"
 #include "shell/frmMDI.h"
+#include "tarot/frmTarot.h"
+#include "tarot/frmTarotFront.h"
+#include "tarot/frmTarotOpen.h"
 #include "testsupport.h"
+
+namespace {
+
+// What of the querent strip's boxes and its Save and Print buttons lies
+// outside the window or off the screen ("txtQ outside"), and which of them
+// overlap ("cmdSave over txtQ").
+QStringList strayQuerentControls(frmMDI* m) {
+  const QList<QWidget*> controls = {m->txtName, m->txtDOB,  m->txtCountry,
+                                    m->txtQ,    m->cmdSave, m->cmdPrint};
+  const QRect screen = m->screen()->availableGeometry();
+  const auto global = [](const QWidget* w) {
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  };
+  QStringList out;
+  for (int i = 0; i < controls.size(); ++i) {
+    const QRect at = global(controls[i]);
+    if (!controls[i]->isVisible() || !global(m).contains(at) || !screen.contains(at))
+      out << controls[i]->objectName() + QStringLiteral(" outside");
+    for (int j = i + 1; j < controls.size(); ++j)
+      if (at.intersects(global(controls[j])))
+        out << controls[i]->objectName() + QStringLiteral(" over ") + controls[j]->objectName();
+  }
+  return out;
+}
+
+}  // namespace
 
 class TestNarrowScreen : public QObject {
   Q_OBJECT
@@ -46,6 +80,50 @@ class TestNarrowScreen : public QObject {
       QVERIFY(free.contains(exit));
       m->showMaximized();
       QApplication::processEvents();
+    }
+  }
+
+  // A tarot reading's querent strip, maximised and restored: Save and Print
+  // stand beside the question box, which ends before Save so that its scroll
+  // bar shows; the boxes and the buttons lie apart, in the window and on the
+  // screen, and the question box is never wider than its own width.
+  void querentStripApartOnTheScreen() {
+    testsupport::resetProgram();
+    testsupport::setReminderDate(testsupport::fakes().today);
+    QVERIFY(shell::startProgram());
+    frmMDI* m = platform::Forms::get<frmMDI>();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    m->cmdSelectOption[1]->click();
+    frmTarotOpen* splash = platform::Forms::find<frmTarotOpen>();
+    splash->Timer1_Timer();
+    splash->cmdContd->click();
+    frmTarotFront* front = platform::Forms::find<frmTarotFront>();
+    front->txtName->setText(QStringLiteral("Ann"));
+    front->txtQuestion->setPlainText(
+        QStringLiteral("Will the journey I plan for the spring bring me the work I hope for?"));
+    front->cmdNext->click();
+    frmTarot* page = platform::Forms::find<frmTarot>();
+    page->lstOption->setCurrentRow(0);
+    page->cmdAuto->click();
+    QApplication::processEvents();
+    QVERIFY(platform::Forms::find<frmAuto>());
+    QVERIFY(m->picTop->isVisible());
+    for (const bool maximised : {true, false, true}) {
+      if (maximised)
+        m->showMaximized();
+      else
+        m->showNormal();
+      QApplication::processEvents();
+      QCOMPARE(m->isMaximized(), maximised);
+      const QString state = maximised ? QStringLiteral("maximised") : QStringLiteral("restored");
+      QVERIFY2(strayQuerentControls(m).isEmpty(),
+               qPrintable(state + QStringLiteral(": ") +
+                          strayQuerentControls(m).join(QStringLiteral(", "))));
+      QCOMPARE(m->cmdSave->y(), m->txtQ->y());
+      QVERIFY(platform::twWidth(m->txtQ) <= 7485);
+      QCOMPARE(
+          platform::twLeft(m->cmdSave) - (platform::twLeft(m->txtQ) + platform::twWidth(m->txtQ)),
+          100.0);
     }
   }
 };

@@ -263,6 +263,35 @@ class TestSmallScreen : public QObject {
     QCOMPARE(strayStripControls(), QStringList());
   }
 
+  // A reading's querent strip, maximised and restored (896 pixels wide): on
+  // this screen every box keeps its whole width, and Save and Print stand
+  // beside the first row's fields, or beside the question box where the
+  // restored window has no room for that.
+  void querentStripOnASmallScreen() {
+    testsupport::resetProgram();
+    QVERIFY(shell::startProgram());
+    frmMDI* m = mdi();
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    QVERIFY(autoCast(0));
+    QVERIFY(m->picTop->isVisible() && m->isMaximized());
+    const QList<QWidget*> controls = {m->txtName, m->txtDOB,  m->txtCountry,
+                                      m->txtQ,    m->cmdSave, m->cmdPrint};
+    const auto geometry = [&controls] {
+      QList<QRect> out;
+      for (QWidget* w : controls) out << w->geometry();
+      return out;
+    };
+    const QList<QRect> fields = {QRect(74, 6, 177, 19), QRect(362, 4, 129, 19),
+                                 QRect(560, 4, 163, 19), QRect(74, 28, 499, 25)};
+    const QList<QRect> besideFirstRow = {QRect(771, 16, 113, 25), QRect(891, 16, 113, 25)};
+    QCOMPARE(geometry(), fields + besideFirstRow);
+    m->showNormal();
+    QApplication::processEvents();
+    QCOMPARE(m->width(), 896);
+    const QList<QRect> besideQuestion = {QRect(647, 28, 113, 25), QRect(767, 28, 113, 25)};
+    QCOMPARE(geometry(), fields + besideQuestion);
+  }
+
   // A reading shows the querent strip and the report panel: every strip is
   // whole, the report box ends above the bottom strip, and the board can be
   // scrolled to its every part.
