@@ -70,8 +70,7 @@ struct Recorded {
   QByteArray identity;
 };
 
-// Nothing for a text of any other form (an empty record among them: one a
-// save was killed before it wrote).
+// Nothing for a text of any other form.
 std::optional<Recorded> readRecord(const QByteArray& text) {
   const QList<QByteArray> fields = text.split('\0');
   if (fields.size() != 2 || !fields[0].startsWith('/') || fields[1].isEmpty()) return std::nullopt;
@@ -111,21 +110,24 @@ QByteArray leftoverName() {
   return name;
 }
 
-void LeftoverRecord::note(const QByteArray& folder, const QByteArray& name, int file) {
-  const QByteArray identity = identityOf(file, "", AT_EMPTY_PATH);
-  if (identity.isEmpty() || folder.isEmpty()) return;
+bool LeftoverRecord::make(const QByteArray& folder, const QByteArray& name) {
   own_ = openOwnFolder().fd;
-  if (!own_) return;
-  // Locked before it is written: a clean-up never reads it half made.
-  letters_ = name.mid(kPrefix.size());
-  record_ = Fd(::openat(own_.get(), letters_.constData(),
+  if (!own_ || folder.isEmpty()) return true;
+  const QByteArray letters = name.mid(kPrefix.size());
+  record_ = Fd(::openat(own_.get(), letters.constData(),
                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (!record_) {
-    letters_.clear();
-    return;
-  }
-  const QByteArray text = folder + '\0' + identity;
-  if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0 ||
+  if (!record_) return errno != EEXIST;
+  folder_ = folder;
+  letters_ = letters;
+  if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) drop();
+  return true;
+}
+
+void LeftoverRecord::note(int file) {
+  if (!record_) return;
+  const QByteArray identity = identityOf(file, "", AT_EMPTY_PATH);
+  const QByteArray text = folder_ + '\0' + identity;
+  if (identity.isEmpty() ||
       ::pwrite(record_.get(), text.constData(), size_t(text.size()), 0) != text.size() ||
       ::fsync(record_.get()) != 0 || ::fsync(own_.get()) != 0)
     drop();
@@ -157,10 +159,12 @@ void removeLeftovers(int folderFd, const QByteArray& folder, const QByteArray& s
       continue;
     QByteArray text(st.st_size, '\0');
     if (::pread(record.get(), text.data(), size_t(text.size()), 0) != text.size()) continue;
+    // An empty record is of a save killed before it wrote it: it goes, and
+    // its file, if there is one, stays.
     const std::optional<Recorded> recorded = readRecord(text);
     const QByteArray name = kPrefix + letters;
-    if (!recorded || recorded->folder != folder || name == spare) continue;
-    if (identityOf(folderFd, name.constData(), 0) == recorded->identity)
+    if (!text.isEmpty() && (!recorded || recorded->folder != folder || name == spare)) continue;
+    if (recorded && identityOf(folderFd, name.constData(), 0) == recorded->identity)
       ::unlinkat(folderFd, name.constData(), 0);
     ::unlinkat(own.fd.get(), letters.constData(), 0);
   }

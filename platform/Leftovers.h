@@ -9,10 +9,11 @@
 // What a save leaves in a person's folder when it is killed: its temporary
 // file, ".auravane-" and six letters or digits, beside the reading.
 //
-// Once that file has its name and its last byte, the save writes a record
-// of it in the program's own folder, named by the six letters and locked
-// while the save runs: the folder's path (links resolved) and which file
-// it is, as the save leaves it: its device, number, birth time, handle
+// Before that file is named, the save makes a record of it in the
+// program's own folder, named by the six letters and locked while the save
+// runs; once the file has its name and its last byte, the save writes in
+// the record the folder's path (links resolved) and which file it is, as
+// the save leaves it: its device, number, birth time, handle
 // (which carries a generation that a later file under the same number does
 // not share), size and change time. A later save into that folder removes
 // a leftover only through a record no running save holds, and only while
@@ -22,8 +23,8 @@
 // gives no birth time or no handle (a FUSE driver of a USB stick, whose
 // handles carry no generation and whose numbers start again at each mount;
 // ext4 made with 128-byte inodes; ramfs), or the save was killed before
-// its record was written, nothing shows the file to be the save's, and it
-// stays.
+// it wrote its record, nothing shows the file to be the save's, and it
+// stays; an empty record goes.
 namespace platform {
 
 #ifdef Q_OS_LINUX
@@ -44,7 +45,8 @@ OwnFolder openOwnFolder();
 // at random.
 QByteArray leftoverName();
 
-// The record of one temporary file, removed when the save ends.
+// The record of one temporary file, made locked before the file is named
+// and removed when the save ends.
 class LeftoverRecord {
  public:
   LeftoverRecord() = default;
@@ -52,15 +54,21 @@ class LeftoverRecord {
   LeftoverRecord(const LeftoverRecord&) = delete;
   LeftoverRecord& operator=(const LeftoverRecord&) = delete;
 
-  // Records that the file open as `file`, named `name` in the folder whose
-  // path with every link resolved is `folder`, is as the save leaves it.
-  // Nothing is recorded where nothing could show it later.
-  void note(const QByteArray& folder, const QByteArray& name, int file);
+  // Makes the record of the name a temporary file is about to be given in
+  // the folder whose path with every link resolved is `folder`. False where
+  // another record has the name's letters (another name is to be tried);
+  // true otherwise, also where no record can be made (nothing is recorded
+  // then).
+  bool make(const QByteArray& folder, const QByteArray& name);
+  // Writes into the record which file it is, open as `file`, as the save
+  // leaves it; where nothing could show that later, the record goes.
+  void note(int file);
   void drop();
 
  private:
   Fd own_;
   Fd record_;
+  QByteArray folder_;
   QByteArray letters_;
 };
 

@@ -269,7 +269,7 @@ class TempFile {
   // The file holds what it will hold: a named one is recorded now, an
   // unnamed one once it is named.
   void settled() {
-    if (!name_.isEmpty()) record_.note(place_.realPath, name_, file_.get());
+    if (!name_.isEmpty()) record_.note(file_.get());
   }
 
   // Replaces the target with the file, in one step: a reader sees the old
@@ -308,16 +308,20 @@ class TempFile {
  private:
   // Gives the file a short name of its own in the folder (a name made from
   // the target's by adding to it would pass the file system's limit for a
-  // long one) through give(name), which fails with EEXIST where the name
-  // is taken. The rename then stays in one file system.
+  // long one), recorded before it is given, through give(name), which fails
+  // with EEXIST where the name is taken. The rename then stays in one file
+  // system.
   bool withName(const std::function<bool(const QByteArray&)>& give) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const QByteArray name = leftoverName();
+      if (!record_.make(place_.realPath, name)) continue;
       if (give(name)) {
         name_ = name;
         return true;
       }
-      if (errno != EEXIST) return false;
+      const int error = errno;
+      record_.drop();
+      if (error != EEXIST) return false;
     }
     return false;
   }

@@ -567,12 +567,9 @@ class TestLeftovers : public QObject {
     QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
     QCOMPARE(readAll(dir + "/next.num"), bytes);
     QCOMPARE(QFileInfo::exists(dir + "/" + left[0]), !used);
-    QStringList after = contents(recordsFolder().path());
-    if (used) {
-      QCOMPARE(after.size(), before.size() - 1);  // the record went with its leftover
-    } else {
-      QCOMPARE(after, before);
-    }
+    // Where the folder is the program's, its records go: the one with its
+    // leftover, and the empty one, as a save's killed before it wrote it.
+    QCOMPARE(contents(recordsFolder().path()), used ? QStringList{"notes.txt=my%20notes"} : before);
     QVERIFY(platform::SaveSetting("auravane-careless", "Settings", "Key", "value"));
     QCOMPARE(platform::GetSetting("auravane-careless", "Settings", "Key"), QString("value"));
     QFile::remove(platform::settingsPath("auravane-careless"));
