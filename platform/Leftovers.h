@@ -13,9 +13,9 @@
 // program's own folder, named by the six letters and locked while the save
 // runs; once the file has its name and its last byte, the save writes in
 // the record the folder's path (links resolved) and which file it is, as
-// the save leaves it: its device, number, birth time, handle
-// (which carries a generation that a later file under the same number does
-// not share), size and change time. A later save into that folder removes
+// the save leaves it: its device, number, birth time, handle (which
+// carries a generation that a later file under the same number does not
+// share), size and change time. A later save into that folder removes
 // a leftover only through a record no running save holds, and only while
 // the name is still that file, unchanged: a file made later under the name
 // has another birth time or handle, and a second name, another owner or
