@@ -29,6 +29,72 @@ QFont verdana(double pt, bool bold, bool underline) {
   return f;
 }
 
+namespace {
+
+// The default light desktop's colours, by role: active (and inactive, which
+// differs only where noted), then disabled.
+struct OwnRole {
+  QPalette::ColorRole role;
+  QRgb active;
+  QRgb inactive;
+  QRgb disabled;
+};
+constexpr OwnRole kOwnColours[] = {
+    {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+    {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+    {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+    {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
+    {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
+    {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+    {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
+    {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
+    {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+    {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+    {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+    {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+    {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+    {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+};
+
+}  // namespace
+
+QColor ownColour(QPalette::ColorRole role, QPalette::ColorGroup group) {
+  for (const OwnRole& r : kOwnColours) {
+    if (r.role != role) continue;
+    switch (group) {
+      case QPalette::Disabled:
+        return QColor::fromRgba(r.disabled);
+      case QPalette::Inactive:
+        return QColor::fromRgba(r.inactive);
+      default:
+        return QColor::fromRgba(r.active);
+    }
+  }
+  return QColor();
+}
+
+QPalette ownPalette(const QColor& ground) {
+  QPalette pal;
+  for (const OwnRole& r : kOwnColours) {
+    pal.setColor(QPalette::Active, r.role, QColor::fromRgba(r.active));
+    pal.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.inactive));
+    pal.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
+  }
+  pal.setColor(QPalette::Window, ground);
+  return pal;
+}
+
+void ownSurface(QWidget* w, const QColor& ground) {
+  w->setAutoFillBackground(true);
+  w->setPalette(ownPalette(ground));
+}
+
 void fillColour(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QMainWindow;
@@ -22,6 +23,30 @@ class VbLabel;
 namespace shell {
 
 QFont verdana(double pt, bool bold = false, bool underline = false);
+
+// Two kinds of surface make up the program's windows.
+//
+// The program's own surfaces keep the look they were drawn with on every
+// desktop: the mode pages, their grounds (white, the parchment, the pale
+// grey of a form), the colours of their writing, and the boxes, lists,
+// buttons and tabs on them, whose text stays dark on a light ground. A
+// page's ground and its text come from one palette, ownPalette, so a dark
+// or high-contrast desktop never puts its light text on the page's light
+// ground, nor the page's dark writing on the desktop's dark boxes.
+//
+// Everything else follows the desktop's theme for both its ground and its
+// text: the main window's frame, menus and strips, the child windows'
+// frames, message boxes and the file dialogs.
+//
+// The own colours are those of the default light desktop, so that there
+// the two kinds of surface are alike, colour for colour.
+QColor ownColour(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active);
+// The program's own palette, with `ground` as the colour behind the page.
+QPalette ownPalette(const QColor& ground);
+// Makes w, and everything in it, one of the program's own surfaces, painted
+// in `ground`.
+void ownSurface(QWidget* w, const QColor& ground);
+
 // Paint the widget's background in a solid colour.
 void fillColour(QWidget* w, const QColor& c);
 // The window's client: a widget of a fixed size in twips, painted in
