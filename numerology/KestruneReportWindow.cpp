@@ -119,14 +119,17 @@ void KestruneReportWindow::reject() { cmdBack->click(); }
 // Save writes the current reading (names and birth date, not the report).
 // Characters the file cannot keep are named first, and the user decides
 // whether to save without them; the name always ends in ".num", so that the
-// file opens again; a failed write says so and leaves an earlier file whole.
+// file opens again; a failed write says why and leaves an earlier file
+// whole. Every box it shows bears the window's title.
 void KestruneReportWindow::cmdSave_Click() {
   const numerology::NumerologyReading reading = numerology::numerologyState().reading;
-  if (!shell::confirmUnkeptCharacters(NumerologyReadingFile::unkeptCharacters(reading))) return;
+  if (!shell::confirmUnkeptCharacters(NumerologyReadingFile::unkeptCharacters(reading),
+                                      windowTitle()))
+    return;
 
-  const std::optional<QString> path =
-      shell::chooseReadingToSave(QStringLiteral("Rich Text Format | *.num"), QStringLiteral("num"),
-                                 QStringLiteral("Save Your Kestrune Result ...."), true);
+  const std::optional<QString> path = shell::chooseReadingToSave(
+      QStringLiteral("Rich Text Format | *.num"), QStringLiteral("num"),
+      QStringLiteral("Save Your Kestrune Result ...."), true, windowTitle());
   if (!path) return;  // cancelled: nothing happens
   const platform::SaveOutcome saved = NumerologyReadingFile::save(*path, reading);
   if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved, windowTitle());

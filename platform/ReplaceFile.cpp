@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include "platform/Leftovers.h"
 #include "platform/Services.h"
 
@@ -15,12 +17,13 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 #endif
 
 namespace platform {
@@ -57,10 +60,55 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
   return true;
 }
 
+SaveOutcome failureOf(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return SaveOutcome::FolderNotPermitted;
+    case ENOENT:
+    case ENOTDIR:
+      return SaveOutcome::FolderMissing;
+    case EISDIR:
+      return SaveOutcome::NotAFile;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return SaveOutcome::NoRoom;
+    case EROFS:
+      return SaveOutcome::ReadOnlyDisk;
+    case EFBIG:
+      return SaveOutcome::TooLarge;
+    case ELOOP:
+      return SaveOutcome::LinkLoop;
+    case ENAMETOOLONG:
+      return SaveOutcome::NameTooLong;
+    case EILSEQ:
+      return SaveOutcome::NameNotHeld;
+    case EIO:
+      return SaveOutcome::DiskFailed;
+    case ENODEV:
+#ifdef ENOTCONN
+    case ENOTCONN:
+#endif
+#ifdef ESTALE
+    case ESTALE:
+#endif
+      return SaveOutcome::DiskGone;
+    default:
+      return SaveOutcome::NothingWritten;
+  }
+}
+
 #ifdef Q_OS_LINUX
 namespace {
 
-// What a save that failed before the file changed comes to.
+// What a save that failed before the file changed comes to: the cause the
+// failing call gave.
+SaveOutcome failed() { return failureOf(errno); }
+
+// What a step that says only that it failed comes to; the failing call's
+// error names the cause.
 constexpr SaveOutcome kNothingWritten = SaveOutcome::NothingWritten;
 
 // Asks the system to put what the open file or folder holds on the disk,
@@ -96,7 +144,10 @@ std::optional<Place> placeOf(const QByteArray& path) {
   const qsizetype slash = path.lastIndexOf('/');
   place.folderPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
   place.name = path.mid(slash + 1);
-  if (place.name.isEmpty() || place.name == "." || place.name == "..") return std::nullopt;
+  if (place.name.isEmpty() || place.name == "." || place.name == "..") {
+    errno = EISDIR;  // the path names a folder
+    return std::nullopt;
+  }
   place.folder = Fd(::open(place.folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!place.folder) return std::nullopt;
   if (char* real = ::realpath(place.folderPath.constData(), nullptr)) {
@@ -113,29 +164,55 @@ constexpr int kMostLinks = 40;
 // the folder it stands in, so that the file made or replaced is the one the
 // last link points at (which may not be there yet) and every link stays a
 // link. Nothing for a loop of links, or a chain longer than the system
-// would follow.
+// would follow (errno ELOOP), or a link that cannot be read.
 std::optional<QByteArray> endOfLinks(QByteArray path) {
   for (int links = 0; links <= kMostLinks; ++links) {
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
     QByteArray target(PATH_MAX, '\0');
     const ssize_t n = ::readlink(path.constData(), target.data(), size_t(target.size()));
-    if (n <= 0 || n >= target.size()) return std::nullopt;
+    if (n <= 0 || n >= target.size()) {
+      if (n > 0) errno = ENAMETOOLONG;
+      return std::nullopt;
+    }
     target.truncate(n);
     const qsizetype slash = path.lastIndexOf('/');
     path = target.startsWith('/') || slash < 0 ? target : path.left(slash + 1) + target;
   }
+  errno = ELOOP;
   return std::nullopt;
 }
 
-// Whether the person may write over the file. A person other than root is
-// asked of the system, which knows every right that applies; root may write
-// anything, so for root the file's own mode bits decide: a file that no one
-// may write (no write bit for its owner, its group or others) is read-only
-// for root too, as it is for the person who made it so.
-bool mayWrite(const Place& place, const struct stat& st) {
-  if (::geteuid() == 0) return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-  return ::faccessat(place.folder.get(), place.name.constData(), W_OK, AT_EACCESS) == 0;
+// Saved where the person may write over the file; else why not. A person
+// other than root is asked of the system, which knows every right that
+// applies: their own file they may not write is read-only, another's is
+// not theirs to change, and a disk that can only be read says so. Root may
+// write anything, so for root the file's own mode bits decide: a file that
+// no one may write (no write bit for its owner, its group or others) is
+// read-only for root too, as it is for the person who made it so.
+SaveOutcome mayWrite(const Place& place, const struct stat& st) {
+  if (::geteuid() == 0)
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 ? SaveOutcome::Saved
+                                                             : SaveOutcome::ReadOnlyFile;
+  if (::faccessat(place.folder.get(), place.name.constData(), W_OK, AT_EACCESS) == 0)
+    return SaveOutcome::Saved;
+  if (errno == EACCES)
+    return st.st_uid == ::geteuid() ? SaveOutcome::ReadOnlyFile : SaveOutcome::FileNotPermitted;
+  // A file the system keeps from any change (immutable, append-only).
+  if (errno == EPERM) return SaveOutcome::FileNotPermitted;
+  return failed();
+}
+
+// Whether the person is a member of the group, as the system judges it
+// when a file is given the set-group-ID bit: their own group, or one of
+// their others.
+bool memberOf(gid_t group) {
+  if (::getegid() == group) return true;
+  const int count = ::getgroups(0, nullptr);
+  if (count <= 0) return false;
+  std::vector<gid_t> groups(std::size_t(count), 0);
+  const int n = ::getgroups(count, groups.data());
+  return n > 0 && std::find(groups.begin(), groups.begin() + n, group) != groups.begin() + n;
 }
 
 // The names of the extended attributes a file has, as list(buffer, size)
@@ -184,10 +261,11 @@ bool systemGiven(const QByteArray& name) { return name.startsWith("security."); 
 // FAT stick refuses every change of owner or mode, and needs none). Saved
 // when the new file has them; else what could not be kept: a person other
 // than root can give a file neither to another person nor to a group of
-// which they are no member.
+// which they are no member, nor the set-group-ID bit of such a group (the
+// system takes the change and leaves the bit off, whatever the disk).
 SaveOutcome keepOwnerAndMode(int fd, const struct stat& old) {
   struct stat now {};
-  if (::fstat(fd, &now) != 0) return kNothingWritten;
+  if (::fstat(fd, &now) != 0) return failed();
   if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) &&
       ::fchown(fd, old.st_uid, old.st_gid) != 0) {
     if (errno != EPERM) return SaveOutcome::OwnerNotKept;
@@ -198,8 +276,11 @@ SaveOutcome keepOwnerAndMode(int fd, const struct stat& old) {
     return SaveOutcome::ModeNotKept;
   // What stands now is what counts: a file system may take a request
   // without doing it.
-  if (::fstat(fd, &now) != 0) return kNothingWritten;
+  if (::fstat(fd, &now) != 0) return failed();
   if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) return SaveOutcome::OwnerNotKept;
+  if ((old.st_mode & S_ISGID) && (now.st_mode & 07777) == (old.st_mode & 07777 & ~S_ISGID) &&
+      ::geteuid() != 0 && !memberOf(old.st_gid))
+    return SaveOutcome::SetGroupNotKept;
   if ((now.st_mode & 07777) != (old.st_mode & 07777)) return SaveOutcome::ModeNotKept;
   return SaveOutcome::Saved;
 }
@@ -216,7 +297,7 @@ SaveOutcome takeOver(int temp, const QByteArray& oldPath, const struct stat& old
       [&](char* list, size_t size) { return ::llistxattr(oldPath.constData(), list, size); });
   const auto tempNames =
       attributeNames([&](char* list, size_t size) { return ::flistxattr(temp, list, size); });
-  if (!oldNames || !tempNames) return kNothingWritten;
+  if (!oldNames || !tempNames) return failed();
   for (const QByteArray& name : *tempNames)
     if (!oldNames->contains(name) && ::fremovexattr(temp, name.constData()) != 0 &&
         !systemGiven(name))
@@ -321,6 +402,7 @@ class TempFile {
       }
       const int error = errno;
       record_.drop();
+      errno = error;  // the cause, for the caller
       if (error != EEXIST) return false;
     }
     return false;
@@ -342,22 +424,24 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
   // name the file the person chose.
   if (path.contains(QChar::ReplacementCharacter) ||
       QFile::decodeName(QFile::encodeName(path)) != path)
-    return SaveOutcome::NothingWritten;
+    return SaveOutcome::NameNotHeld;
 #ifdef Q_OS_LINUX
   const std::optional<QByteArray> target = endOfLinks(QFile::encodeName(path));
-  if (!target) return kNothingWritten;
+  if (!target) return failed();
   const std::optional<Place> found = placeOf(*target);
-  if (!found) return kNothingWritten;
+  if (!found) return failed();
   const Place& place = *found;
 
   struct stat old {};
   bool replacing = false;
   if (::fstatat(place.folder.get(), place.name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
-    if (!S_ISREG(old.st_mode)) return kNothingWritten;  // a folder, pipe or device stays
-    if (!mayWrite(place, old)) return kNothingWritten;  // a read-only file stays as it is
+    if (!S_ISREG(old.st_mode)) return SaveOutcome::NotAFile;  // a folder, pipe or device stays
+    // A file the person may not write stays as it is.
+    const SaveOutcome writable = mayWrite(place, old);
+    if (writable != SaveOutcome::Saved) return writable;
     replacing = true;
   } else if (errno != ENOENT) {
-    return kNothingWritten;
+    return failed();
   }
 
   removeLeftovers(place.folder.get(), place.realPath, place.name);
@@ -365,12 +449,12 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.
   TempFile temp(place);
-  if (!temp.make(replacing ? 0600 : 0666)) return kNothingWritten;
+  if (!temp.make(replacing ? 0600 : 0666)) return failed();
   if (replacing) {
     const SaveOutcome kept = takeOver(temp.fd(), place.path(), old);
     if (kept != SaveOutcome::Saved) return kept;
   }
-  if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return kNothingWritten;
+  if (!writeAt(temp.fd(), bytes.constData(), bytes.size(), 0)) return failed();
   // The system drops the set-user and set-group bits of a file written by
   // anyone but root; they are set again.
   if (replacing) {
@@ -379,8 +463,16 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
   }
   temp.settled();
   // Every byte is on the disk before the old file goes.
-  if (!synced(temp.fd())) return kNothingWritten;
-  return temp.replaceTarget();
+  if (!synced(temp.fd())) return failed();
+  const SaveOutcome done = temp.replaceTarget();
+  if (done != kNothingWritten) return done;
+  // Naming the file failed. A folder that took the temporary file lets the
+  // person write in it: what refuses is the old file (another's in a folder
+  // with the sticky bit, or one the system keeps from any change), or the
+  // disk, which takes no such name.
+  if (replacing && (errno == EACCES || errno == EPERM)) return SaveOutcome::FileNotPermitted;
+  if (errno == EINVAL) return SaveOutcome::NameNotHeld;
+  return failed();
 #else
   QSaveFile f(path);
   // Never fall back to writing over the old file in place.

@@ -23,9 +23,9 @@ bool writeAll(QIODevice& device, const QByteArray& bytes);
 enum class SaveOutcome {
   // The new bytes are the file, and the system has them on the disk.
   Saved,
-  // Nothing was written: the save failed before the file changed, or its
-  // old bytes were put back and are on the disk again. A file that was
-  // there is as it was.
+  // Nothing was written, for a cause the system did not name among those
+  // below: the save failed before the file changed, or its old bytes were
+  // put back and are on the disk again. A file that was there is as it was.
   NothingWritten,
   // The new bytes are the file, but the system could not confirm that the
   // file's new place in its folder is on the disk: after a power cut the
@@ -44,7 +44,61 @@ enum class SaveOutcome {
   OwnerNotKept,
   ModeNotKept,
   AttributesNotKept,
+  // Nothing was written: the file is set-group-ID for a group of which this
+  // person is no member, and the system gives that bit to a file only for
+  // a member (or root); it silently leaves it off a new file in its place.
+  // The disk is not the cause. The file is as it was.
+  SetGroupNotKept,
+
+  // Nothing was written, and a file that was there is as it was, for the
+  // cause named:
+  // the file is read-only (no write bit for the person; for root, none for
+  // anyone);
+  ReadOnlyFile,
+  // the person may not change the file (another's, or one the system keeps
+  // from any change);
+  FileNotPermitted,
+  // the person may not make a file in the folder, or reach into it (EACCES,
+  // EPERM);
+  FolderNotPermitted,
+  // the folder is not there, or a part of its path is a file (ENOENT,
+  // ENOTDIR);
+  FolderMissing,
+  // a folder, pipe or device has the name (EISDIR);
+  NotAFile,
+  // the disk is full, or the person's share of it is used up (ENOSPC,
+  // EDQUOT);
+  NoRoom,
+  // the disk can only be read (EROFS);
+  ReadOnlyDisk,
+  // the file would be larger than the system lets the program write: the
+  // process's limit (ulimit -f) or the file system's (EFBIG);
+  TooLarge,
+  // the name is a link that leads back to itself, or through more links
+  // than the system follows (ELOOP);
+  LinkLoop,
+  // the name, or the path to it, is longer than the system takes
+  // (ENAMETOOLONG);
+  NameTooLong,
+  // the name holds what the disk cannot keep in a name: bytes that are no
+  // text, half of a character, or characters its file system refuses
+  // (EILSEQ; EINVAL as the file is named);
+  NameNotHeld,
+  // the disk failed to read or write (EIO);
+  DiskFailed,
+  // the disk is no longer there: unplugged, or its connection lost
+  // (ENOTCONN, ENODEV, ESTALE);
+  DiskGone,
+  // the reading is not whole: its own reader would not open the file (no
+  // cards yet, or more than the file keeps). Given by the reading's file,
+  // never by replaceFile.
+  NotWhole,
 };
+
+// What a save that failed at a call of the system comes to, by the error
+// that call gave (errno): one of the causes above, or NothingWritten for an
+// error none of them names.
+SaveOutcome failureOf(int error);
 
 // Writes bytes as the whole new content of the file at path, through a
 // temporary file in the same folder that replaces the old file only once
@@ -54,10 +108,12 @@ enum class SaveOutcome {
 // show them to be still as those saves left them (platform/Leftovers.h).
 // Links are followed to their end: the file the last one points at is
 // made or replaced, and every link stays a link.
-// NothingWritten when anything failed before the rename (no folder, no
-// room, a failing disk, a folder or device at path, a loop of links, a path
-// that does not encode back to the bytes of the name it was read from): the
-// old file, if any, is left whole. WrittenUnconfirmed when the folder could
+// Anything that fails before the rename leaves the old file, if any, whole,
+// and says why: the outcome of the failing call's error (failureOf), or
+// NotAFile for a folder, pipe or device at path, ReadOnlyFile or
+// FileNotPermitted for a file the person may not write, NameNotHeld for a
+// path that does not encode back to the bytes of the name it was read from,
+// LinkLoop for a loop of links. WrittenUnconfirmed when the folder could
 // not be synced after the rename.
 //
 // The replaced file keeps what it was: its owner and group, all twelve mode
@@ -69,10 +125,13 @@ enum class SaveOutcome {
 // among them, that this person may write) or its group (this person's file
 // of a group they are not in), the save is refused before anything changes
 // (BelongsToAnother, BelongsToAnotherGroup); so it is where the file system
-// refuses what is needed (OwnerNotKept, ModeNotKept, AttributesNotKept). A file the person may not
-// write is refused and left as it is; for root, whom the system lets write
-// anything, a file without any write bit is such a file. A new file is made
-// as any file is made new (the mask, or the folder's default access list).
+// refuses what is needed (OwnerNotKept, ModeNotKept, AttributesNotKept),
+// and where the system would silently leave off a set-group-ID bit that
+// only a member of the file's group may give (SetGroupNotKept). A file the
+// person may not write is refused and left as it is; for root, whom the
+// system lets write anything, a file without any write bit is such a file
+// (ReadOnlyFile). A new file is made as any file is made new (the mask, or
+// the folder's default access list).
 SaveOutcome replaceFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace platform

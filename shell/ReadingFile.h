@@ -37,11 +37,11 @@ struct ReadingFile {
   }
 
   // The bytes written are the bytes the reader accepted: a file it would
-  // refuse is never written, and the old one stays (NothingWritten).
-  // Otherwise what the write came to (platform::replaceFile).
+  // refuse is never written, and the old one stays (NotWhole). Otherwise
+  // what the write came to (platform::replaceFile).
   platform::SaveOutcome save(const QString& path, const Reading& r) const {
     const QByteArray bytes = encode(r);
-    if (bytes.size() > maxFileSize || !decode(bytes)) return platform::SaveOutcome::NothingWritten;
+    if (bytes.size() > maxFileSize || !decode(bytes)) return platform::SaveOutcome::NotWhole;
     return platform::replaceFile(path, bytes);
   }
 

@@ -99,14 +99,17 @@ void frmTarotNumerologySave::cmdPrint_Click() {
 }
 
 // Saves the reading's name and birth date as a ".tnm" file. Cancel writes
-// nothing; a failed write says so and leaves an earlier file whole.
+// nothing; a failed write says why and leaves an earlier file whole. Every
+// box it shows bears the window's title.
 void frmTarotNumerologySave::cmdSave_Click() {
-  const std::optional<QString> path = shell::chooseReadingToSave(
-      QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"), QStringLiteral("Sylvaric"), true);
+  const std::optional<QString> path =
+      shell::chooseReadingToSave(QStringLiteral("Sylvaric | *.tnm"), QStringLiteral("tnm"),
+                                 QStringLiteral("Sylvaric"), true, windowTitle());
   if (!path) return;
 
   const tarotnumerology::Reading reading = tarotnumerology::tnState().reading;
-  if (!shell::confirmUnkeptCharacters(TarotNumerologyReadingFile::unkeptCharacters(reading)))
+  if (!shell::confirmUnkeptCharacters(TarotNumerologyReadingFile::unkeptCharacters(reading),
+                                      windowTitle()))
     return;
 
   const platform::SaveOutcome saved = TarotNumerologyReadingFile::save(*path, reading);

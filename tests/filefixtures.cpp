@@ -6,6 +6,7 @@
 #include <linux/seccomp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <QFile>
 #include <QTest>
 
@@ -14,6 +15,8 @@
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 using platform::SaveOutcome;
@@ -66,29 +69,61 @@ struct stat lstatOf(const QString& path) {
   return st;
 }
 
-bool onSystemCalls(std::initializer_list<long> calls, int error) {
+namespace {
+
+// The start of a filter: a call of another architecture goes through, and
+// the call's number is loaded. Nothing where the system cannot filter.
+std::optional<std::vector<sock_filter>> filterStart() {
 #if defined(__x86_64__)
   const quint32 arch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
   const quint32 arch = AUDIT_ARCH_AARCH64;
 #else
-  return false;
+  return std::nullopt;
 #endif
-  const quint32 outcome = error ? SECCOMP_RET_ERRNO | quint32(error) : SECCOMP_RET_KILL_PROCESS;
-  std::vector<sock_filter> filter{
+  return std::vector<sock_filter>{
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
       BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
-  for (const long call : calls) {
-    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, outcome));
-  }
+}
+
+bool install(std::vector<sock_filter> filter) {
   filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
   const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
   return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+}  // namespace
+
+bool onSystemCalls(std::initializer_list<long> calls, int error) {
+  std::optional<std::vector<sock_filter>> filter = filterStart();
+  if (!filter) return false;
+  const quint32 outcome = error ? SECCOMP_RET_ERRNO | quint32(error) : SECCOMP_RET_KILL_PROCESS;
+  for (const long call : calls) {
+    filter->push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
+    filter->push_back(BPF_STMT(BPF_RET | BPF_K, outcome));
+  }
+  return install(std::move(*filter));
+}
+
+bool onOpensWith(int flags, int error) {
+  std::optional<std::vector<sock_filter>> filter = filterStart();
+  if (!filter) return false;
+  // openat(folder, name, flags, mode): the flags are its third argument,
+  // of which the low word holds them all.
+  const quint32 wanted = quint32(flags);
+  filter->insert(filter->end(),
+                 {
+                     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(SYS_openat), 0, 4),
+                     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+                     BPF_STMT(BPF_ALU | BPF_AND | BPF_K, wanted),
+                     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, wanted, 0, 1),
+                     BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | quint32(error)),
+                 });
+  return install(std::move(*filter));
 }
 
 }  // namespace filefixtures

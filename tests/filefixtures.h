@@ -55,4 +55,11 @@ struct stat lstatOf(const QString& path);
 // cannot filter its calls.
 bool onSystemCalls(std::initializer_list<long> calls, int error);
 
+// From now on, in this process, each open that asks for all of the given
+// flags (O_TMPFILE: a file made without a name) fails with the error given,
+// as a disk that refuses to make the file answers; every other open goes
+// through. For a child process only; false where the system cannot filter
+// its calls.
+bool onOpensWith(int flags, int error);
+
 }  // namespace filefixtures

@@ -1,6 +1,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "filefixtures.h"
+#include "platform/Fd.h"
 #include "platform/ReplaceFile.h"
 #include "shell/EncodedLinesFile.h"
 #include "testsupport_core.h"
@@ -163,7 +166,7 @@ class TestAtomicReplace : public QObject {
       testsupport::FileSizeLimit full(limit);
       saved = platform::replaceFile(path, EncodedLinesFile::encode(kReading));
     }
-    QCOMPARE(saved, SaveOutcome::NothingWritten);
+    QCOMPARE(saved, SaveOutcome::TooLarge);
     QCOMPARE(readAll(path), old);
     // Nothing is left behind beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"old.txt"});
@@ -172,7 +175,7 @@ class TestAtomicReplace : public QObject {
   void failedWriteWithoutFolder() {
     QCOMPARE(platform::replaceFile(testsupport::tempDir() + "/no/such/folder/x.txt",
                                    EncodedLinesFile::encode(kReading)),
-             SaveOutcome::NothingWritten);
+             SaveOutcome::FolderMissing);
   }
 
   // A reading whose file name is as long as the file system takes (255
@@ -202,7 +205,7 @@ class TestAtomicReplace : public QObject {
       testsupport::FileSizeLimit full(5);
       saved = file.save(path);
     }
-    QCOMPARE(saved, SaveOutcome::NothingWritten);
+    QCOMPARE(saved, SaveOutcome::TooLarge);
     QCOMPARE(readAll(path), QByteArray("an earlier reading"));
 
     QCOMPARE(file.save(path), SaveOutcome::Saved);  // over the earlier one
@@ -225,7 +228,9 @@ class TestAtomicReplace : public QObject {
     QTest::addColumn<QString>("group");  // "mine", "shared"
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("saver");  // "me", "a group member", "a stranger"
-    // "replaced", "refused"; "another's": refused as another person's file;
+    // "replaced"; "read-only", "not permitted": refused as a file the saver
+    // may not write; "disk failed": refused as the disk failed;
+    // "another's": refused as another person's file;
     // "another group's": refused as one's own file of a group one is not in;
     // "unconfirmed": replaced, but not known to be on the disk
     QTest::addColumn<QString>("outcome");
@@ -233,22 +238,23 @@ class TestAtomicReplace : public QObject {
     QTest::addColumn<QString>("failingSync");  // "", "folder", "file", "file, once"
     QTest::newRow("a 444 file of one's own") << "me"
                                              << "mine" << 0444 << "me"
-                                             << "refused" << qint64(-1) << "";
+                                             << "read-only" << qint64(-1) << "";
     QTest::newRow("a 000 file of one's own") << "me"
                                              << "mine" << 0000 << "me"
-                                             << "refused" << qint64(-1) << "";
+                                             << "read-only" << qint64(-1) << "";
     QTest::newRow("a 040 file of one's own") << "me"
                                              << "mine" << 0040 << "me"
-                                             << "refused" << qint64(-1) << "";
+                                             << "read-only" << qint64(-1) << "";
     QTest::newRow("600 kept exactly") << "me"
                                       << "mine" << 0600 << "me"
                                       << "replaced" << qint64(-1) << "";
     QTest::newRow("set-user, set-group and sticky bits") << "me"
                                                          << "mine" << 07764 << "me"
                                                          << "replaced" << qint64(-1) << "";
-    QTest::newRow("another person's 644, saved by a stranger") << "another person"
-                                                               << "mine" << 0644 << "a stranger"
-                                                               << "refused" << qint64(-1) << "";
+    QTest::newRow("another person's 644, saved by a stranger")
+        << "another person"
+        << "mine" << 0644 << "a stranger"
+        << "not permitted" << qint64(-1) << "";
     QTest::newRow("another person's 644, saved by root") << "another person"
                                                          << "mine" << 0644 << "me"
                                                          << "replaced" << qint64(-1) << "";
@@ -285,10 +291,11 @@ class TestAtomicReplace : public QObject {
                                                   << "unconfirmed" << qint64(-1) << "folder";
     QTest::newRow("600, the new file's sync fails") << "me"
                                                     << "mine" << 0600 << "me"
-                                                    << "refused" << qint64(-1) << "file";
-    QTest::newRow("600, the new file's sync fails once") << "me"
-                                                         << "mine" << 0600 << "me"
-                                                         << "refused" << qint64(-1) << "file, once";
+                                                    << "disk failed" << qint64(-1) << "file";
+    QTest::newRow("600, the new file's sync fails once")
+        << "me"
+        << "mine" << 0600 << "me"
+        << "disk failed" << qint64(-1) << "file, once";
   }
   void replacedFileKeepsWhatItWas() {
     QFETCH(QString, owner);
@@ -344,7 +351,9 @@ class TestAtomicReplace : public QObject {
       saved = platform::replaceFile(path, bytes);
     }
 
-    QCOMPARE(saved, outcome == "refused"           ? SaveOutcome::NothingWritten
+    QCOMPARE(saved, outcome == "read-only"         ? SaveOutcome::ReadOnlyFile
+                    : outcome == "not permitted"   ? SaveOutcome::FileNotPermitted
+                    : outcome == "disk failed"     ? SaveOutcome::DiskFailed
                     : outcome == "another's"       ? SaveOutcome::BelongsToAnother
                     : outcome == "another group's" ? SaveOutcome::BelongsToAnotherGroup
                     : outcome == "unconfirmed"     ? SaveOutcome::WrittenUnconfirmed
@@ -444,7 +453,7 @@ class TestAtomicReplace : public QObject {
     }
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
     QCOMPARE(platform::replaceFile(dir + "/first", bytes),
-             end.isEmpty() ? SaveOutcome::NothingWritten : SaveOutcome::Saved);
+             end.isEmpty() ? SaveOutcome::LinkLoop : SaveOutcome::Saved);
     for (const QString& link : links)
       QVERIFY(S_ISLNK(lstatOf(dir + "/" + link.split('>')[0]).st_mode));
     QCOMPARE(readAll(dir + "/end.num"), end == "end.num" ? bytes : old);
@@ -500,7 +509,7 @@ class TestAtomicReplace : public QObject {
     }
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
     QCOMPARE(platform::replaceFile(temporary.path() + "/" + name, bytes),
-             saved ? SaveOutcome::Saved : SaveOutcome::NothingWritten);
+             saved ? SaveOutcome::Saved : SaveOutcome::NameNotHeld);
     if (!existing.isEmpty()) {
       QFile f;
       const QByteArray raw = dir + "/" + existing;
@@ -572,6 +581,177 @@ class TestAtomicReplace : public QObject {
                byOwner ? attribute(probe, label) : QByteArray("\x03\x02label", 7));
   }
 
+  // Every cause a save can meet gives its own outcome, and the file that
+  // was there stays as it was, with nothing left beside it. The causes a
+  // person can make are made as they are (a read-only file, a folder one may
+  // not write, a loop of links); the others are the errors a disk gives,
+  // injected into the save's calls. Each save runs in a process of its own,
+  // as the person the row names: for root, another person (root may write
+  // anything), who owns the folder, and is no member of the shared group.
+  void everyCauseHasItsOwnOutcome_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("outcome");
+    const auto row = [](const char* cause, SaveOutcome outcome) {
+      QTest::newRow(cause) << QString::fromLatin1(cause) << int(outcome);
+    };
+    row("a 0444 file", SaveOutcome::ReadOnlyFile);
+    row("another person's 0644 file", SaveOutcome::FileNotPermitted);
+    row("a file the system keeps from any change", SaveOutcome::FileNotPermitted);
+    row("a 0555 folder, a new file", SaveOutcome::FolderNotPermitted);
+    row("a 0555 folder, over a file one may write", SaveOutcome::FolderNotPermitted);
+    row("a folder that is not there", SaveOutcome::FolderMissing);
+    row("a file where a folder would be", SaveOutcome::FolderMissing);
+    row("a folder at the path", SaveOutcome::NotAFile);
+    row("a pipe at the path", SaveOutcome::NotAFile);
+    row("a link to itself", SaveOutcome::LinkLoop);
+    row("a name of 256 bytes", SaveOutcome::NameTooLong);
+    row("a name whose bytes are no text", SaveOutcome::NameNotHeld);
+    row("a name the disk refuses", SaveOutcome::NameNotHeld);
+    row("the size limit", SaveOutcome::TooLarge);
+    row("a full disk", SaveOutcome::NoRoom);
+    row("a disk without room for another file", SaveOutcome::NoRoom);
+    row("one's share of the disk used up", SaveOutcome::NoRoom);
+    row("a read-only disk, a new file", SaveOutcome::ReadOnlyDisk);
+    row("a read-only disk, over a file", SaveOutcome::ReadOnlyDisk);
+    row("a disk that fails a write", SaveOutcome::DiskFailed);
+    row("a disk that fails to sync the file", SaveOutcome::DiskFailed);
+    row("a disk unplugged", SaveOutcome::DiskGone);
+    row("a disk that refuses an extended attribute", SaveOutcome::AttributesNotKept);
+    row("a set-group-ID file of a group one is not in", SaveOutcome::SetGroupNotKept);
+    row("the same file, saved by a member of its group", SaveOutcome::Saved);
+  }
+  void everyCauseHasItsOwnOutcome() {
+    QFETCH(QString, cause);
+    QFETCH(int, outcome);
+    const bool root = ::geteuid() == 0;
+    const bool rootOnly = cause.startsWith("another person's") || cause.contains("set-group-ID") ||
+                          cause.contains("member") || cause.contains("keeps from any change");
+    if (rootOnly && !root) QSKIP("only root can give a file to another person or group");
+    if (root && !idsUnused()) QSKIP("the IDs the test gives other people are in use here");
+
+    // A folder under the shared /tmp that the person saving owns.
+    QTemporaryDir temporary(QDir::tempPath() + "/auravane-causes-XXXXXX");
+    QVERIFY(temporary.isValid());
+    const QString dir = temporary.path();
+    const QByteArray dirName = QFile::encodeName(dir);
+    const bool member = cause.contains("member");
+    const uid_t person = !root ? ::geteuid() : member ? kGroupMember : kStranger;
+    const gid_t group = !root ? ::getegid() : person;
+    QString path = dir + "/reading.num";
+    const QByteArray old = "an earlier reading";
+    bool existing = true;
+    if (cause.contains("new file") || cause == "a folder that is not there" ||
+        cause.contains("link to itself") || cause.contains("256 bytes"))
+      existing = false;
+    if (existing) writeBytes(path, old);
+    const QByteArray name = QFile::encodeName(path);
+    if (existing) QCOMPARE(::chown(name.constData(), person, group), 0);
+    QCOMPARE(::chown(dirName.constData(), person, group), 0);
+    QCOMPARE(::chmod(dirName.constData(), 0755), 0);
+
+    if (cause == "a 0444 file") {
+      QCOMPARE(::chmod(name.constData(), 0444), 0);
+    } else if (cause.startsWith("another person's")) {
+      QCOMPARE(::chown(name.constData(), kOtherPerson, kOtherPerson), 0);
+    } else if (cause.contains("keeps from any change")) {
+      const platform::Fd file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+      int flags = FS_IMMUTABLE_FL;
+      if (::ioctl(file.get(), FS_IOC_SETFLAGS, &flags) != 0)
+        QSKIP("this disk keeps no file from change");
+    } else if (cause.startsWith("a 0555 folder")) {
+      QCOMPARE(::chmod(dirName.constData(), 0555), 0);
+    } else if (cause == "a folder that is not there") {
+      path = dir + "/no/such/folder/reading.num";
+    } else if (cause == "a file where a folder would be") {
+      path += "/reading.num";
+    } else if (cause == "a folder at the path") {
+      QVERIFY(QFile::remove(path));
+      QVERIFY(QDir(dir).mkdir("reading.num"));
+    } else if (cause == "a pipe at the path") {
+      QVERIFY(QFile::remove(path));
+      QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+    } else if (cause == "a link to itself") {
+      QCOMPARE(::symlink("reading.num", name.constData()), 0);
+    } else if (cause == "a name of 256 bytes") {
+      path = dir + "/" + QString(252, QLatin1Char('r')) + ".num";
+    } else if (cause == "a name whose bytes are no text") {
+      path = dir + "/" + QFile::decodeName("\xE9t\xE9.num");
+    } else if (cause == "a disk that refuses an extended attribute") {
+      if (::setxattr(name.constData(), "user.note", "kept", 4, 0) != 0)
+        QSKIP("this disk keeps no extended attributes");
+    } else if (cause.contains("set-group-ID") || member) {
+      // A folder of the shared group, whose files take its group, as a
+      // group's shared folder is set up; the person's own file in it keeps
+      // its group's set-group-ID bit.
+      QCOMPARE(::chown(dirName.constData(), person, kSharedGroup), 0);
+      QCOMPARE(::chmod(dirName.constData(), 02777), 0);
+      QCOMPARE(::chown(name.constData(), person, kSharedGroup), 0);
+      QCOMPARE(::chmod(name.constData(), 02644), 0);
+    }
+    const struct stat before = lstatOf(path);
+    const QStringList names =
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+      if (root) {
+        std::vector<gid_t> groups;
+        if (member) groups.push_back(kSharedGroup);
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(group) != 0 ||
+            ::setuid(person) != 0)
+          ::_exit(98);
+      }
+      std::optional<testsupport::FileSizeLimit> limit;
+      std::optional<testsupport::FailingSync> failing;
+      bool filtered = true;
+      if (cause == "the size limit") limit.emplace(5);
+      if (cause == "a disk that fails to sync the file")
+        failing.emplace(testsupport::FailingSync::Files);
+      if (cause == "a full disk") filtered = onSystemCalls({SYS_pwrite64}, ENOSPC);
+      if (cause == "one's share of the disk used up")
+        filtered = onSystemCalls({SYS_pwrite64}, EDQUOT);
+      if (cause == "a disk that fails a write") filtered = onSystemCalls({SYS_pwrite64}, EIO);
+      if (cause == "a disk unplugged") filtered = onSystemCalls({SYS_pwrite64}, ENOTCONN);
+      if (cause == "a name the disk refuses")
+        filtered = onSystemCalls({SYS_renameat, SYS_renameat2}, EINVAL);
+      if (cause == "a disk that refuses an extended attribute")
+        filtered = onSystemCalls({SYS_fsetxattr}, EPERM);
+      if (cause == "a disk without room for another file")
+        filtered = onOpensWith(O_TMPFILE, ENOSPC);
+      if (cause.startsWith("a read-only disk")) filtered = onOpensWith(O_TMPFILE, EROFS);
+      if (!filtered) ::_exit(99);
+      ::_exit(int(platform::replaceFile(path, bytes)));
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(saver, &status, 0), saver);
+    if (cause.contains("keeps from any change")) {
+      const platform::Fd file(::open(name.constData(), O_RDONLY | O_CLOEXEC));
+      int flags = 0;
+      QCOMPARE(::ioctl(file.get(), FS_IOC_SETFLAGS, &flags), 0);
+    }
+    QCOMPARE(::chmod(dirName.constData(), 0700), 0);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 99) QSKIP("this system cannot filter a process's calls");
+    QVERIFY2(WEXITSTATUS(status) != 98, "the save could not be made as another person");
+    QCOMPARE(WEXITSTATUS(status), outcome);
+
+    // Refused: the file as it was, nothing beside it. Saved: the new
+    // reading, with the mode bits of the old.
+    const struct stat after = lstatOf(path);
+    QCOMPARE(after.st_ino == before.st_ino, outcome != int(SaveOutcome::Saved));
+    QCOMPARE(QString::number(after.st_mode, 8), QString::number(before.st_mode, 8));
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
+    if (existing && S_ISREG(before.st_mode)) {
+      QVERIFY(after.st_mtim.tv_sec == before.st_mtim.tv_sec || outcome == int(SaveOutcome::Saved));
+      QCOMPARE(readAll(path), outcome == int(SaveOutcome::Saved) ? bytes : old);
+    }
+    QCOMPARE(
+        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        names);
+  }
+
   // A save over an earlier file keeps its permissions; a new file gets those
   // of any file made new; a link stays a link to the file it saves into;
   // a folder in the file's place is left as it is.
@@ -601,7 +781,7 @@ class TestAtomicReplace : public QObject {
     QCOMPARE(readAll(kept), EncodedLinesFile::encode({"linked"}));
 
     QVERIFY(QDir(dir).mkdir("folder.txt"));
-    QCOMPARE(platform::replaceFile(dir + "/folder.txt", bytes), SaveOutcome::NothingWritten);
+    QCOMPARE(platform::replaceFile(dir + "/folder.txt", bytes), SaveOutcome::NotAFile);
     QVERIFY(QFileInfo(dir + "/folder.txt").isDir());
     QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              (QStringList{"folder.txt", "kept.txt", "link.txt", "made.txt"}));

@@ -185,9 +185,9 @@ class TestNumReadingFile : public QObject {
     const QString dir = testsupport::tempDir();
     writeFile(dir + "/plainfile", "x");
     QCOMPARE(NumerologyReadingFile::save(dir + "/plainfile/inside.num", ann()),
-             platform::SaveOutcome::NothingWritten);
+             platform::SaveOutcome::FolderMissing);
     QCOMPARE(NumerologyReadingFile::save(dir + "/no/such/folder/r.num", ann()),
-             platform::SaveOutcome::NothingWritten);
+             platform::SaveOutcome::FolderMissing);
   }
 };
 

@@ -162,31 +162,54 @@ class TestNumReportWindows : public QObject {
   }
 
   // A cancelled dialog writes nothing and says nothing; a save that fails
-  // says so, and so does one written whose folder the system could not sync.
+  // says why, and so does one written whose folder the system could not
+  // sync; each box bears the window's title.
   void cancelAndFailure() {
     frmKestrune* c = openChooser("ANN", "", "LEE");
-    inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
+    QString title;
+    const auto save = [&] {
+      inSingleWindow(c, [&](frmKestruneSoftwareDisplay* w) {
+        title = w->windowTitle();
+        w->cmdSave->click();
+      });
+    };
+    save();
     QCOMPARE(testsupport::fakes().saveRequests.size(), 1);
     QVERIFY(testsupport::fakes().boxes.isEmpty());
 
     const QString dir = testsupport::tempDir();
     writeFile(dir + "/afile", "x");
     testsupport::fakes().saveChoices.push_back(dir + "/afile/reading.num");
-    inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
+    save();
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
-    QVERIFY(testsupport::fakes().boxes[0].text.contains("reading.num"));
+    QCOMPARE(testsupport::fakes().boxes[0].text,
+             QString("The reading could not be saved to \"reading.num\": the folder it would go "
+                     "into does not exist. Nothing was written.\rSave the reading in a folder "
+                     "that exists."));
+
+    // A name without ".num" of a file that is there asks first.
+    writeFile(dir + "/kept.num", "x");
+    testsupport::fakes().saveChoices.push_back(dir + "/kept");
+    testsupport::fakes().answers.push_back(platform::vbNo);
+    save();
+    QCOMPARE(testsupport::fakes().boxes.size(), 2);
+    QCOMPARE(testsupport::fakes().boxes[1].text,
+             QString("kept.num already exists.\rDo you want to replace it?"));
+    QCOMPARE(readAll(dir + "/kept.num"), QByteArray("x"));
 
     testsupport::fakes().saveChoices.push_back(dir + "/unsynced.num");
     {
       testsupport::FailingSync failing(testsupport::FailingSync::Folders);
-      inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
+      save();
     }
-    QCOMPARE(testsupport::fakes().boxes.size(), 2);
-    QCOMPARE(testsupport::fakes().boxes[1].style, int(platform::vbExclamation));
-    QVERIFY(testsupport::fakes().boxes[1].text.startsWith(
+    QCOMPARE(testsupport::fakes().boxes.size(), 3);
+    QCOMPARE(testsupport::fakes().boxes[2].style, int(platform::vbExclamation));
+    QVERIFY(testsupport::fakes().boxes[2].text.startsWith(
         "The reading was written to \"unsynced.num\", but the system could not confirm"));
     QVERIFY(NumerologyReadingFile::load(dir + "/unsynced.num"));
+    QCOMPARE(title, QString("LifePath Number"));
+    for (const testsupport::ShownBox& box : testsupport::fakes().boxes) QCOMPARE(box.title, title);
   }
 
   // Characters the file cannot keep: Save names them and asks first; No
@@ -202,10 +225,15 @@ class TestNumReportWindows : public QObject {
     frmKestrune* c = openChooser(QString::fromUtf8("JOSÉ"), QString::fromUtf8("ŁUKASZ"), "ÉLAN");
     testsupport::fakes().answers.push_back(answer);
     testsupport::fakes().saveChoices.push_back(path);
-    inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdSave->click(); });
+    QString title;
+    inSingleWindow(c, [&](frmKestruneSoftwareDisplay* w) {
+      title = w->windowTitle();
+      w->cmdSave->click();
+    });
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     const auto& box = testsupport::fakes().boxes[0];
     QCOMPARE(box.style & 7, int(platform::vbYesNo));
+    QCOMPARE(box.title, title);
     QVERIFY(box.text.contains(QString::fromUtf8("É Ł")));
     if (answer == platform::vbNo) {
       QVERIFY(testsupport::fakes().saveRequests.isEmpty());

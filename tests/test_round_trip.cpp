@@ -358,7 +358,7 @@ class TestRoundTrip : public QObject {
                                      {name, QStringLiteral("m"), {cards.begin(), cards.end()}, {}});
       if (written) QVERIFY(TarotReadingFile::load(path));
     }
-    QCOMPARE(saved, written ? platform::SaveOutcome::Saved : platform::SaveOutcome::NothingWritten);
+    QCOMPARE(saved, written ? platform::SaveOutcome::Saved : platform::SaveOutcome::NotWhole);
     if (!written) QCOMPARE(readAll(path), earlier);
   }
 

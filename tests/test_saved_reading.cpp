@@ -138,22 +138,30 @@ class TestSavedReading : public QObject {
     QVERIFY(testsupport::fakes().boxes.isEmpty());
   }
 
-  // A write that cannot be made says so; an existing file stays whole. A
-  // reading written whose place in its folder the system could not confirm
-  // on the disk says that instead, and asks for the save again. Another
-  // person's file is refused, saying whose it is and what to do; so is
-  // one's own file of a group one is not in, saying that its group would
-  // change.
+  // A write that cannot be made says why, and what to do; an existing file
+  // stays whole. A reading written whose place in its folder the system
+  // could not confirm on the disk says that instead, and asks for the save
+  // again. Another person's file is refused, saying whose it is and what
+  // to do; so is one's own file of a group one is not in, saying that its
+  // group would change. Every box bears the main window's title.
   void failedSaveIsReported_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("message");
-    const QString nothing("The reading could not be saved to \"%1\". Nothing was written.");
-    QTest::newRow("no folder") << "no folder" << int(platform::vbCritical) << nothing.arg("x.lqs");
+    const QString nothing("The reading could not be saved to \"%1\": %2 Nothing was written.\r%3");
+    QTest::newRow("no folder") << "no folder" << int(platform::vbCritical)
+                               << nothing.arg("x.lqs",
+                                              "the folder it would go into does not exist.",
+                                              "Save the reading in a folder that exists.");
     QTest::newRow("a read-only reading")
-        << "read-only" << int(platform::vbCritical) << nothing.arg("kept.lqs");
+        << "read-only" << int(platform::vbCritical)
+        << nothing.arg("kept.lqs", "the file is read-only.",
+                       "Make the file writable, or save the reading under another name.");
     QTest::newRow("a loop of links")
-        << "loop" << int(platform::vbCritical) << nothing.arg("first.lqs");
+        << "loop" << int(platform::vbCritical)
+        << nothing.arg("first.lqs",
+                       "the name is a link that leads back to itself, or through too many links.",
+                       "Save the reading under another name.");
     QTest::newRow("the folder's sync fails after the rename")
         << "folder not synced" << int(platform::vbExclamation)
         << QString(
@@ -217,6 +225,7 @@ class TestSavedReading : public QObject {
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, style);
     QCOMPARE(testsupport::fakes().boxes[0].text, message);
+    QCOMPARE(testsupport::fakes().boxes[0].title, QString("Auravane v1.15"));
     if (others) {
       QCOMPARE(QFileInfo(path).ownerId(), owner);
       QCOMPARE(QFileInfo(path).groupId(), kOwner);
@@ -243,31 +252,95 @@ class TestSavedReading : public QObject {
              names);
   }
 
-  // A save the disk refused names what it could not keep, and the way out;
-  // the box bears the title of the window whose Save it answers.
-  void refusalNamesWhatCouldNotBeKept_data() {
+  // Every outcome of a save that wrote nothing names its cause in the
+  // person's words and what to do about it, keeping "Nothing was written."
+  // and the file's name; the box bears the title of the window whose Save it
+  // answers.
+  void everyCauseHasItsOwnMessage_data() {
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("why");
-    QTest::newRow("owner and group")
-        << int(platform::SaveOutcome::OwnerNotKept)
-        << "this disk would not give the new file the owner and group of the old one.";
-    QTest::newRow("mode bits") << int(platform::SaveOutcome::ModeNotKept)
-                               << "this disk would not give the new file the permissions of "
-                                  "the old one.";
-    QTest::newRow("extended attributes")
-        << int(platform::SaveOutcome::AttributesNotKept)
-        << "this disk would not give the new file the extended attributes of the old one.";
+    QTest::addColumn<QString>("remedy");
+    using platform::SaveOutcome;
+    const QString otherName("Save the reading under another name.");
+    const auto row = [](const char* name, SaveOutcome outcome, const QString& why,
+                        const QString& remedy) {
+      QTest::newRow(name) << int(outcome) << why << remedy;
+    };
+    row("another person's", SaveOutcome::BelongsToAnother,
+        "the file belongs to another person, and saving over it would make it yours.", otherName);
+    row("another group's", SaveOutcome::BelongsToAnotherGroup,
+        "the file belongs to a group you are not a member of, and saving over it would change "
+        "its group to yours.",
+        otherName);
+    row("owner and group", SaveOutcome::OwnerNotKept,
+        "this disk would not give the new file the owner and group of the old one.", otherName);
+    row("mode bits", SaveOutcome::ModeNotKept,
+        "this disk would not give the new file the permissions of the old one.", otherName);
+    row("extended attributes", SaveOutcome::AttributesNotKept,
+        "this disk would not give the new file the extended attributes of the old one.", otherName);
+    row("set-group-ID", SaveOutcome::SetGroupNotKept,
+        "the file is marked set-group-ID for a group you are not a member of, and only a member "
+        "of that group may mark the new file so.",
+        otherName);
+    row("read-only file", SaveOutcome::ReadOnlyFile, "the file is read-only.",
+        "Make the file writable, or save the reading under another name.");
+    row("file not one's to change", SaveOutcome::FileNotPermitted,
+        "you do not have permission to change the file.", otherName);
+    row("folder not one's to write", SaveOutcome::FolderNotPermitted,
+        "you do not have permission to write in its folder.",
+        "Save the reading in another folder.");
+    row("no folder", SaveOutcome::FolderMissing, "the folder it would go into does not exist.",
+        "Save the reading in a folder that exists.");
+    row("a folder or device", SaveOutcome::NotAFile,
+        "that name belongs to a folder or a device, not a file.", otherName);
+    row("no room", SaveOutcome::NoRoom, "there is no room left on the disk.",
+        "Make room on the disk, or save the reading on another disk.");
+    row("read-only disk", SaveOutcome::ReadOnlyDisk, "this disk can only be read.",
+        "Save the reading on another disk.");
+    row("size limit", SaveOutcome::TooLarge,
+        "the file would be larger than the system's size limit allows.",
+        "Raise the limit on the size of files, or save the reading on another disk.");
+    row("loop of links", SaveOutcome::LinkLoop,
+        "the name is a link that leads back to itself, or through too many links.", otherName);
+    row("name too long", SaveOutcome::NameTooLong, "the name is longer than the disk allows.",
+        "Save the reading under a shorter name.");
+    row("name not held", SaveOutcome::NameNotHeld,
+        "the name holds characters that this disk cannot keep in a file's name.", otherName);
+    row("disk failed", SaveOutcome::DiskFailed, "the disk failed as it was written to.",
+        "Check the disk, or save the reading on another disk.");
+    row("disk gone", SaveOutcome::DiskGone, "the disk is no longer there.",
+        "Connect the disk again, or save the reading on another disk.");
+    row("reading not whole", SaveOutcome::NotWhole,
+        "the reading is not complete, and its file would not open again.",
+        "Complete the reading, then save it.");
   }
-  void refusalNamesWhatCouldNotBeKept() {
+  void everyCauseHasItsOwnMessage() {
     QFETCH(int, outcome);
     QFETCH(QString, why);
+    QFETCH(QString, remedy);
     shell::reportSaveFailure("/stick/kept.lqs", platform::SaveOutcome(outcome), "Sylvaric");
     QCOMPARE(testsupport::fakes().boxes.size(), 1);
     QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbCritical));
     QCOMPARE(testsupport::fakes().boxes[0].title, QString("Sylvaric"));
     QCOMPARE(testsupport::fakes().boxes[0].text,
-             "The reading could not be saved to \"kept.lqs\": " + why +
-                 " Nothing was written.\rSave the reading under another name.");
+             "The reading could not be saved to \"kept.lqs\": " + why + " Nothing was written.\r" +
+                 remedy);
+  }
+
+  // No two outcomes share a message: an outcome added without its own
+  // would fall to the one of a cause the system did not name.
+  void noTwoCausesShareAMessage() {
+    QStringList texts;
+    for (int outcome = int(platform::SaveOutcome::NothingWritten);
+         outcome <= int(platform::SaveOutcome::NotWhole); ++outcome)
+      shell::reportSaveFailure("kept.lqs", platform::SaveOutcome(outcome));
+    for (const testsupport::ShownBox& box : testsupport::fakes().boxes) texts << box.text;
+    QCOMPARE(texts.size(), int(platform::SaveOutcome::NotWhole));
+    texts.removeDuplicates();
+    QCOMPARE(texts.size(), int(platform::SaveOutcome::NotWhole));
+    QCOMPARE(texts[0], QString("The reading could not be saved to \"kept.lqs\". Nothing was "
+                               "written.\rTry again, or save the reading under another name or on "
+                               "another disk."));
   }
 
   // Saving over an earlier reading on a disk that fills up part-way: the

@@ -261,7 +261,7 @@ class TestTarotNumerologyNumbers : public QObject {
                           QStringLiteral("1980")});
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (saved == platform::SaveOutcome::Saved) QSKIP("the folder cannot be locked for this user");
-    QCOMPARE(saved, platform::SaveOutcome::NothingWritten);
+    QCOMPARE(saved, platform::SaveOutcome::FolderNotPermitted);
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);

@@ -407,7 +407,9 @@ class TestTarotNumerologyReportWindow : public QObject {
     fakes().answers.push_back(platform::vbNo);
     s->cmdSave->click();
     QCOMPARE(fakes().boxes.size(), 1);
-    QVERIFY(fakes().boxes[0].text.contains(QStringLiteral("kept.tnm")));
+    QCOMPARE(fakes().boxes[0].text,
+             QString("kept.tnm already exists.\rDo you want to replace it?"));
+    QCOMPARE(fakes().boxes[0].title, QString("Sylvaric"));
     QCOMPARE(readAll(target), QByteArray("earlier reading"));
     fakes().saveChoices.push_back(tempPath(QStringLiteral("kept")));
     fakes().answers.push_back(platform::vbYes);
@@ -415,7 +417,7 @@ class TestTarotNumerologyReportWindow : public QObject {
     QVERIFY(readAll(target).startsWith(encodedLine("Ann Lee")));
   }
 
-  // Cancel writes nothing and says nothing; a write that fails says so and
+  // Cancel writes nothing and says nothing; a write that fails says why and
   // leaves the earlier file whole; one written whose folder the system
   // could not sync says so.
   void cancelAndFailure() {
@@ -437,13 +439,18 @@ class TestTarotNumerologyReportWindow : public QObject {
     }
     QCOMPARE(fakes().boxes.size(), 1);
     QCOMPARE(fakes().boxes[0].style, int(platform::vbCritical));
-    QVERIFY(fakes().boxes[0].text.contains(QStringLiteral("earlier.tnm")));
+    QVERIFY(fakes().boxes[0].text.startsWith(
+        "The reading could not be saved to \"earlier.tnm\": the file would be larger than the "
+        "system's size limit allows. Nothing was written."));
     QCOMPARE(readAll(target), QByteArray("earlier reading, longer than the room left"));
 
     fakes().saveChoices.push_back(tempPath(QStringLiteral("no-such-folder/r.tnm")));
     s->cmdSave->click();
     QCOMPARE(fakes().boxes.size(), 2);
     QCOMPARE(fakes().boxes[1].style, int(platform::vbCritical));
+    QVERIFY(fakes().boxes[1].text.startsWith(
+        "The reading could not be saved to \"r.tnm\": the folder it would go into does not "
+        "exist."));
 
     fakes().saveChoices.push_back(target);
     {
@@ -501,6 +508,7 @@ class TestTarotNumerologyReportWindow : public QObject {
       QCOMPARE(fakes().boxes.size(), 1);
       QCOMPARE(fakes().boxes[0].style, int(platform::vbYesNo | platform::vbQuestion));
       QVERIFY2(fakes().boxes[0].text.contains(named), qPrintable(fakes().boxes[0].text));
+      QCOMPARE(fakes().boxes[0].title, QString("Sylvaric"));
     }
     if (reopened.isEmpty()) {
       QVERIFY(!QFile::exists(path));
