@@ -23,7 +23,9 @@ QString settingsPath(const QString& app);
 
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue = QString());
-// False when the store could not be written.
+// False when the store was not written: it could not be, or its lock was
+// not to be had at once (the rule is stated at the store's write, in
+// Settings.cpp).
 bool SaveSetting(const QString& app, const QString& section, const QString& key,
                  const QString& value);
 void DeleteSetting(const QString& app, const QString& section, const QString& key);

@@ -1,6 +1,11 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QAction>
@@ -15,12 +20,16 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include "board/frmAuto.h"
+#include "filefixtures.h"
 #include "manual/frmTarotManual.h"
 #include "numerology/frmKestrune.h"
 #include "numerology/frmKestruneSoftwareMain.h"
@@ -76,6 +85,29 @@ void moveOver(QWidget* w) {
                    Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(w, &move);
 }
+
+// While it lives, the process acts as the person given (root only): their
+// user and group, no other group. Root's own come back at the end.
+class ActingAs {
+ public:
+  explicit ActingAs(uid_t person) {
+    groups_.resize(std::size_t(::getgroups(0, nullptr)));
+    ::getgroups(int(groups_.size()), groups_.data());
+    ok_ = ::setgroups(0, nullptr) == 0 && ::setegid(person) == 0 && ::seteuid(person) == 0;
+  }
+  ~ActingAs() {
+    ::seteuid(0);
+    ::setegid(0);
+    ::setgroups(groups_.size(), groups_.data());
+  }
+  ActingAs(const ActingAs&) = delete;
+  ActingAs& operator=(const ActingAs&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  std::vector<gid_t> groups_;
+  bool ok_ = false;
+};
 
 const QString kSection = "Settings";
 
@@ -816,6 +848,93 @@ class TestMainWindow : public QObject {
     clearStore(store);
   }
 
+  // A start killed in the settings check, as the copy's temporary file was
+  // given the copy's name, leaves the copy's folder: in the program's own
+  // folder, or beside the store where a check of another running program
+  // held the program's folder. The next write removes it, with the copy, its
+  // lock and the temporary in it, and a temporary of a copy that an earlier
+  // version made in the program's folder itself; what the person keeps
+  // there stays. Something at the check's lock or the copy's lock in the
+  // program's folder holds no write (a folder at the check's lock keeps
+  // every check out of the program's folder, and its leftovers there).
+  void killedSettingsCheckLeavesNothing_data() {
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QString>("atLock");  // what stands at a lock of the check's
+    QTest::newRow("in the program's folder") << false << QString();
+    QTest::newRow("beside the store") << true << QString();
+    QTest::newRow("a folder at the check's lock") << false << "settings.lock";
+    QTest::newRow("a folder at the copy's lock") << false << "settings.ini.lock";
+  }
+  void killedSettingsCheckLeavesNothing() {
+    QFETCH(bool, beside);
+    QFETCH(QString, atLock);
+    const QString store = platform::settingsPath(platform::exeName());
+    clearStore(store);
+    const QDir settings = QFileInfo(store).dir();
+    QVERIFY(recordsFolder().removeRecursively());
+    QVERIFY(QDir().mkpath(recordsFolder().path()));
+    QCOMPARE(::chmod(QFile::encodeName(recordsFolder().path()).constData(), 0700), 0);
+    const auto tidy = qScopeGuard([&] { recordsFolder().removeRecursively(); });
+    const auto all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    if (!atLock.isEmpty()) {
+      QVERIFY(QDir().mkpath(recordsFolder().filePath(atLock) + "/inside"));
+    } else {
+      filefixtures::writeBytes(store, "[Settings]\nKey=stored\n");
+      QFile held(recordsFolder().filePath("settings.lock"));
+      QVERIFY(held.open(QIODevice::ReadWrite));
+      if (beside) QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+      const pid_t check = ::fork();
+      if (check == 0) {
+        if (!filefixtures::onSystemCalls({SYS_rename, SYS_renameat, SYS_renameat2}, 0)) ::_exit(99);
+        platform::SaveSetting(platform::exeName(), kSection, "Key", "killed");
+        ::_exit(0);
+      }
+      int status = 0;
+      QCOMPARE(::waitpid(check, &status, 0), check);
+      if (WIFEXITED(status) && WEXITSTATUS(status) == 99) QSKIP("cannot filter system calls");
+      QVERIFY2(WIFSIGNALED(status), qPrintable(QString::number(status, 16)));
+      const QDir left(beside ? settings.path() : recordsFolder().path());
+      const QStringList folders =
+          left.entryList({beside ? QFileInfo(store).fileName() + "-??????" : "settings-??????"},
+                         QDir::Dirs | QDir::Hidden);
+      QCOMPARE(folders.size(), 1);
+      const QStringList inside = QDir(left.filePath(folders[0])).entryList(all);
+      QVERIFY2(inside.filter(QRegularExpression("^settings\\.ini\\.[A-Za-z0-9]{6}$")).size() == 1,
+               qPrintable(inside.join(' ')));
+    }
+    // A temporary of a copy made in the program's folder itself, and the
+    // person's own things beside it, and beside the store.
+    filefixtures::writeBytes(recordsFolder().filePath("settings.ini.Xy12Zw"), "[Settings]\n");
+    filefixtures::writeBytes(recordsFolder().filePath("settings.ini.notes"), "mine");
+    const QString mine = store + "-Ab12Cd";
+    QVERIFY(QDir().mkdir(mine));
+    filefixtures::writeBytes(mine + "/settings.ini", "mine");
+    const auto tidyMine = qScopeGuard([&] { QDir(mine).removeRecursively(); });
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QVERIFY(timer.elapsed() < 5000);
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
+    QStringList kept = {"settings.ini.notes"};
+    kept << (atLock.isEmpty() ? QStringLiteral("settings.lock") : atLock);
+    if (atLock == "settings.ini.lock") kept << "settings.lock";
+    if (atLock == "settings.lock") kept << "settings.ini.Xy12Zw";  // no check may use the folder
+    const auto names = [&all](const QDir& dir) {
+      QStringList n = dir.entryList(all);
+      n.sort();
+      return n;
+    };
+    kept.sort();
+    QCOMPARE(names(recordsFolder()), kept);
+    QStringList atStore = {QFileInfo(store).fileName(), QFileInfo(mine).fileName(),
+                           "auravane-temporaries"};
+    atStore.sort();
+    QCOMPARE(names(settings), atStore);
+    QCOMPARE(QDir(mine).entryList(all), QStringList{"settings.ini"});
+    clearStore(store);
+  }
+
   // A start killed as QSettings made its lock beside the store leaves the
   // lock empty, naming no holder: the next start writes its setting at
   // once, instead of waiting until the lock is 30 seconds old.
@@ -831,6 +950,170 @@ class TestMainWindow : public QObject {
     QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
     QVERIFY(!QFileInfo::exists(store + ".lock"));
     clearStore(store);
+  }
+
+  // No lock beside the store holds a start or a write longer than a
+  // moment, whatever it is and whoever owns it. The person (not root)
+  // starts with a lock in their settings folder: the start's reminder and a
+  // write end at once, and the stored value reads at once. Where the lock
+  // is dead and the person may remove it, it goes and the setting is
+  // written; otherwise the setting is not written and nothing is changed,
+  // and a later start, the lock gone, writes it.
+  void settingsLockNeverHolds_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("rootsLock");  // else the person's own, or "another's"
+    QTest::addColumn<bool>("old");        // older than QLockFile's stale time
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<bool>("folderRoots");  // the settings folder is root's
+    QTest::addColumn<bool>("written");
+    // Root's, which the person can neither read nor write: a root start
+    // with the person's HOME, killed as it made its lock (empty) or with it
+    // held (naming root's ended program).
+    QTest::newRow("root's, unreadable, empty, just made")
+        << "empty" << true << false << 0700 << false << false;
+    QTest::newRow("root's, unreadable, empty, a minute old")
+        << "empty" << true << true << 0700 << false << true;
+    QTest::newRow("root's, unreadable, naming an ended program, a minute old")
+        << "ended" << true << true << 0700 << false << true;
+    QTest::newRow("root's, readable, naming an ended program, just made")
+        << "ended, readable" << true << false << 0700 << false << true;
+    QTest::newRow("root's, readable, naming a running program, just made")
+        << "running, readable" << true << false << 0700 << false << false;
+    // Another person's, in a folder others may write, with the sticky bit:
+    // the person may remove it from a folder of their own, not from root's.
+    QTest::newRow("another's, in the person's folder with the sticky bit")
+        << "another's" << false << true << 01777 << false << true;
+    QTest::newRow("another's, in root's folder with the sticky bit")
+        << "another's" << false << true << 01777 << true << false;
+    QTest::newRow("another's, just made, in the person's folder with the sticky bit")
+        << "another's" << false << false << 01777 << false << false;
+    // The person's own.
+    QTest::newRow("naming another machine, just made")
+        << "other machine" << false << false << 0700 << false << false;
+    QTest::newRow("naming another machine, a minute old")
+        << "other machine" << false << true << 0700 << false << true;
+    QTest::newRow("held by a running program of this machine")
+        << "held" << false << false << 0700 << false << false;
+    QTest::newRow("a folder at the lock") << "folder" << false << false << 0700 << false << false;
+  }
+  void settingsLockNeverHolds() {
+    QFETCH(QString, lock);
+    QFETCH(bool, rootsLock);
+    QFETCH(bool, old);
+    QFETCH(int, folderMode);
+    QFETCH(bool, folderRoots);
+    QFETCH(bool, written);
+    if (::geteuid() != 0 || !filefixtures::idsUnused())
+      QSKIP("needs root, to make locks of others and act as the person");
+    const uid_t person = filefixtures::kOtherPerson;
+    const uid_t owner = rootsLock ? 0 : lock == "another's" ? filefixtures::kStranger : person;
+    // The person's settings folder, in a folder the person may reach.
+    QTemporaryDir home(QDir::tempPath() + "/auravane-home-XXXXXX");
+    QVERIFY(home.isValid());
+    const QByteArray homePath = QFile::encodeName(home.path());
+    QCOMPARE(::chmod(homePath.constData(), 0755), 0);
+    const QString folder = home.path() + "/config";
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray folderPath = QFile::encodeName(folder);
+    QCOMPARE(::chown(folderPath.constData(), folderRoots ? 0 : person, folderRoots ? 0 : person),
+             0);
+    QCOMPARE(::chmod(folderPath.constData(), mode_t(folderMode)), 0);
+    platform::services().settingsFolder = [folder] { return folder; };
+    const QString store = platform::settingsPath(platform::exeName());
+    const QByteArray stored = "[Settings]\nKey=stored\n";
+    filefixtures::writeBytes(store, stored);
+    QCOMPARE(::chown(QFile::encodeName(store).constData(), person, person), 0);
+
+    // The lock, as its maker left it.
+    const QString lockPath = store + ".lock";
+    const QByteArray lockName = QFile::encodeName(lockPath);
+    pid_t holder = -1;
+    const auto endHolder = [&holder] {
+      if (holder > 0 && ::kill(holder, SIGKILL) == 0) ::waitpid(holder, nullptr, 0);
+      holder = -1;
+    };
+    const auto ending = qScopeGuard(endHolder);
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    // A process ID no running program has: a child's that has ended.
+    const auto endedPid = [] {
+      const pid_t child = ::fork();
+      if (child == 0) ::_exit(0);
+      ::waitpid(child, nullptr, 0);
+      return QByteArray::number(child);
+    };
+    if (lock == "folder") {
+      QVERIFY(QDir().mkdir(lockPath));
+    } else if (lock == "held") {
+      int ready[2];
+      QCOMPARE(::pipe(ready), 0);
+      // As QLockFile holds it: made, its holder written, locked.
+      holder = ::fork();
+      if (holder == 0) {
+        const QByteArray bytes = QByteArray::number(::getpid()) + "\nauravane\n" + host + "\n";
+        const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_EXCL, 0644);
+        const char c = fd >= 0 && ::write(fd, bytes.constData(), bytes.size()) == bytes.size() &&
+                               ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                           ? 'y'
+                           : 'n';
+        if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+      }
+      char c = 0;
+      QCOMPARE(::read(ready[0], &c, 1), ssize_t(1));
+      ::close(ready[0]);
+      ::close(ready[1]);
+      QCOMPARE(c, 'y');
+      QCOMPARE(::chown(lockName.constData(), person, person), 0);
+    } else {
+      QByteArray bytes;
+      if (lock.startsWith("ended")) bytes = endedPid() + "\nauravane\n" + host + "\n";
+      if (lock.startsWith("running"))
+        bytes = QByteArray::number(::getpid()) + "\nauravane\n" + host + "\n";
+      if (lock == "other machine" || lock == "another's")
+        bytes = endedPid() + "\nauravane\nsome-other-machine\n";
+      filefixtures::writeBytes(lockPath, bytes);
+      QCOMPARE(::chown(lockName.constData(), owner, owner), 0);
+      QCOMPARE(::chmod(lockName.constData(), lock.endsWith("readable") ? 0644 : 0600), 0);
+    }
+    if (old) {
+      const struct timeval minuteAgo[2] = {{::time(nullptr) - 60, 0}, {::time(nullptr) - 60, 0}};
+      QCOMPARE(::lutimes(lockName.constData(), minuteAgo), 0);
+    }
+    const struct stat lockBefore = filefixtures::lstatOf(lockPath);
+
+    {
+      ActingAs acting(person);
+      QVERIFY(acting.ok());
+      QElapsedTimer timer;
+      timer.start();
+      modHelp::UpdateReminder();
+      QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("stored"));
+      QCOMPARE(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"), written);
+      QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    }
+    QVERIFY(testsupport::fakes().boxes.isEmpty());
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"),
+             QString(written ? "value" : "stored"));
+    if (written) {
+      QVERIFY(!QFileInfo::exists(lockPath));
+      QCOMPARE(filefixtures::lstatOf(store).st_uid, person);
+      return;
+    }
+    QCOMPARE(fileBytes(store), stored);
+    const struct stat lockAfter = filefixtures::lstatOf(lockPath);
+    QCOMPARE(lockAfter.st_ino, lockBefore.st_ino);
+    QCOMPARE(lockAfter.st_mtime, lockBefore.st_mtime);
+    QCOMPARE(lockAfter.st_uid, lockBefore.st_uid);
+
+    // A later start, the lock gone (its program ended, its owner removed
+    // it), writes the setting.
+    endHolder();
+    if (::unlink(lockName.constData()) != 0) QCOMPARE(::rmdir(lockName.constData()), 0);
+    ActingAs acting(person);
+    QVERIFY(acting.ok());
+    QVERIFY(platform::SaveSetting(platform::exeName(), kSection, "Key", "value"));
+    QCOMPARE(platform::GetSetting(platform::exeName(), kSection, "Key"), QString("value"));
   }
 
   // People link their settings files: a link to a regular file is read and
