@@ -144,7 +144,13 @@ void onClick(QWidget* w, std::function<void()> handler) {
 }
 
 WholeLinesBox::WholeLinesBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
-  document()->setDocumentMargin(2);
+  // The lines wrap at the box's width less the document's margins, but Qt's
+  // plain-text layout, measuring its widest line again, counts 4 pixels of
+  // margin at each side whatever the document's margin is. With a narrower
+  // margin a line that fills the box to within a few pixels measures wider
+  // than the box, a scroll bar across shows, and it takes the room of the
+  // text; with this margin a wrapped line never measures wider than the box.
+  document()->setDocumentMargin(4);
   // The room left below the lines keeps the colour of the text's ground.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Base));
