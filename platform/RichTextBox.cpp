@@ -65,6 +65,35 @@ void guardLongRuns(QTextDocument* doc, int from, int to) {
 
 }  // namespace
 
+class RichTextBox::ProgramChange {
+ public:
+  explicit ProgramChange(RichTextBox* box) : box_(box) { box_->holdUndo(); }
+  ~ProgramChange() {
+    if (box_->writeDepth_ == 0) box_->releaseUndo();
+  }
+  ProgramChange(const ProgramChange&) = delete;
+  ProgramChange& operator=(const ProgramChange&) = delete;
+
+ private:
+  RichTextBox* box_;
+};
+
+void RichTextBox::holdUndo() {
+  QTextDocument* doc = document();
+  if (undoHeld_ || !doc->isUndoRedoEnabled()) return;
+  // The person's earlier steps go too: undone or redone after the program
+  // has changed the text, a step would land where its text no longer is.
+  doc->clearUndoRedoStacks();
+  doc->setUndoRedoEnabled(false);
+  undoHeld_ = true;
+}
+
+void RichTextBox::releaseUndo() {
+  if (!undoHeld_) return;
+  undoHeld_ = false;
+  document()->setUndoRedoEnabled(true);
+}
+
 RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
   setAcceptRichText(false);
   setLineWrapMode(QTextEdit::WidgetWidth);
@@ -85,6 +114,7 @@ int RichTextBox::TextLength() const {
 }
 
 void RichTextBox::setText(const QString& text) {
+  const ProgramChange change(this);
   insertFormat_ = QTextCharFormat();
   // Emptying the document inside an open edit would leave that edit pointing
   // into a document that is gone: the edit ends first and starts again after.
@@ -157,6 +187,8 @@ void RichTextBox::beginWrite() {
 void RichTextBox::endWrite() {
   if (writeDepth_ == 0 || --writeDepth_ > 0) return;
   writeCursor_.endEditBlock();
+  // What the person types next can be taken back again.
+  releaseUndo();
   // A text that fits lets the bar go again, in a hidden box as well.
   if (barHeld_) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -212,6 +244,7 @@ QString RichTextBox::SelText() const {
 }
 
 void RichTextBox::setSelText(const QString& text) {
+  const ProgramChange change(this);
   QTextCursor c = insertionCursor();
   c.beginEditBlock();
   if (c.hasSelection()) c.removeSelectedText();
@@ -235,6 +268,7 @@ void RichTextBox::setSelBold(bool on) {
   insertFormat_.setFontWeight(on ? QFont::Bold : QFont::Normal);
   QTextCursor c = insertionCursor();
   if (c.hasSelection()) {
+    const ProgramChange change(this);
     QTextCharFormat f;
     f.setFontWeight(on ? QFont::Bold : QFont::Normal);
     c.mergeCharFormat(f);
@@ -245,6 +279,7 @@ void RichTextBox::setSelUnderline(bool on) {
   insertFormat_.setFontUnderline(on);
   QTextCursor c = insertionCursor();
   if (c.hasSelection()) {
+    const ProgramChange change(this);
     QTextCharFormat f;
     f.setFontUnderline(on);
     c.mergeCharFormat(f);
@@ -261,6 +296,7 @@ void RichTextBox::setSelColor(const QColor& col) {
   insertFormat_.setForeground(col);
   QTextCursor c = insertionCursor();
   if (c.hasSelection()) {
+    const ProgramChange change(this);
     QTextCharFormat f;
     f.setForeground(col);
     c.mergeCharFormat(f);
@@ -268,6 +304,7 @@ void RichTextBox::setSelColor(const QColor& col) {
 }
 
 void RichTextBox::setSelAlignment(int a) {
+  const ProgramChange change(this);
   QTextBlockFormat bf;
   bf.setAlignment(a == 2 ? Qt::AlignHCenter : a == 1 ? Qt::AlignRight : Qt::AlignLeft);
   QTextCursor c = insertionCursor();

@@ -10,6 +10,11 @@ namespace platform {
 //
 // Text uses CR LF line breaks, and positions count a line break as two
 // characters, so SelStart = Text().size() is the end of the text.
+//
+// Undo and redo hold only what the person types, pastes or drops into the
+// box. What the program writes through these calls is never undone: each of
+// its changes is made with the document's undo off, and empties the undo
+// and redo history, whose steps would no longer fit the text.
 class RichTextBox : public QTextEdit {
   Q_OBJECT
  public:
@@ -47,7 +52,8 @@ class RichTextBox : public QTextEdit {
   // Everything written between beginWrite and endWrite is one edit: the
   // document is laid out, and the view brought to the insertion point, once
   // at the end instead of after every piece. Pairs nest; the outermost
-  // endWrite ends the edit. Nothing may let events run in between.
+  // endWrite ends the edit (and turns undo back on for the person's
+  // typing). Nothing may let events run in between.
   void beginWrite();
   void endWrite();
   // A write for the lifetime of a scope.
@@ -104,6 +110,12 @@ class RichTextBox : public QTextEdit {
   QTextCursor insertionCursor() const;
   void placeCursor(const QTextCursor& c);
   void noteChange(int position, int removed, int added);
+  // Brackets one change the program makes to the document: undo is off
+  // from the first change until the change ends, or until the open write
+  // does.
+  class ProgramChange;
+  void holdUndo();
+  void releaseUndo();
   // Places the scroll bars and the view for the box's scroll-bar policy now.
   void layOutNow();
   void updateUrlMarks() const;
@@ -117,6 +129,9 @@ class RichTextBox : public QTextEdit {
   int staleFrom_ = 0;
   int staleTo_ = 0;
   int writeDepth_ = 0;
+  // Undo was on when the program began to change the text, and is off until
+  // the change (or the open write) ends.
+  bool undoHeld_ = false;
   QTextCursor writeCursor_;
   // The vertical bar is held in sight by the open write (see beginWrite).
   bool barHeld_ = false;
