@@ -11,31 +11,30 @@
 //
 // Before that file is given its name, the save makes a record of it in the
 // program's own folder, named by the six letters and locked while the save
-// runs. Where the file is made without a name (ext4, XFS, Btrfs, tmpfs),
-// the record is written whole and on the disk before the file is named, so
-// that a kill at any moment leaves no file that no record proves; where it
-// is made with its name (a USB stick, NFS), the record is written once the
-// file holds its last byte. The record holds the folder's path (links
-// resolved) and which file it is, as the save leaves it: its device,
-// number, birth time, handle (which carries a generation that a later file
-// under the same number does not share), owner, size and modification
-// time, none of which naming, linking or a change of mode moves.
+// runs. The record holds the folder's path (links resolved) and which file
+// it is, as the save leaves it: what a later write changes and naming,
+// linking or a change of mode does not (device, number, birth time, a
+// handle that carries a generation a later file under the same number does
+// not share, owner, size, modification time). Where the file is made
+// without a name (ext4, XFS, Btrfs, tmpfs), the record is written and on
+// the disk before the file is named, so no kill leaves a file its record
+// does not prove; where it is made with its name (a USB stick, NFS), once
+// the file holds its last byte.
 //
 // A later save into that folder removes a leftover only through a record
-// no running save holds, and only while the name is still that file with
-// the save's own bytes: a file made later under the name has another birth
-// time or handle, and any write of the person's (copied over, appended,
-// written over, written through a map, truncated, touched) moves the
-// modification time; one given to another person is theirs. A leftover
-// only renamed away and back, given a second name or another mode still
-// holds the save's bytes, and goes. (A person who set
-// its modification time back to the very nanosecond, with the size
-// unchanged, would lose it; no person's writing does that.) Where the file
-// system gives no birth time or no handle (a FUSE driver of a USB stick,
-// whose handles carry no generation and whose numbers start again at each
-// mount; ext4 made with 128-byte inodes; ramfs), or a save on a stick was
-// killed before it wrote its record, nothing shows the file to be the
-// save's, and it stays; an empty record goes.
+// no running save holds, and only while the name still holds the save's
+// own bytes: a later file under the name has another birth time or handle,
+// a write of the person's (copied over, appended, written over, through a
+// map, truncated, touched) moves the modification time, and one given to
+// another person is theirs. One only renamed away and back, linked or
+// given another mode goes. (Setting the modification time back to the
+// nanosecond at the same size would pass for the save's; no writing does
+// that.) Where the file system gives no birth time or no handle (a FUSE
+// driver of a USB stick, whose handles carry no generation and whose
+// numbers start again at each mount; ext4 made with 128-byte inodes;
+// ramfs), or a save on a stick was killed before it wrote its record,
+// nothing shows the file to be the save's, and it stays; an empty record
+// goes.
 namespace platform {
 
 #ifdef Q_OS_LINUX
