@@ -3,6 +3,8 @@
 #ifdef Q_OS_LINUX
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <QDir>
@@ -23,10 +25,11 @@ constexpr int kLetters = 6;
 const QByteArray kPrefix = QByteArrayLiteral(".auravane-");
 
 // A record, named by the six letters of its file's name:
-//   <folder> NUL <major>:<minor> <number> <birth s>.<ns> <handle type>:<hex> <size> <change s>.<ns>
-// At most the folder, the handle in hex and nine numbers of 21 characters
+//   <folder> NUL <major>:<minor> <number> <birth s>.<ns> <handle type>:<hex> <owner> <size>
+//   <modified s>.<ns>
+// At most the folder, the handle in hex and ten numbers of 21 characters
 // with their separators.
-constexpr qint64 kLongestRecord = PATH_MAX + 2 * MAX_HANDLE_SZ + 9 * 22;
+constexpr qint64 kLongestRecord = PATH_MAX + 2 * MAX_HANDLE_SZ + 10 * 22;
 
 bool isLetters(const QByteArray& name) {
   if (name.size() != kLetters) return false;
@@ -35,16 +38,36 @@ bool isLetters(const QByteArray& name) {
   return true;
 }
 
+// Whether the group is the person's own group of one: their primary group,
+// with no member named and no one else's primary group.
+bool groupOfOne(gid_t group) {
+  const struct passwd* self = ::getpwuid(::geteuid());
+  if (!self || self->pw_gid != group) return false;
+  const QByteArray name(self->pw_name);
+  const struct group* entry = ::getgrgid(group);
+  if (!entry) return false;
+  for (char** member = entry->gr_mem; *member; ++member)
+    if (name != *member) return false;
+  bool alone = true;
+  ::setpwent();
+  while (const struct passwd* other = ::getpwent())
+    if (other->pw_gid == group && other->pw_uid != ::geteuid()) alone = false;
+  ::endpwent();
+  return alone;
+}
+
 // No one but the person and root may rename what lies in the folder.
 bool keptFromOthers(const struct stat& st) {
-  return (st.st_uid == ::geteuid() || st.st_uid == 0) &&
-         ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0);
+  if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
+  if ((st.st_mode & S_ISVTX) != 0 || (st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return true;
+  return (st.st_mode & S_IWOTH) == 0 && groupOfOne(st.st_gid);
 }
 
 QByteArray number(qint64 n) { return QByteArray::number(n); }
 
-// Which file the name is, as it stands (see the record's form above);
-// empty where the file system gives no birth time or no handle.
+// Which file the name is, as it stands (see the record's form above):
+// what a later write changes and naming does not; empty where the file
+// system gives no birth time or no handle.
 QByteArray identityOf(int folder, const char* name, int flags) {
   struct statx st {};
   if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &st) !=
@@ -61,8 +84,9 @@ QByteArray identityOf(int folder, const char* name, int flags) {
   return number(st.stx_dev_major) + ':' + number(st.stx_dev_minor) + ' ' +
          QByteArray::number(quint64(st.stx_ino)) + ' ' + number(st.stx_btime.tv_sec) + '.' +
          number(st.stx_btime.tv_nsec) + ' ' + number(handle->handle_type) + ':' +
-         handleBytes.toHex() + ' ' + QByteArray::number(quint64(st.stx_size)) + ' ' +
-         number(st.stx_ctime.tv_sec) + '.' + number(st.stx_ctime.tv_nsec);
+         handleBytes.toHex() + ' ' + number(st.stx_uid) + ' ' +
+         QByteArray::number(quint64(st.stx_size)) + ' ' + number(st.stx_mtime.tv_sec) + '.' +
+         number(st.stx_mtime.tv_nsec);
 }
 
 struct Recorded {
@@ -110,14 +134,14 @@ QByteArray leftoverName() {
   return name;
 }
 
-bool LeftoverRecord::make(const QByteArray& folder, const QByteArray& name) {
+bool LeftoverRecord::make(const SaveFolder& folder, const QByteArray& name) {
   own_ = openOwnFolder().fd;
-  if (!own_ || folder.isEmpty()) return true;
+  if (!own_ || folder.realPath.isEmpty()) return true;
   const QByteArray letters = name.mid(kPrefix.size());
   record_ = Fd(::openat(own_.get(), letters.constData(),
                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!record_) return errno != EEXIST;
-  folder_ = folder;
+  folder_ = folder.realPath;
   letters_ = letters;
   if (::flock(record_.get(), LOCK_EX | LOCK_NB) != 0) drop();
   return true;
@@ -140,9 +164,9 @@ void LeftoverRecord::drop() {
   own_.reset();
 }
 
-void removeLeftovers(int folderFd, const QByteArray& folder, const QByteArray& spare) {
+void removeLeftovers(const SaveFolder& folder, const QByteArray& spare) {
   const OwnFolder own = openOwnFolder();
-  if (!own.fd || folder.isEmpty()) return;
+  if (!own.fd || folder.realPath.isEmpty()) return;
   DIR* list = ::fdopendir(::openat(own.fd.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!list) return;
   while (const dirent* entry = ::readdir(list)) {
@@ -163,9 +187,11 @@ void removeLeftovers(int folderFd, const QByteArray& folder, const QByteArray& s
     // its file, if there is one, stays.
     const std::optional<Recorded> recorded = readRecord(text);
     const QByteArray name = kPrefix + letters;
-    if (!text.isEmpty() && (!recorded || recorded->folder != folder || name == spare)) continue;
-    if (recorded && identityOf(folderFd, name.constData(), 0) == recorded->identity)
-      ::unlinkat(folderFd, name.constData(), 0);
+    if (!text.isEmpty() && (!recorded || recorded->folder != folder.realPath || name == spare))
+      continue;
+    const int in = folder.folder.get();
+    if (recorded && identityOf(in, name.constData(), 0) == recorded->identity)
+      ::unlinkat(in, name.constData(), 0);
     ::unlinkat(own.fd.get(), letters.constData(), 0);
   }
   ::closedir(list);

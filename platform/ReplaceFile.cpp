@@ -128,14 +128,10 @@ bool writeAt(int fd, const char* data, qint64 size, qint64 offset) {
   return true;
 }
 
-// Where a save writes: the folder, opened, and the file's name in it.
-struct Place {
-  QByteArray folderPath;
-  Fd folder;
+// Where a save writes: its folder (platform/Leftovers.h) and the file's
+// name in it.
+struct Place : SaveFolder {
   QByteArray name;
-  // The folder's path with every link resolved, as the records of
-  // temporary files name it; empty when the system cannot tell it.
-  QByteArray realPath;
   QByteArray path() const { return folderPath + '/' + name; }
 };
 
@@ -348,7 +344,7 @@ class TempFile {
   }
 
   // The file holds what it will hold: a named one is recorded now, an
-  // unnamed one once it is named.
+  // unnamed one as it is named.
   void settled() {
     if (!name_.isEmpty()) record_.note(file_.get());
   }
@@ -367,7 +363,6 @@ class TempFile {
                             AT_SYMLINK_FOLLOW) == 0;
           }))
         return kNothingWritten;
-      settled();
     }
     if (::renameat(place_.folder.get(), name_.constData(), place_.folder.get(),
                    place_.name.constData()) != 0)
@@ -391,11 +386,14 @@ class TempFile {
   // the target's by adding to it would pass the file system's limit for a
   // long one), recorded before it is given, through give(name), which fails
   // with EEXIST where the name is taken. The rename then stays in one file
-  // system.
+  // system. An unnamed file is noted in its record, which is on the disk,
+  // before it is named: a save killed at any moment after leaves a file
+  // that its record proves.
   bool withName(const std::function<bool(const QByteArray&)>& give) {
     for (int attempt = 0; attempt < 100; ++attempt) {
       const QByteArray name = leftoverName();
-      if (!record_.make(place_.realPath, name)) continue;
+      if (!record_.make(place_, name)) continue;
+      if (file_) record_.note(file_.get());
       if (give(name)) {
         name_ = name;
         return true;
@@ -444,7 +442,7 @@ SaveOutcome replaceFile(const QString& path, const QByteArray& bytes) {
     return failed();
   }
 
-  removeLeftovers(place.folder.get(), place.realPath, place.name);
+  removeLeftovers(place, place.name);
 
   // A new file is made as any file is made new; a replacing one is private
   // until it has the old one's owner, group, mode and attributes.

@@ -4,9 +4,14 @@
 #include <linux/audit.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QFile>
 #include <QTest>
 
@@ -14,8 +19,10 @@
 #include "tarot/TarotReadingFile.h"
 #include "tarot_numerology/TarotNumerologyReadingFile.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
-#include <optional>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -71,19 +78,22 @@ struct stat lstatOf(const QString& path) {
 
 namespace {
 
-// The start of a filter: a call of another architecture goes through, and
-// the call's number is loaded. Nothing where the system cannot filter.
-std::optional<std::vector<sock_filter>> filterStart() {
+// The system's name for the machine's calls, which a filter checks first;
+// 0 where the tests know none.
 #if defined(__x86_64__)
-  const quint32 arch = AUDIT_ARCH_X86_64;
+constexpr quint32 kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
-  const quint32 arch = AUDIT_ARCH_AARCH64;
+constexpr quint32 kArch = AUDIT_ARCH_AARCH64;
 #else
-  return std::nullopt;
+constexpr quint32 kArch = 0;
 #endif
-  return std::vector<sock_filter>{
+
+// The start of a filter: a call of another architecture goes through, and
+// the call's number is loaded.
+std::vector<sock_filter> filterStart() {
+  return {
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
       BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
       BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
   };
@@ -99,31 +109,148 @@ bool install(std::vector<sock_filter> filter) {
 }  // namespace
 
 bool onSystemCalls(std::initializer_list<long> calls, int error) {
-  std::optional<std::vector<sock_filter>> filter = filterStart();
-  if (!filter) return false;
+  if (!kArch) return false;
   const quint32 outcome = error ? SECCOMP_RET_ERRNO | quint32(error) : SECCOMP_RET_KILL_PROCESS;
+  std::vector<sock_filter> filter = filterStart();
   for (const long call : calls) {
-    filter->push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
-    filter->push_back(BPF_STMT(BPF_RET | BPF_K, outcome));
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, outcome));
   }
-  return install(std::move(*filter));
+  return install(std::move(filter));
 }
 
 bool onOpensWith(int flags, int error) {
-  std::optional<std::vector<sock_filter>> filter = filterStart();
-  if (!filter) return false;
+  if (!kArch) return false;
+  std::vector<sock_filter> filter = filterStart();
   // openat(folder, name, flags, mode): the flags are its third argument,
   // of which the low word holds them all.
   const quint32 wanted = quint32(flags);
-  filter->insert(filter->end(),
-                 {
-                     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(SYS_openat), 0, 4),
-                     BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
-                     BPF_STMT(BPF_ALU | BPF_AND | BPF_K, wanted),
-                     BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, wanted, 0, 1),
-                     BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | quint32(error)),
-                 });
-  return install(std::move(*filter));
+  filter.insert(filter.end(),
+                {
+                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(SYS_openat), 0, 4),
+                    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+                    BPF_STMT(BPF_ALU | BPF_AND | BPF_K, wanted),
+                    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, wanted, 0, 1),
+                    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | quint32(error)),
+                });
+  return install(std::move(filter));
+}
+
+namespace {
+
+// The calls by which a save looks at, makes, writes, names and removes
+// files (not those by which it takes memory or the time, whose number
+// varies from run to run).
+const long kFileCalls[] = {
+    SYS_openat,     SYS_open,         SYS_close,
+    SYS_read,       SYS_pread64,      SYS_write,
+    SYS_pwrite64,   SYS_lseek,        SYS_fsync,
+    SYS_fdatasync,  SYS_newfstatat,   SYS_fstat,
+    SYS_statx,      SYS_lstat,        SYS_stat,
+    SYS_readlink,   SYS_readlinkat,   SYS_access,
+    SYS_faccessat,  SYS_faccessat2,   SYS_mkdir,
+    SYS_mkdirat,    SYS_unlink,       SYS_unlinkat,
+    SYS_link,       SYS_linkat,       SYS_rename,
+    SYS_renameat,   SYS_renameat2,    SYS_flock,
+    SYS_fcntl,      SYS_fchown,       SYS_fchmod,
+    SYS_fchmodat,   SYS_getdents64,   SYS_flistxattr,
+    SYS_llistxattr, SYS_lgetxattr,    SYS_fgetxattr,
+    SYS_fsetxattr,  SYS_fremovexattr, SYS_name_to_handle_at,
+    SYS_ftruncate,  SYS_getcwd,
+};
+
+// In the child: from now on each of those calls waits for the parent's
+// word. The listener's descriptor, or -1.
+int stopAtFileCalls() {
+  std::vector<sock_filter> filter = filterStart();
+  for (const long call : kFileCalls) {
+    filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, quint32(call), 0, 1));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+  }
+  filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+  const sock_fprog program{static_cast<unsigned short>(filter.size()), filter.data()};
+  if (!kArch || ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+  return int(
+      ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+}
+
+// Hands a descriptor over the socket, or takes one from it (-1 where none
+// came).
+bool handOver(int socket, int fd) {
+  char space[CMSG_SPACE(sizeof(int))] = {};
+  char byte = 0;
+  iovec data{&byte, 1};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = space;
+  message.msg_controllen = sizeof space;
+  cmsghdr* header = CMSG_FIRSTHDR(&message);
+  header->cmsg_level = SOL_SOCKET;
+  header->cmsg_type = SCM_RIGHTS;
+  header->cmsg_len = CMSG_LEN(sizeof(int));
+  std::memcpy(CMSG_DATA(header), &fd, sizeof fd);
+  return ::sendmsg(socket, &message, 0) == 1;
+}
+int takeOver(int socket) {
+  char space[CMSG_SPACE(sizeof(int))] = {};
+  char byte = 0;
+  iovec data{&byte, 1};
+  msghdr message{};
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = space;
+  message.msg_controllen = sizeof space;
+  if (::recvmsg(socket, &message, MSG_CMSG_CLOEXEC) != 1) return -1;
+  const cmsghdr* header = CMSG_FIRSTHDR(&message);
+  if (!header || header->cmsg_type != SCM_RIGHTS) return -1;
+  int fd = -1;
+  std::memcpy(&fd, CMSG_DATA(header), sizeof fd);
+  return fd;
+}
+
+}  // namespace
+
+int killedAtCall(int call, const std::function<void()>& work) {
+  int sockets[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(sockets[0]);
+    const int listener = stopAtFileCalls();
+    if (listener < 0 || !handOver(sockets[1], listener)) ::_exit(99);
+    work();
+    ::_exit(0);
+  }
+  ::close(sockets[1]);
+  const int listener = child > 0 ? takeOver(sockets[0]) : -1;
+  ::close(sockets[0]);
+  int made = 0;
+  bool heard = listener >= 0;
+  while (heard) {
+    pollfd waiting{listener, POLLIN, 0};
+    if (::poll(&waiting, 1, -1) < 0 || !(waiting.revents & POLLIN)) break;  // the child ended
+    seccomp_notif request;
+    std::memset(&request, 0, sizeof request);
+    if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) {
+      if (errno == ENOENT || errno == EINTR) continue;  // the call was given up
+      heard = false;
+      ::kill(child, SIGKILL);
+      break;
+    }
+    if (++made == call) {
+      ::kill(child, SIGKILL);
+      break;
+    }
+    seccomp_notif_resp answer;
+    std::memset(&answer, 0, sizeof answer);
+    answer.id = request.id;
+    answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+    ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &answer);
+  }
+  if (listener >= 0) ::close(listener);
+  if (child > 0) ::waitpid(child, nullptr, 0);
+  return heard ? made : -1;
 }
 
 }  // namespace filefixtures

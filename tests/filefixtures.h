@@ -62,4 +62,12 @@ bool onSystemCalls(std::initializer_list<long> calls, int error);
 // its calls.
 bool onOpensWith(int flags, int error);
 
+// Runs work in a child process that is killed as it makes its `call`th
+// call on files (counting from 1: looking at, opening, writing, syncing,
+// naming or removing one), before the system does it, as a kill at that
+// moment would end it; a child that makes fewer calls ends as work
+// returns. How many such calls the child made, up to the one it was killed
+// at; -1 where the system cannot stop a process at its calls.
+int killedAtCall(int call, const std::function<void()>& work);
+
 }  // namespace filefixtures

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -8,7 +11,11 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "filefixtures.h"
 #include "platform/ReplaceFile.h"
@@ -85,25 +92,30 @@ bool run(const QString& program, const QStringList& arguments, QByteArray* outpu
   return process.exitCode() == 0;
 }
 
-// A small disk mounted on a folder while it lives (root only): "ramfs",
-// "ext4" made with 128-byte inodes, or "exfat" served through FUSE, as a
-// USB stick is; the last two can be unplugged and plugged in again.
+// A small disk mounted on a folder while it lives (root only): "ramfs" or
+// "tmpfs" in memory; "ext4", "ext4 128" (made with 128-byte inodes), "xfs"
+// or "btrfs" on a loop device; or "exfat" served through FUSE, as a USB
+// stick is. One on a device can be unplugged and plugged in again.
 class SmallDisk {
  public:
   SmallDisk(const QString& kind, const QString& at) : kind_(kind), at_(at), image_(at + ".img") {
     if (!QDir().mkpath(at)) return;
-    if (kind == "ramfs") {
-      plugged_ = run("mount", {"-t", "ramfs", "-o", "mode=0700", "ramfs", at});
+    if (kind == "ramfs" || kind == "tmpfs") {
+      plugged_ = run("mount", {"-t", kind, "-o", "mode=0700", kind, at});
       return;
     }
+    // The smallest each file system is made on.
+    const qint64 size = kind == "xfs" ? 300 << 20 : kind == "btrfs" ? 128 << 20 : 16 << 20;
     QFile image(image_);
-    if (!image.open(QIODevice::WriteOnly) || !image.resize(16 << 20)) return;
+    if (!image.open(QIODevice::WriteOnly) || !image.resize(size)) return;
     image.close();
-    if (kind == "ext4"
-            ? !run("mkfs.ext4", {"-q", "-F", "-I", "128", image_})
-            : !run("mkfs.exfat", {image_}) || !run("losetup", {"-f", "--show", image_}, &device_))
-      return;
-    plug();
+    const bool made = kind == "ext4 128" ? run("mkfs.ext4", {"-q", "-F", "-I", "128", image_})
+                      : kind == "ext4"   ? run("mkfs.ext4", {"-q", "-F", image_})
+                      : kind == "xfs"    ? run("mkfs.xfs", {"-q", "-f", image_})
+                      : kind == "btrfs"  ? run("mkfs.btrfs", {"-q", "-f", image_})
+                                         : run("mkfs.exfat", {image_}) &&
+                                              run("losetup", {"-f", "--show", image_}, &device_);
+    if (made) plug();
   }
   ~SmallDisk() {
     unplug();
@@ -118,8 +130,8 @@ class SmallDisk {
 
  private:
   bool plug() {
-    plugged_ = kind_ == "ext4" ? run("mount", {"-o", "loop", image_, at_})
-                               : run("mount.exfat-fuse", {QString::fromLocal8Bit(device_), at_});
+    plugged_ = kind_ == "exfat" ? run("mount.exfat-fuse", {QString::fromLocal8Bit(device_), at_})
+                                : run("mount", {"-o", "loop", image_, at_});
     return plugged_;
   }
   bool unplug() {
@@ -136,7 +148,31 @@ class SmallDisk {
 
 class TestLeftovers : public QObject {
   Q_OBJECT
+  // Where a save is killed and its leftover looked at: the tests' own
+  // folder, and a disk of each kind that makes unnamed files, where this
+  // machine lets the tests mount one.
+  struct Place {
+    QString disk;
+    QString folder;
+  };
+  QList<Place> places_;
+  std::vector<std::unique_ptr<SmallDisk>> disks_;
+
  private slots:
+  void initTestCase() {
+    places_ = {{QStringLiteral("the tests' folder"), testsupport::tempDir()}};
+    for (const char* kind : {"tmpfs", "ext4", "xfs", "btrfs"}) {
+      const QString at = testsupport::tempDir() + "/" + kind;
+      auto disk = ::geteuid() == 0 ? std::make_unique<SmallDisk>(kind, at) : nullptr;
+      if (!disk || !disk->plugged()) {
+        qInfo("%s: this machine lets the tests mount none", kind);
+        continue;
+      }
+      places_ << Place{QString::fromLatin1(kind), at};
+      disks_.push_back(std::move(disk));
+    }
+  }
+  void cleanupTestCase() { disks_.clear(); }
   void init() { testsupport::resetModel(); }
 
   // A save removes only what the program made as its temporary file: no
@@ -410,72 +446,174 @@ class TestLeftovers : public QObject {
              (QStringList{"elsewhere", "next.num"}));
   }
 
-  // A leftover is removed only while it is as its save left it, whichever
-  // road the save took (a file made with its name, killed in its sync; a
-  // file made unnamed, killed at its rename once it was named). A second
-  // name given to it, another owner or mode, a byte of the person's written
-  // into it (as cp writes over a file, or an append), a rename away and
-  // back, or anything in its place keeps what stands there; the record goes
-  // either way.
+  // A save over a reading killed at any one of its calls on files (the
+  // record's making, its write, statx, name_to_handle_at and syncs, the
+  // file's linking and rename among them) leaves nothing beside the reading
+  // once the next save has gone into the folder, on every disk that makes
+  // unnamed files: no temporary file and no record, and the reading is
+  // whole, old or new.
+  void killAtAnyCallLeavesNothing() {
+    const QByteArray old = "an earlier reading\n";
+    const QByteArray bytes = EncodedLinesFile::encode(kReading);
+    for (const Place& place : std::as_const(places_)) {
+      const QTemporaryDir temporary(place.folder + "/XXXXXX");
+      const QString dir = temporary.path();
+      const QString path = dir + "/reading.num";
+      int call = 1, killedNamed = 0;
+      for (;; ++call) {
+        writeBytes(path, old);
+        const int made = killedAtCall(call, [&] { platform::replaceFile(path, bytes); });
+        if (made < 0) QSKIP("this system cannot stop a process at its calls");
+        if (!QDir(dir).entryList({".auravane-*"}, QDir::Files | QDir::Hidden).isEmpty())
+          ++killedNamed;
+        QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+        const QString at = place.disk + ", call " + QString::number(call) + ": ";
+        const QStringList expected{"next.num", "reading.num"};
+        QCOMPARE(at + QDir(dir)
+                          .entryList(
+                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDir::Name)
+                          .join(", "),
+                 at + expected.join(", "));
+        const QByteArray reading = readAll(path);
+        QVERIFY2(reading == bytes || reading == old, qPrintable(at + "torn"));
+        QCOMPARE(at + records().join(", "), at);
+        if (made < call) break;
+      }
+      qInfo("%s: killed at each of %d calls; %d left a temporary file, the next save removed it",
+            qPrintable(place.disk), call - 1, killedNamed);
+      QVERIFY(killedNamed > 0);
+    }
+  }
+
+  // A leftover is removed only while it holds the bytes its save left,
+  // whichever road the save took (a file made with its name, killed in its
+  // sync; a file made unnamed, killed at its rename once it was named), on
+  // every disk that proves it. Any write of the person's (copied over,
+  // appended, written over at the same size, written through a map,
+  // truncated, touched), another owner, or anything in its place keeps what
+  // stands there. A leftover only given a second name or another mode, or
+  // renamed away and back, still holds the save's bytes, and goes. The
+  // record goes either way.
   void leftoverRemovedOnlyAsItWasLeft_data() {
     QTest::addColumn<bool>("unnamed");
     QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("goes");
+    const QList<std::pair<const char*, bool>> changes{{"none", true},
+                                                      {"a second name", true},
+                                                      {"another mode", true},
+                                                      {"renamed away and back", true},
+                                                      {"another owner", false},
+                                                      {"a letter copied over it", false},
+                                                      {"as many bytes written over it", false},
+                                                      {"a line appended", false},
+                                                      {"a letter written through a map", false},
+                                                      {"truncated", false},
+                                                      {"touched", false},
+                                                      {"a note in its place", false},
+                                                      {"a folder in its place", false},
+                                                      {"a link in its place", false}};
     for (const bool unnamed : {false, true})
-      for (const char* change :
-           {"none", "a second name", "another owner", "another mode", "a letter copied over it",
-            "as many bytes written over it", "a line appended", "renamed away and back",
-            "a note in its place", "a folder in its place", "a link in its place"})
+      for (const auto& [change, goes] : changes)
         QTest::addRow("%s, %s", unnamed ? "killed at its rename" : "killed in its sync", change)
-            << unnamed << QString::fromLatin1(change);
+            << unnamed << QString::fromLatin1(change) << goes;
   }
   void leftoverRemovedOnlyAsItWasLeft() {
     QFETCH(bool, unnamed);
     QFETCH(QString, change);
+    QFETCH(bool, goes);
     if (change == "another owner" && ::geteuid() != 0)
       QSKIP("only root can give a file to another person");
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    QStringList paths;
+    for (const Place& place : std::as_const(places_)) {
+      folders.push_back(std::make_unique<QTemporaryDir>(place.folder + "/XXXXXX"));
+      const QString dir = folders.back()->path();
+      const pid_t saver = unnamed ? killedAtRename(dir) : cutShortSave(dir, false);
+      if (saver == 0) QSKIP("this system cannot filter a process's calls");
+      QVERIFY(saver > 0);
+      const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+      QCOMPARE(left.size(), 1);
+      QCOMPARE(records().size(), paths.size() + 1);
+      paths << dir + "/" + left[0];
+    }
+    // The person comes to the leftovers later than their saves, on a later
+    // tick of each disk's clock.
+    QThread::msleep(20);
+    for (int i = 0; i < paths.size(); ++i) {
+      const QString at = places_[i].disk + ": ";
+      const QString& path = paths[i];
+      const QString dir = QFileInfo(path).path();
+      const QByteArray name = QFile::encodeName(path);
+      const auto overwrite = [&](QIODevice::OpenMode mode, const QByteArray& bytes) {
+        QFile f(path);
+        QVERIFY(f.open(mode));
+        QCOMPARE(f.write(bytes), bytes.size());
+      };
+      if (change == "a second name") {
+        QCOMPARE(::link(name.constData(), QFile::encodeName(dir + "/kept.num").constData()), 0);
+      } else if (change == "another owner") {
+        QCOMPARE(::chown(name.constData(), kOtherPerson, kOtherPerson), 0);
+      } else if (change == "another mode") {
+        QCOMPARE(::chmod(name.constData(), 0640), 0);
+      } else if (change == "a letter copied over it") {
+        overwrite(QIODevice::WriteOnly | QIODevice::Truncate, "Dear Ann,\nthe cards came.\n");
+      } else if (change == "as many bytes written over it") {
+        overwrite(QIODevice::ReadWrite, QByteArray(int(QFileInfo(path).size()), 'x'));
+      } else if (change == "a line appended") {
+        overwrite(QIODevice::Append, "a line of mine\n");
+      } else if (change == "a letter written through a map") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        uchar* map = f.map(0, 1);
+        QVERIFY(map);
+        map[0] = 'X';
+        QVERIFY(f.unmap(map));
+      } else if (change == "truncated") {
+        QVERIFY(QFile::resize(path, 1));
+      } else if (change == "touched") {
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), nullptr, 0), 0);
+      } else if (change == "renamed away and back") {
+        QVERIFY(QFile::rename(path, dir + "/away"));
+        QVERIFY(QFile::rename(dir + "/away", path));
+      } else if (change != "none") {
+        QVERIFY(QFile::remove(path));
+        if (change == "a note in its place") writeBytes(path, "a note of mine");
+        if (change == "a folder in its place") QVERIFY(QDir().mkdir(path));
+        if (change == "a link in its place") QVERIFY(QFile::link(dir + "/elsewhere", path));
+      }
+      const QString before = whatStands(path);
+
+      const QByteArray bytes = EncodedLinesFile::encode(kReading);
+      QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+      QCOMPARE(readAll(dir + "/next.num"), bytes);
+      QCOMPARE(at + whatStands(path), at + (goes ? QStringLiteral("nothing") : before));
+      if (change == "a second name") QCOMPARE(readAll(dir + "/kept.num"), bytes);
+    }
+    QCOMPARE(records(), QStringList());
+  }
+
+  // A reading saved under a leftover's own name, its record still there,
+  // is the person's: the save writes it, the record never removes it.
+  void savedOverALeftoverByItsName() {
     const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
     const QString dir = temporary.path();
-    const pid_t saver = unnamed ? killedAtRename(dir) : cutShortSave(dir, false);
+    const pid_t saver = killedAtRename(dir);
     if (saver == 0) QSKIP("this system cannot filter a process's calls");
     QVERIFY(saver > 0);
-    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    const QStringList left = QDir(dir).entryList({".auravane-*"}, QDir::Files | QDir::Hidden);
     QCOMPARE(left.size(), 1);
     QCOMPARE(records().size(), 1);
     const QString path = dir + "/" + left[0];
-    const QByteArray name = QFile::encodeName(path);
-    const auto overwrite = [&](QIODevice::OpenMode mode, const QByteArray& bytes) {
-      QFile f(path);
-      QVERIFY(f.open(mode));
-      QCOMPARE(f.write(bytes), bytes.size());
-    };
-    if (change == "a second name") {
-      QCOMPARE(::link(name.constData(), QFile::encodeName(dir + "/kept.num").constData()), 0);
-    } else if (change == "another owner") {
-      QCOMPARE(::chown(name.constData(), kOtherPerson, kOtherPerson), 0);
-    } else if (change == "another mode") {
-      QCOMPARE(::chmod(name.constData(), 0640), 0);
-    } else if (change == "a letter copied over it") {
-      overwrite(QIODevice::WriteOnly | QIODevice::Truncate, "Dear Ann,\nthe cards came.\n");
-    } else if (change == "as many bytes written over it") {
-      overwrite(QIODevice::ReadWrite, QByteArray(int(QFileInfo(path).size()), 'x'));
-    } else if (change == "a line appended") {
-      overwrite(QIODevice::Append, "a line of mine\n");
-    } else if (change == "renamed away and back") {
-      QVERIFY(QFile::rename(path, dir + "/away"));
-      QVERIFY(QFile::rename(dir + "/away", path));
-    } else if (change != "none") {
-      QVERIFY(QFile::remove(path));
-      if (change == "a note in its place") writeBytes(path, "a note of mine");
-      if (change == "a folder in its place") QVERIFY(QDir().mkdir(path));
-      if (change == "a link in its place") QVERIFY(QFile::link(dir + "/elsewhere", path));
-    }
-    const QString before = whatStands(path);
-
+    const ModeFile tarot = modeFile("tarot");
+    QCOMPARE(tarot.save(path), SaveOutcome::Saved);
+    QCOMPARE(readAll(path), tarot.bytes);
     const QByteArray bytes = EncodedLinesFile::encode(kReading);
     QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
-    QCOMPARE(readAll(dir + "/next.num"), bytes);
-    QCOMPARE(whatStands(path), change == "none" ? QStringLiteral("nothing") : before);
-    if (change == "a second name") QCOMPARE(readAll(dir + "/kept.num"), readAll(path));
+    QCOMPARE(platform::replaceFile(dir + "/next.num", bytes), SaveOutcome::Saved);
+    QCOMPARE(readAll(path), tarot.bytes);
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{left[0], "next.num"}));
     QCOMPARE(records(), QStringList());
   }
 
@@ -488,7 +626,7 @@ class TestLeftovers : public QObject {
   void leftoverStaysWhereNothingProvesIt_data() {
     QTest::addColumn<QString>("disk");
     QTest::newRow("ramfs: no birth time, no handle") << "ramfs";
-    QTest::newRow("ext4 with 128-byte inodes: a handle, no birth time") << "ext4";
+    QTest::newRow("ext4 with 128-byte inodes: a handle, no birth time") << "ext4 128";
     QTest::newRow("exFAT through FUSE: numbered afresh at each mount") << "exfat";
   }
   void leftoverStaysWhereNothingProvesIt() {
@@ -521,18 +659,33 @@ class TestLeftovers : public QObject {
   // folder of the person's in as the program's own: no save then reads or
   // removes anything of the folder found there (records of the person's
   // among them), and every save, and the settings, are still written.
-  // Where only its owner may rename in it (the sticky bit), the folder is
-  // the program's own.
+  // Where only its owner may rename in it (the sticky bit), or only the
+  // person's own group of one may write it (their primary group, no one
+  // else's, as with the mask 002 on many desktops), the folder is the
+  // program's own.
   void carelessSettingsFolderNeverRead_data() {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sharedGroup");
     QTest::addColumn<bool>("used");
-    QTest::newRow("others may write it") << 0777 << false;
-    QTest::newRow("its group may write it") << 0770 << false;
-    QTest::newRow("others may write it, with the sticky bit") << 01777 << true;
+    QTest::newRow("others may write it") << 0777 << false << false;
+    QTest::newRow("a group of others may write it") << 0770 << true << false;
+    QTest::newRow("others may write it, with the sticky bit") << 01777 << false << true;
+    QTest::newRow("the person's own group of one may write it") << 0775 << false << true;
   }
   void carelessSettingsFolderNeverRead() {
     QFETCH(int, mode);
+    QFETCH(bool, sharedGroup);
     QFETCH(bool, used);
+    if (sharedGroup && ::geteuid() != 0) QSKIP("only root can give a folder to another group");
+    if (mode == 0775) {
+      const struct group* own = ::getgrgid(::getegid());
+      bool alone = own && !own->gr_mem[0];
+      ::setpwent();
+      while (const struct passwd* other = ::getpwent())
+        alone = alone && (other->pw_gid != ::getegid() || other->pw_uid == ::geteuid());
+      ::endpwent();
+      if (!alone) QSKIP("the person's primary group is not theirs alone here");
+    }
     const QTemporaryDir temporary(testsupport::tempDir() + "/XXXXXX");
     const QString dir = temporary.path();
     const QString settings = QFileInfo(recordsFolder().path()).path();
@@ -559,7 +712,11 @@ class TestLeftovers : public QObject {
       return names;
     };
     const QStringList before = contents(mine);
-    QCOMPARE(::chmod(QFile::encodeName(settings).constData(), mode_t(mode)), 0);
+    const QByteArray settingsName = QFile::encodeName(settings);
+    const gid_t group = lstatOf(settings).st_gid;
+    const auto regroup = qScopeGuard([&] { ::chown(settingsName.constData(), uid_t(-1), group); });
+    if (sharedGroup) QCOMPARE(::chown(settingsName.constData(), uid_t(-1), kSharedGroup), 0);
+    QCOMPARE(::chmod(settingsName.constData(), mode_t(mode)), 0);
     QVERIFY(QDir().rename(mine, recordsFolder().path()));
 
     const QByteArray bytes = EncodedLinesFile::encode(kReading);

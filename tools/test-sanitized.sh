@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-tools/install-deps.sh clang libclang-rt-14-dev exfatprogs exfat-fuse
+tools/install-deps.sh clang libclang-rt-14-dev exfatprogs exfat-fuse xfsprogs btrfs-progs
 jobs=${SANITIZED_JOBS:-$(nproc)}
 launcher=()
 [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] \
