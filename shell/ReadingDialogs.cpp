@@ -123,10 +123,12 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome, const
 
 QString printJobTitle(const QString& reading, const QString& name) {
   // A name typed over several lines, or with tabs, reads as one line; a
-  // very long one is shortened, since queue viewers show a line.
+  // very long one is shortened, since queue viewers show a line. The mark of
+  // the cut is plain dots: print services pass only some characters through
+  // to a job's name whole.
   QString shown = name.simplified();
   const int longest = 80;
-  if (shown.size() > longest) shown = shown.left(longest - 1) + QChar(0x2026);
+  if (shown.size() > longest) shown = shown.left(longest - 3) + QStringLiteral("...");
   return shown.isEmpty() ? reading : reading + QStringLiteral(" for ") + shown;
 }
 

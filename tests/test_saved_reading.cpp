@@ -467,7 +467,7 @@ class TestSavedReading : public QObject {
     info.start("pdfinfo", {pdf});
     QVERIFY(info.waitForFinished(20000));
     const QString shown = QString::fromUtf8(info.readAllStandardOutput());
-    const QString title = "Tarot reading for " + name.left(79) + QChar(0x2026);
+    const QString title = "Tarot reading for " + name.left(77) + "...";
     QVERIFY2(
         shown.contains(QRegularExpression("^Title: +" + QRegularExpression::escape(title) + "$",
                                           QRegularExpression::MultilineOption)),
