@@ -135,14 +135,25 @@ void KestruneReportWindow::cmdSave_Click() {
   if (saved != platform::SaveOutcome::Saved) shell::reportSaveFailure(*path, saved, windowTitle());
 }
 
-// Print sends the whole report, with its bold and colours, to the default
-// printer, whatever is selected; the caret stays where it was.
+// Print sends the whole report, with its bold and colours, to the printer at
+// once, whatever is selected; the caret stays where it was. The job is named
+// for the number the single-number window shows (its caption), or for the
+// whole reading.
 void KestruneReportWindow::cmdPrint_Click() {
+  const numerology::NumerologyReading& reading = numerology::numerologyState().reading;
+  const QString name = QStringList({reading.ReadingFirstName(), reading.ReadingMiddleName(),
+                                    reading.ReadingLastName()})
+                           .join(QLatin1Char(' '));
+  const QString caption = windowTitle();
+  const bool oneNumber = qobject_cast<frmKestruneSoftwareDisplay*>(this) &&
+                         caption != QLatin1String("Kestrune Software");
+  const QString job =
+      shell::printJobTitle(oneNumber ? caption : QStringLiteral("Numerology reading"), name);
   const int caret = RTB->SelStart();
   RTB->setSelLength(0);
-  const bool printed = RTB->printSelection();
+  const platform::PrintResult printed = RTB->printSelection(job, caption);
   RTB->setSelStart(caret);
-  if (!printed) shell::reportPrintFailure();
+  shell::reportPrintFailure(printed, caption);
 }
 
 void KestruneReportWindow::cmdBack_Click() {

@@ -319,7 +319,7 @@ void RichTextBox::append(const QString& text) {
   setSelText(text);
 }
 
-bool RichTextBox::printSelection() const {
+PrintResult RichTextBox::printSelection(const QString& jobTitle, const QString& windowTitle) const {
   std::unique_ptr<QTextDocument> doc;
   const QTextCursor c = insertionCursor();
   if (c.hasSelection()) {
@@ -329,7 +329,7 @@ bool RichTextBox::printSelection() const {
   } else {
     doc.reset(document()->clone());
   }
-  return services().print(*doc);
+  return Print(PrintJob{doc.get(), jobTitle, windowTitle});
 }
 
 // Clickable addresses: marked for display only (extra selections), so the

@@ -3,6 +3,8 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include "platform/Services.h"
+
 namespace platform {
 
 // A rich-text box driven through its selection, the way the report writers
@@ -68,9 +70,10 @@ class RichTextBox : public QTextEdit {
     RichTextBox* box_;
   };
 
-  // Print the selection on the default printer, or the whole text when
-  // nothing is selected. False when there is no printer.
-  bool printSelection() const;
+  // Print the selection, or the whole text when nothing is selected, as
+  // Print does (see platform/Services.h): a job named jobTitle, for the
+  // window titled windowTitle.
+  PrintResult printSelection(const QString& jobTitle, const QString& windowTitle) const;
 
   // Web addresses in the text (http://, https://, www.) are shown underlined
   // and coloured, for display only: the text and its formats stay as written.

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QTime>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -141,7 +142,9 @@ Services coreServices() {
   };
   s.saveDialog = [](const FileDialogRequest&) { return std::optional<QString>(); };
   s.openDialog = [](const FileDialogRequest&) { return std::optional<QString>(); };
-  s.print = [](const QTextDocument&) { return false; };
+  s.printers = [] { return QList<PrinterEntry>(); };
+  s.choosePrinter = [](const QStringList&) { return std::optional<PrinterChoice>(); };
+  s.print = [](const PrintJob&, const PrinterChoice&) { return HandOver(); };
   s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   s.endProgram = [] {
     // Every setting and file is written through at once, so nothing is left
@@ -212,6 +215,48 @@ void NestedLoop::whenOutermostEnds(std::function<void()> f) {
     loops.afterOutermost.push_back(std::move(f));
 }
 bool OpenUrl(const QUrl& url) { return current().openUrl(url); }
+
+PrintResult Print(const PrintJob& job) {
+  PrintResult result;
+  const QList<PrinterEntry> printers = current().printers();
+  if (printers.isEmpty()) return result;  // NoPrinter
+
+  PrinterChoice choice;
+  const auto isDefault = [](const PrinterEntry& p) { return p.isDefault; };
+  const auto byDefault = std::find_if(printers.begin(), printers.end(), isDefault);
+  if (byDefault != printers.end()) {
+    choice.printer = byDefault->name;
+  } else if (printers.size() == 1) {
+    choice.printer = printers.front().name;
+  } else {
+    QStringList names;
+    for (const PrinterEntry& p : printers) names << p.name;
+    std::optional<PrinterChoice> chosen;
+    {
+      const NestedLoop loop(NestedLoop::Modal);
+      chosen = current().choosePrinter(names);
+    }
+    if (!chosen || chosen->printer.isEmpty()) {
+      result.outcome = PrintResult::Cancelled;
+      return result;
+    }
+    choice = *chosen;
+  }
+
+  result.printer = choice.printer;
+  const HandOver handOver = current().print(job, choice);
+  if (!handOver.taken) {
+    result.outcome = PrintResult::NotTaken;
+    result.reason = handOver.reason;
+    return result;
+  }
+  const auto chosenEntry =
+      std::find_if(printers.begin(), printers.end(),
+                   [&](const PrinterEntry& p) { return p.name == choice.printer; });
+  result.outcome = chosenEntry != printers.end() && chosenEntry->paused ? PrintResult::Waiting
+                                                                        : PrintResult::Printed;
+  return result;
+}
 
 QString programTitle() { return QCoreApplication::applicationName(); }
 

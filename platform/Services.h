@@ -1,9 +1,13 @@
 #pragma once
 #include <QDate>
+#include <QList>
+#include <QPageLayout>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class QTextDocument;
 class QWidget;
@@ -33,6 +37,54 @@ struct FileDialogRequest {
   bool overwritePrompt = true;
 };
 
+// A printer the system offers.
+struct PrinterEntry {
+  QString name;
+  bool isDefault = false;
+  // Its queue is stopped: a job handed to it waits there until the printer
+  // is started again.
+  bool paused = false;
+};
+
+// Where a print goes: a printer, and what the system's print dialog set for
+// it when one was shown (the page, and the print service's job options such
+// as copies and sides); without a dialog, the printer's own defaults.
+struct PrinterChoice {
+  QString printer;
+  std::optional<QPageLayout> layout;
+  QList<std::pair<QString, QString>> options;
+};
+
+// What a Print asks for: the document, the job's name (what queue viewers
+// show, and the title of a PDF made of it), and the title of the window
+// whose Print it is.
+struct PrintJob {
+  const QTextDocument* document = nullptr;
+  QString title;
+  QString windowTitle;
+};
+
+// The print service's answer to a job handed to it: taken into the queue,
+// or not, and then why, in a person's words.
+struct HandOver {
+  bool taken = false;
+  QString reason;
+};
+
+// What became of a Print.
+struct PrintResult {
+  enum Outcome {
+    Printed,    // handed to the printer's queue
+    Waiting,    // handed to a paused queue, where it waits
+    Cancelled,  // the person cancelled the choice of a printer
+    NoPrinter,  // the system offers no printer
+    NotTaken,   // the print service did not take the job (reason says why)
+  };
+  Outcome outcome = NoPrinter;
+  QString printer;
+  QString reason;
+};
+
 struct Services {
   // Today's date.
   std::function<QDate()> today;
@@ -50,8 +102,13 @@ struct Services {
   // The common dialogs: the chosen file, or nothing when cancelled.
   std::function<std::optional<QString>(const FileDialogRequest&)> saveDialog;
   std::function<std::optional<QString>(const FileDialogRequest&)> openDialog;
-  // Print a document on the default printer; false when there is no printer.
-  std::function<bool(const QTextDocument&)> print;
+  // The printers the system offers.
+  std::function<QList<PrinterEntry>()> printers;
+  // The system's print dialog, to choose among several printers when none
+  // is the default: the choice, or nothing when cancelled.
+  std::function<std::optional<PrinterChoice>(const QStringList& printers)> choosePrinter;
+  // Hands a document to a printer's queue as one job named job.title.
+  std::function<HandOver(const PrintJob& job, const PrinterChoice& choice)> print;
   // Open an address in the user's browser (never through a shell); false
   // when no browser could be started for it.
   std::function<bool(const QUrl&)> openUrl;
@@ -118,6 +175,11 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 std::optional<QString> OpenDialog(const FileDialogRequest& request);
 std::optional<QString> SaveDialog(const FileDialogRequest& request);
 bool OpenUrl(const QUrl& url);
+// Prints a document at once: on the default printer; where none is the
+// default, on the only printer, or on the one chosen in the print dialog
+// when there are several. Prints nothing when there is no printer or the
+// choice is cancelled.
+PrintResult Print(const PrintJob& job);
 
 // The program's title, shown on message boxes that have none of their own:
 // the application's name.

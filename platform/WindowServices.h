@@ -1,6 +1,10 @@
 #pragma once
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "platform/Services.h"
 
 class QPrinter;
 class QTextDocument;
@@ -19,5 +23,10 @@ QString dialogStartFolder();
 // Prints a document as it is on a printer: its text on the page, nothing
 // added (no page numbers). False when the printer failed.
 bool printOn(const QTextDocument& doc, QPrinter& printer);
+// Writes a print job to a PDF file as it goes to the print service: the
+// document printed as printOn prints it, on the given page (else the
+// toolkit's default page), the job's name as the file's title. False when the
+// file could not be written.
+bool printToPdf(const PrintJob& job, const QString& file, const std::optional<QPageLayout>& layout);
 
 }  // namespace platform

@@ -184,11 +184,40 @@ void reportSaveFailure(const QString& path, platform::SaveOutcome outcome, const
                    platform::vbCritical, title);
 }
 
-void reportPrintFailure() {
-  platform::MsgBox(
-      QStringLiteral("The report could not be printed: no printer is available, or the "
-                     "printer failed. Nothing was printed."),
-      platform::vbExclamation);
+QString printJobTitle(const QString& reading, const QString& name) {
+  // A name typed over several lines, or with tabs, reads as one line; a
+  // very long one is shortened, since queue viewers show a line. The mark of
+  // the cut is plain dots: print services pass only some characters through
+  // to a job's name whole.
+  QString shown = name.simplified();
+  const int longest = 80;
+  if (shown.size() > longest) shown = shown.left(longest - 3) + QStringLiteral("...");
+  return shown.isEmpty() ? reading : reading + QStringLiteral(" for ") + shown;
+}
+
+void reportPrintFailure(const platform::PrintResult& result, const QString& title) {
+  switch (result.outcome) {
+    case platform::PrintResult::Printed:
+    case platform::PrintResult::Cancelled:
+      return;
+    case platform::PrintResult::NoPrinter:
+      platform::MsgBox(QStringLiteral("The report could not be printed: no printer is available. "
+                                      "Nothing was printed."),
+                       platform::vbExclamation, title);
+      return;
+    case platform::PrintResult::NotTaken:
+      platform::MsgBox(QStringLiteral("The report could not be printed: %1 Nothing was printed.")
+                           .arg(result.reason),
+                       platform::vbExclamation, title);
+      return;
+    case platform::PrintResult::Waiting:
+      platform::MsgBox(QStringLiteral("The report waits in the queue of the printer \"%1\", which "
+                                      "is paused: it will be printed when the printer is started "
+                                      "again.\rEach Print adds another copy to that queue.")
+                           .arg(result.printer),
+                       platform::vbExclamation, title);
+      return;
+  }
 }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/ReplaceFile.h"
+#include "platform/Services.h"
 
 // The dialogs and messages around saving, opening and printing a reading,
 // the same in every mode.
@@ -42,8 +43,16 @@ bool confirmUnkeptCharacters(const QString& unkept, const QString& title = QStri
 void reportSaveFailure(const QString& path, platform::SaveOutcome outcome,
                        const QString& title = QString());
 
-// Tells that a report could not be printed (no printer, or the printer
-// failed): the one message of every mode.
-void reportPrintFailure();
+// The name of a print job for a reading: "Tarot reading for Ann", or the
+// reading's kind alone when no name was given. The name is shown on one
+// line and shortened when very long.
+QString printJobTitle(const QString& reading, const QString& name);
+
+// Tells what became of a Print that did not simply print: there is no
+// printer; the print service did not take the job, and why; or the job waits
+// in a paused printer's queue (said at each Print, since each adds a copy).
+// Says nothing of a print that was made or a choice of printer cancelled.
+// The box bears the title of the window whose Print it answers.
+void reportPrintFailure(const platform::PrintResult& result, const QString& title);
 
 }  // namespace shell

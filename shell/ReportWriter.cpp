@@ -64,14 +64,15 @@ ReportWriter& ReportWriter::ReportRuleLine() { return underlined(kCrLf + ruleSpa
 
 ReportWriter& ReportWriter::generatedBy() { return plain(reportGeneratedBy()); }
 
-bool printFramed(platform::RichTextBox* composer, const QString& text, const QString& header,
-                 const QString& footer) {
+platform::PrintResult printFramed(platform::RichTextBox* composer, const QString& text,
+                                  const QString& header, const QString& footer,
+                                  const QString& jobTitle, const QString& windowTitle) {
   composer->setText(QString());
   composer->append(header + kCrLf + kCrLf);
   composer->append(text);
   composer->append(kCrLf + kCrLf + footer);
   composer->setSelLength(0);
-  return composer->printSelection();
+  return composer->printSelection(jobTitle, windowTitle);
 }
 
 }  // namespace shell

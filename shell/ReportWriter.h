@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "platform/Services.h"
 #include "shell/ReportWords.h"
 
 namespace platform {
@@ -55,8 +56,10 @@ class ReportWriter {
 
 // Prints text between a header and a footer line, each parted from the
 // text by an empty line, composed afresh in composer (a hidden box of the
-// window that prints). False when there is no printer.
-bool printFramed(platform::RichTextBox* composer, const QString& text, const QString& header,
-                 const QString& footer);
+// window that prints), as a job named jobTitle for the window titled
+// windowTitle.
+platform::PrintResult printFramed(platform::RichTextBox* composer, const QString& text,
+                                  const QString& header, const QString& footer,
+                                  const QString& jobTitle, const QString& windowTitle);
 
 }  // namespace shell

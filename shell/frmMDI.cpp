@@ -639,8 +639,12 @@ bool shell::startProgram() {
 }
 
 // Print lays the report's plain text between a header and a footer line and
-// prints it on the default printer. Each print is composed afresh.
+// prints it at once, as a job named for the querent's reading. Each print is
+// composed afresh.
 void frmMDI::cmdPrint_Click() {
   const QString line = shell::reportGeneratedBy();
-  if (!shell::printFramed(rtb1, RTB->Text(), line, line)) shell::reportPrintFailure();
+  const QString job =
+      shell::printJobTitle(QStringLiteral("Tarot reading"), txtName ? txtName->text() : QString());
+  shell::reportPrintFailure(shell::printFramed(rtb1, RTB->Text(), line, line, job, windowTitle()),
+                            windowTitle());
 }

@@ -95,7 +95,10 @@ void frmTarotNumerologySave::reject() { platform::Forms::unload(this); }
 // text and the footer line, once, however often Print is pressed.
 void frmTarotNumerologySave::cmdPrint_Click() {
   const QString line = shell::reportGeneratedBy();
-  if (!shell::printFramed(RTB1, RTB->Text(), line, line)) shell::reportPrintFailure();
+  const QString job = shell::printJobTitle(QStringLiteral("Tarot numerology reading"),
+                                           tarotnumerology::tnState().reading.name);
+  shell::reportPrintFailure(shell::printFramed(RTB1, RTB->Text(), line, line, job, windowTitle()),
+                            windowTitle());
 }
 
 // Saves the reading's name and birth date as a ".tnm" file. Cancel writes

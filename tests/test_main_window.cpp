@@ -37,6 +37,7 @@
 #include "platform/Settings.h"
 #include "platform/SingleInstance.h"
 #include "platform/Twips.h"
+#include "printsituations.h"
 #include "shell/MainFace.h"
 #include "shell/Modes.h"
 #include "shell/Site.h"
@@ -277,17 +278,16 @@ class TestMainWindow : public QObject {
     }
   }
 
-  // The report cannot be printed: the one message every mode gives.
-  void printWithoutPrinter() {
+  // Print in every situation a system's printers can be in: where it
+  // prints, as a job named for the querent's tarot reading, and what the
+  // person is told, in boxes titled as the main window.
+  void printSituations_data() { printsituations::addRows(); }
+  void printSituations() {
     frmMDI* m = Forms::get<frmMDI>();
     m->querentStrip();
-    testsupport::fakes().printerPresent = false;
-    m->cmdPrint->click();
-    QCOMPARE(testsupport::fakes().boxes.size(), 1);
-    QCOMPARE(testsupport::fakes().boxes[0].text,
-             QString("The report could not be printed: no printer is available, or the printer "
-                     "failed. Nothing was printed."));
-    QCOMPARE(testsupport::fakes().boxes[0].style, int(platform::vbExclamation));
+    m->txtName->setText(QStringLiteral("  Ann\tLee "));
+    printsituations::check([m] { m->cmdPrint->click(); }, QStringLiteral("Auravane v1.15"),
+                           QStringLiteral("Tarot reading for Ann Lee"));
   }
 
   void switchedOffMenuAndClickableStrips() {

@@ -8,9 +8,11 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include "numerology/NumberCatalogue.h"
 #include "numerology/NumerologyReadingFile.h"
 #include "numfixtures.h"
 #include "platform/VbString.h"
+#include "printsituations.h"
 #include "shell/ClipboardRule.h"
 #include "shell/Site.h"
 
@@ -245,17 +247,18 @@ class TestNumReportWindows : public QObject {
   }
 
   // Print sends the whole report with its bold and colours, whatever is
-  // selected, and leaves the report as it was; without a printer it says so.
+  // selected, and leaves the report as it was.
   void print() {
     frmKestrune* c = openChooser("ANN", "", "LEE");
     const QString pdf = testsupport::tempDir() + "/report.pdf";
     QStringList printedRuns;
-    platform::services().print = [&](const QTextDocument& doc) {
-      printedRuns = runs(&doc);
+    platform::services().print = [&](const platform::PrintJob& job,
+                                     const platform::PrinterChoice&) {
+      printedRuns = runs(job.document);
       QPdfWriter writer(pdf);
       writer.setPageSize(QPageSize(QPageSize::A4));
-      doc.print(static_cast<QPagedPaintDevice*>(&writer));
-      return true;
+      job.document->print(static_cast<QPagedPaintDevice*>(&writer));
+      return platform::HandOver{true, QString()};
     };
     QStringList shownRuns;
     QString before, after;
@@ -272,14 +275,24 @@ class TestNumReportWindows : public QObject {
     const QByteArray bytes = readAll(pdf);
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY(bytes.size() > 1000);
+  }
 
+  // Print in both report windows, in every situation a system's printers
+  // can be in: the job is named for the number shown, or for the whole
+  // reading; the boxes are titled as the window.
+  void printSituations_data() { printsituations::addRows(); }
+  void printSituations() {
+    frmKestrune* c = openChooser("Ann", " Marie ", "Lee");
+    const QString number = numerology::entry(NumberId::LifePath).title;
+    inSingleWindow(c, [&](frmKestruneSoftwareDisplay* w) {
+      printsituations::check([w] { w->cmdPrint->click(); }, number,
+                             number + QStringLiteral(" for Ann Marie Lee"));
+    });
     testsupport::installFakes();
-    testsupport::fakes().printerPresent = false;
-    inSingleWindow(c, [](frmKestruneSoftwareDisplay* w) { w->cmdPrint->click(); });
-    QCOMPARE(testsupport::fakes().boxes.size(), 1);
-    QCOMPARE(testsupport::fakes().boxes[0].text,
-             QString("The report could not be printed: no printer is available, or the printer "
-                     "failed. Nothing was printed."));
+    inComprehensiveWindow(c, [](frmKestruneSoftwareSave* w) {
+      printsituations::check([w] { w->cmdPrint->click(); }, QStringLiteral("Kestrune Software"),
+                             QStringLiteral("Numerology reading for Ann Marie Lee"));
+    });
   }
 
   // The report box clears the clipboard of what this program put there, on

@@ -17,6 +17,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Forms.h"
 #include "platform/VbString.h"
+#include "printsituations.h"
 #include "reportmarkup.h"
 #include "shell/ReportWriter.h"
 #include "shell/Site.h"
@@ -306,12 +307,13 @@ class TestTarotNumerologyReportWindow : public QObject {
   void printTwiceToPdf() {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) QSKIP("pdftotext is not installed");
     const QString pdf = tempPath(QStringLiteral("tn-report.pdf"));
-    platform::services().print = [pdf](const QTextDocument& doc) {
+    platform::services().print = [pdf](const platform::PrintJob& job,
+                                       const platform::PrinterChoice&) {
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
-      doc.print(&printer);
-      return printer.printerState() != QPrinter::Error;
+      job.document->print(&printer);
+      return platform::HandOver{printer.printerState() != QPrinter::Error, QString()};
     };
     QVERIFY(reading(QStringLiteral("Ann Lee")));
     frmTarotNumerologySave* s = Forms::get<frmTarotNumerologySave>();
@@ -332,12 +334,14 @@ class TestTarotNumerologyReportWindow : public QObject {
     QVERIFY(fakes().boxes.isEmpty());
   }
 
-  void printerMissingSaysSo() {
+  // Print in every situation a system's printers can be in: the job is
+  // named for the querent's reading, the boxes are titled as the window.
+  void printSituations_data() { printsituations::addRows(); }
+  void printSituations() {
     QVERIFY(reading(QStringLiteral("Ann Lee")));
-    fakes().printerPresent = false;
-    Forms::get<frmTarotNumerologySave>()->cmdPrint->click();
-    QCOMPARE(fakes().boxes.size(), 1);
-    QVERIFY(fakes().boxes[0].text.contains(QStringLiteral("Nothing was printed")));
+    frmTarotNumerologySave* s = Forms::get<frmTarotNumerologySave>();
+    printsituations::check([s] { s->cmdPrint->click(); }, QStringLiteral("Sylvaric"),
+                           QStringLiteral("Tarot numerology reading for Ann Lee"));
   }
 
   // Save writes the four encoded lines, always under a ".tnm" name, and the

@@ -72,11 +72,29 @@ void installFakes() {
     f.openChoices.pop_front();
     return c;
   };
-  s.print = [](const QTextDocument& doc) {
+  s.printers = [] {
+    const Fakes& f = fakes();
+    return f.printerPresent ? f.printers : QList<platform::PrinterEntry>();
+  };
+  s.choosePrinter = [](const QStringList& printers) -> std::optional<platform::PrinterChoice> {
     Fakes& f = fakes();
-    if (!f.printerPresent) return false;
-    f.printed << doc.toPlainText();
-    return true;
+    f.printerDialogs << printers;
+    runMeanwhile();
+    if (f.printerChoices.empty()) return std::nullopt;
+    const std::optional<QString> c = f.printerChoices.front();
+    f.printerChoices.pop_front();
+    if (!c) return std::nullopt;
+    platform::PrinterChoice choice;
+    choice.printer = *c;
+    return choice;
+  };
+  s.print = [](const platform::PrintJob& job, const platform::PrinterChoice& choice) {
+    Fakes& f = fakes();
+    if (f.printRefusal) return platform::HandOver{false, *f.printRefusal};
+    f.printed << job.document->toPlainText();
+    f.printTitles << job.title;
+    f.printedOn << choice.printer;
+    return platform::HandOver{true, QString()};
   };
   s.openUrl = [](const QUrl& u) {
     fakes().urls << u;

@@ -33,8 +33,21 @@ struct Fakes {
   std::deque<int> answers;  // answers to Yes/No boxes; vbNo when empty
   std::deque<std::optional<QString>> saveChoices, openChoices;
   QList<platform::FileDialogRequest> saveRequests, openRequests;
-  QStringList printed;  // plain text of each printed document
+  // The printers the system offers: one, the default, unless a test sets
+  // others; none at all while printerPresent is false.
+  QList<platform::PrinterEntry> printers{{QStringLiteral("Printer"), true, false}};
   bool printerPresent = true;
+  // The print dialog's answers (a printer's name, or cancelled), and the
+  // printers each dialog offered; cancelled when no answer is left.
+  std::deque<std::optional<QString>> printerChoices;
+  QList<QStringList> printerDialogs;
+  // While set, the print service takes no job, giving this reason.
+  std::optional<QString> printRefusal;
+  // Each job the print service took: its document's plain text, its name
+  // and its printer.
+  QStringList printed;
+  QStringList printTitles;
+  QStringList printedOn;
   bool browserPresent = true;
   QList<QUrl> urls;
   int endCalls = 0;

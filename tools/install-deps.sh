@@ -7,12 +7,14 @@
 # through the X server's DAMAGE extension (libxcb-damage0-dev, found with
 # pkg-config). The install test validates the installed desktop entry and
 # software-centre metadata (desktop-file-validate, appstreamcli). The
-# tests check the code's formatting with clang-format.
+# tests check the code's formatting with clang-format. The program hands a
+# print to the print service through its library (libcups2-dev), which says
+# whether the job was taken.
 set -euo pipefail
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libqt6printsupport6
           qt6-qpa-plugins libgl1-mesa-dev fonts-dejavu-core poppler-utils xvfb xauth
           dbus-daemon at-spi2-core pkg-config libxcb-damage0-dev
-          desktop-file-utils appstream clang-format "$@")
+          desktop-file-utils appstream clang-format libcups2-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
