@@ -34,14 +34,19 @@ using Act = std::function<void(RichTextBox*)>;
 
 frmMDI* mdi() { return Forms::get<frmMDI>(); }
 
-// The tarot spread page, reached as a person does from the main window.
-frmTarot* openSpreadPage() {
+// The tarot front page, reached as a person does from the main window.
+frmTarotFront* openFront() {
   mdi()->cmdSelectOption[1]->click();
   frmTarotOpen* splash = Forms::find<frmTarotOpen>();
   if (!splash) return nullptr;
   splash->Timer1_Timer();
   splash->cmdContd->click();
-  frmTarotFront* front = Forms::find<frmTarotFront>();
+  return Forms::find<frmTarotFront>();
+}
+
+// The tarot spread page, for a querent and a question.
+frmTarot* openSpreadPage() {
+  frmTarotFront* front = openFront();
   if (!front) return nullptr;
   front->txtName->setText(QStringLiteral("Ann"));
   front->txtQuestion->setPlainText(QStringLiteral("Will it rain?"));
@@ -135,9 +140,10 @@ bool withReport(const QString& window, const Act& act) {
       b += tarotfixtures::line("c" + QString::number(c));
     testsupport::fakes().openChoices.push_back(
         tarotfixtures::writeFile("undo.lqs", b + tarotfixtures::line("r40")));
-    frmTarot* page = openSpreadPage();
-    if (!page) return false;
-    Forms::find<frmTarotFront>()->cmdOpen->click();
+    frmTarotFront* front = openFront();
+    if (!front) return false;
+    front->cmdOpen->click();
+    if (!testsupport::fakes().openChoices.empty()) return false;
     run(mdi()->RTB);
     return true;
   }
