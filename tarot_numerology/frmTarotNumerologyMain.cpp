@@ -55,7 +55,10 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   setWindowTitle(QStringLiteral("Sylvaric"));
   shell::standardColours(this);
 
+  // The form is one of the program's own surfaces; the menus and the frame
+  // follow the desktop.
   auto* client = shell::fixedClient(this, 7515, 5295, Qt::white);
+  shell::ownSurface(client, Qt::white);
   client->setFont(verdana(8.25));
 
   Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
@@ -128,6 +131,8 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optSex[0]),
                      static_cast<QWidget*>(optSex[1])})
     w->setVisible(false);
+  // The frame's red caption is set by a style sheet.
+  tarotnumerology::keepOwnColours(fraDetails, Qt::white);
 
   cmdProceed = shell::greyButton(QStringLiteral("Show &Tarot Numerology Reading"),
                                  QStringLiteral("cmdProceed"), client);
