@@ -34,8 +34,8 @@ platform::VbLabel* linkLabel(const QString& caption, const QString& name, const 
   return l;
 }
 
-void keepOwnColours(QWidget* styled, const QColor& ground) {
-  const QPalette own = shell::ownPalette(ground);
+void keepOwnColours(QWidget* styled) {
+  const QPalette own = shell::ownPalette(shell::ownColour(QPalette::Window));
   styled->setPalette(own);
   for (QWidget* w : styled->findChildren<QWidget*>())
     if (!w->isWindow()) w->setPalette(own);

@@ -89,7 +89,6 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   fraDetails = platform::named(new QGroupBox(QStringLiteral("Personal Details"), client),
                                QStringLiteral("fraDetails"));
   fraDetails->setFont(verdana(8.25, true));
-  fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
   setTwGeometry(fraDetails, 240, 2460, 5100, 1335);
 
   Label1 =
@@ -131,8 +130,9 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optSex[0]),
                      static_cast<QWidget*>(optSex[1])})
     w->setVisible(false);
-  // The frame's red caption is set by a style sheet.
-  tarotnumerology::keepOwnColours(fraDetails, Qt::white);
+  // The frame's red caption is set by a style sheet, over the own colours.
+  tarotnumerology::keepOwnColours(fraDetails);
+  fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
 
   cmdProceed = shell::greyButton(QStringLiteral("Show &Tarot Numerology Reading"),
                                  QStringLiteral("cmdProceed"), client);
