@@ -182,13 +182,15 @@ class TestContrastNumerology : public QObject {
       QStringList poor;
       double least = 21;
       for (const TextOnGround& t : testsupport::textsOn(w)) {
+        if (allowed(w, t)) continue;
         least = qMin(least, t.ratio);
-        if (t.ratio >= 4.5 || allowed(w, t)) continue;
+        if (t.ratio >= 4.5) continue;
         poor << QStringLiteral("%1: %2 on %3, %4:1")
                     .arg(t.where, t.text.name(), t.ground.name())
                     .arg(t.ratio, 0, 'f', 2);
       }
-      qInfo("%s %s: lowest %.2f", qPrintable(w->objectName()), qPrintable(view), least);
+      qInfo("%s %s: lowest %.2f:1 (the design's allowed colours aside)",
+            qPrintable(w->objectName()), qPrintable(view), least);
       QVERIFY2(poor.isEmpty(), qPrintable(view + QStringLiteral(":\n") + poor.join('\n')));
       QVERIFY2(onLight.contains(view), qPrintable(view));
       const QString unlike = difference(onLight.value(view), own->grab().toImage());
