@@ -24,6 +24,9 @@ KestruneReportWindow::KestruneReportWindow(const QString& name, const Layout& l)
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(shell::verdana(8.25));
   setFixedSize(platform::toPx(l.width), platform::toPx(l.height));
+  // The whole window is one of the program's own surfaces: the report's
+  // colours are written for its white box.
+  shell::ownSurface(this, l.ground);
 
   // The forum line: it looks like a link but takes no click here.
   Label61 = named(new platform::VbLabel(numerology::forumLine(), this), QStringLiteral("Label61"));
@@ -164,14 +167,14 @@ void KestruneReportWindow::cmdBack_Click() {
 }
 
 frmKestruneSoftwareDisplay::frmKestruneSoftwareDisplay()
-    : KestruneReportWindow(QStringLiteral("frmKestruneSoftwareDisplay"),
-                           Layout{5625, 3690, 30, 450, 5565, 2775, 0}) {
-  shell::fillColour(this, palette().color(QPalette::Base));
-}
+    : KestruneReportWindow(
+          QStringLiteral("frmKestruneSoftwareDisplay"),
+          Layout{5625, 3690, 30, 450, 5565, 2775, 0, shell::ownColour(QPalette::Base)}) {}
 
 frmKestruneSoftwareSave::frmKestruneSoftwareSave()
-    : KestruneReportWindow(QStringLiteral("frmKestruneSoftwareSave"),
-                           Layout{8385, 7905, 60, 570, 8265, 6915, 9}) {}
+    : KestruneReportWindow(
+          QStringLiteral("frmKestruneSoftwareSave"),
+          Layout{8385, 7905, 60, 570, 8265, 6915, 9, shell::ownColour(QPalette::Window)}) {}
 
 void frmKestruneSoftwareSave::Form_Load() {
   KestruneReportWindow::Form_Load();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QDialog>
 
 #include "numerology/NumberEntry.h"
@@ -10,7 +11,7 @@ class QLabel;
 
 // The two numerology report windows are twins: a report box, "&Back",
 // "&Print" and "&Save", the forum line at the top and two plain lines of
-// advertising at the bottom left. They differ in size and caption only.
+// advertising at the bottom left. They differ in size, caption and ground.
 class KestruneReportWindow : public QDialog, public platform::Form {
   Q_OBJECT
  public:
@@ -19,6 +20,7 @@ class KestruneReportWindow : public QDialog, public platform::Form {
     double width, height;
     double rtbLeft, rtbTop, rtbWidth, rtbHeight;
     double rtbFontPt;  // 0: the window's own font
+    QColor ground;     // the colour around the report box
   };
   KestruneReportWindow(const QString& name, const Layout& layout);
 

@@ -85,7 +85,11 @@ frmKestrune::frmKestrune() : platform::Form(this, Kind::MdiChild) {
   shell::standardColours(this);
   setFont(shell::verdana(8.25));
 
-  auto* client = shell::fixedClient(this, 9000, 6720, platform::vbColor(0xE0E0E0));
+  // The page is one of the program's own surfaces; the menus and the frame
+  // follow the desktop.
+  const QColor ground = platform::vbColor(0xE0E0E0);
+  auto* client = shell::fixedClient(this, 9000, 6720, ground);
+  shell::ownSurface(client, ground);
 
   Label2 = named(new QLabel(QStringLiteral("Kestrune Software"), client), QStringLiteral("Label2"));
   Label2->setFont(shell::verdana(14.25, true));

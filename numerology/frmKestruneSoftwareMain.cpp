@@ -45,7 +45,11 @@ frmKestruneSoftwareMain::frmKestruneSoftwareMain() : platform::Form(this, Kind::
   shell::standardColours(this);
   setFont(shell::verdana(8.25));
 
-  auto* client = shell::fixedClient(this, 6000, 5850, palette().color(QPalette::Window));
+  // The page is one of the program's own surfaces, in the light grey of a
+  // form; the menus and the frame follow the desktop.
+  const QColor ground = shell::ownColour(QPalette::Window);
+  auto* client = shell::fixedClient(this, 6000, 5850, ground);
+  shell::ownSurface(client, ground);
 
   Label61 =
       shell::linkLabel(numerology::forumLine(), QStringLiteral("Label61"), 8.25, false, client);

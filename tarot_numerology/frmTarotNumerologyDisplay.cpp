@@ -301,6 +301,7 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
     t->setFont(verdana(8.25));
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setTabChangesFocus(true);
+    tarotnumerology::keepOwnColours(t);
     t->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     setTwGeometry(t, l, 4995, 3300, 1300);
     shell::guardTextBox(t);
@@ -425,7 +426,10 @@ frmTarotNumerologyDisplay::frmTarotNumerologyDisplay() : platform::Form(this, Ki
   setWindowTitle(QStringLiteral("Sylvaric"));
   shell::standardColours(this);
 
+  // The pages, their tabs and their boxes are one of the program's own
+  // surfaces; the menus and the frame follow the desktop.
   auto* client = shell::fixedClient(this, 11475, 7875, Qt::white);
+  shell::ownSurface(client, Qt::white);
   client->setFont(verdana(8.25));
 
   Label14 = linkLabel(

@@ -55,7 +55,10 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   setWindowTitle(QStringLiteral("Sylvaric"));
   shell::standardColours(this);
 
+  // The form is one of the program's own surfaces; the menus and the frame
+  // follow the desktop.
   auto* client = shell::fixedClient(this, 7515, 5295, Qt::white);
+  shell::ownSurface(client, Qt::white);
   client->setFont(verdana(8.25));
 
   Label14 = linkLabel(QStringLiteral("The Most Popular Online Mystic Discussion Forum"),
@@ -86,7 +89,6 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   fraDetails = platform::named(new QGroupBox(QStringLiteral("Personal Details"), client),
                                QStringLiteral("fraDetails"));
   fraDetails->setFont(verdana(8.25, true));
-  fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
   setTwGeometry(fraDetails, 240, 2460, 5100, 1335);
 
   Label1 =
@@ -128,6 +130,9 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
   for (QWidget* w : {static_cast<QWidget*>(Label5), static_cast<QWidget*>(optSex[0]),
                      static_cast<QWidget*>(optSex[1])})
     w->setVisible(false);
+  // The frame's red caption is set by a style sheet, over the own colours.
+  tarotnumerology::keepOwnColours(fraDetails);
+  fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
 
   cmdProceed = shell::greyButton(QStringLiteral("Show &Tarot Numerology Reading"),
                                  QStringLiteral("cmdProceed"), client);

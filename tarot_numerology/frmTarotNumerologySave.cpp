@@ -25,8 +25,8 @@ frmTarotNumerologySave::frmTarotNumerologySave() : platform::Form(this) {
   setWindowTitle(QStringLiteral("Sylvaric"));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  shell::standardColours(this);
-  shell::fillColour(this, Qt::white);
+  // The whole window is one of the program's own surfaces.
+  shell::ownSurface(this, Qt::white);
   setFont(verdana(8.25));
   setFixedSize(platform::toPx(7725), platform::toPx(7515));
 
