@@ -82,7 +82,7 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowStaysOnTopHint);
   platform::reportAsWindow(this);
-  shell::fillColour(this, Qt::white);
+  shell::ownSurface(this, Qt::white);
   setFixedSize(toPx(11115), toPx(4725));
 
   picExitScreenIcon =
