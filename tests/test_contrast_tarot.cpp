@@ -162,6 +162,37 @@ class TestContrastTarot : public QObject {
     QVERIFY2(poor.isEmpty(), qPrintable(poor.join(QLatin1Char('\n'))));
   }
 
+  // The windows that keep the program's own look show every text in the
+  // same colours, on the same grounds, on a dark or black desktop as on the
+  // light one: no box or button among them takes the desktop's colours.
+  void ownWindowsLookAlikeOnEveryDesktop_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QPalette>("desktop");
+    for (const char* w :
+         {"splash", "front page", "set-up page", "pick window", "About", "exit screen"}) {
+      QTest::addRow("%s, dark", w) << QString(w) << testsupport::darkDesktopPalette();
+      QTest::addRow("%s, black", w) << QString(w) << testsupport::blackDesktopPalette();
+    }
+  }
+  void ownWindowsLookAlikeOnEveryDesktop() {
+    QFETCH(QString, window);
+    QFETCH(QPalette, desktop);
+    const auto read = [&] {
+      QStringList out;
+      if (!testsupport::startAtActiveMainWindow()) return out;
+      QWidget* w = open(window);
+      if (!w) return out;
+      testsupport::handlePendingEvents();
+      for (const testsupport::TextOnGround& t : testsupport::textsOn(w))
+        out << QStringLiteral("%1: %2 on %3").arg(t.where, t.text.name(), t.ground.name());
+      return out;
+    };
+    const QStringList light = read();
+    QVERIFY(!light.isEmpty());
+    QApplication::setPalette(desktop);
+    QCOMPARE(read(), light);
+  }
+
   // On the light desktop the windows keep their design's colours exactly:
   // the writing in its colour, on its ground (none where the ground is a
   // picture).
