@@ -138,9 +138,9 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   txtMessage->setTabChangesFocus(true);
   setTwGeometry(txtMessage, 4800, 3600, 1815, 495);
   // Under the frame's style sheet the boxes would take the desktop's colours
-  // again; they keep the page's own.
+  // again; they keep the program's own, as on the light desktop.
   for (QWidget* w : Frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    w->setPalette(shell::ownPalette(Qt::white));
+    w->setPalette(shell::ownPalette(shell::ownColour(QPalette::Window)));
 
   Frame6 = navyFrame(QStringLiteral("Download Thrennic Softwares"), QStringLiteral("Frame6"), this);
   setTwGeometry(Frame6, 7320, 120, 3735, 4575);
