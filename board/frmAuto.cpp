@@ -117,7 +117,8 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(shell::boardIcon());
   // The main window paints its client area black; the board and its menus
-  // keep the ordinary colours.
+  // keep the desktop's colours: the board's ground and its slots are the
+  // desktop's text boxes' ground, and the focus frame their text's colour.
   QPalette standard = palette();
   const QPalette app = QApplication::palette();
   for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
@@ -132,7 +133,8 @@ frmAuto::frmAuto() : platform::Form(this, Kind::MdiChild) {
   platform::scrollsByKeys(client_);
   client_->setAutoFillBackground(true);
   QPalette ground = client_->palette();
-  ground.setColor(QPalette::Window, ground.color(QPalette::HighlightedText));
+  ground.setColor(QPalette::Window, ground.color(QPalette::Base));
+  ground.setColor(QPalette::WindowText, ground.color(QPalette::Text));
   client_->setPalette(ground);
   setCentralWidget(client_);
 

@@ -114,9 +114,10 @@ frmTarotManual::frmTarotManual() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotManual"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(shell::programIcon());
-  shell::standardColours(this);
+  const QColor ground = shell::ownColour(QPalette::HighlightedText);
+  shell::ownSurface(this, ground);
 
-  auto* client = shell::fixedClient(this, 7560, 6390, palette().color(QPalette::HighlightedText));
+  auto* client = shell::fixedClient(this, 7560, 6390, ground);
   client->setFont(shell::verdana(8.25));
 
   Label6 =

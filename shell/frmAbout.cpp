@@ -52,7 +52,7 @@ frmAbout::frmAbout() : platform::Form(this) {
   setWindowIcon(shell::programIcon());
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  shell::fillColour(this, Qt::black);
+  shell::ownSurface(this, Qt::black);
   setFixedSize(toPx(7680), toPx(4305));
 
   Picture1 = named(new QLabel(this), QStringLiteral("Picture1"), QStringLiteral("Auravane"));

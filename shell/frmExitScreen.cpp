@@ -34,8 +34,9 @@ QGroupBox* navyFrame(const QString& caption, const QString& name, QWidget* paren
   auto* f = named(new QGroupBox(caption, parent), name);
   f->setFont(verdana(9.75, true));
   f->setStyleSheet(QStringLiteral(
-      "QGroupBox { background-color: #000080; border: 1px solid #C0C0C0; margin: 0px; }"
-      "QGroupBox::title { color: white; subcontrol-origin: border; subcontrol-position: top left;"
+      "QGroupBox { background-color: #000080; color: white; border: 1px solid #C0C0C0;"
+      " margin: 0px; }"
+      "QGroupBox::title { subcontrol-origin: border; subcontrol-position: top left;"
       " left: 6px; top: 1px; padding: 0px 2px; }"));
   return f;
 }
@@ -82,7 +83,7 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint |
                  Qt::WindowStaysOnTopHint);
   platform::reportAsWindow(this);
-  shell::fillColour(this, Qt::white);
+  shell::ownSurface(this, Qt::white);
   setFixedSize(toPx(11115), toPx(4725));
 
   picExitScreenIcon =
@@ -136,6 +137,10 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtMessage->setTabChangesFocus(true);
   setTwGeometry(txtMessage, 4800, 3600, 1815, 495);
+  // Under the frame's style sheet the boxes would take the desktop's colours
+  // again; they keep the program's own, as on the light desktop.
+  for (QWidget* w : Frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    w->setPalette(shell::ownPalette(shell::ownColour(QPalette::Window)));
 
   Frame6 = navyFrame(QStringLiteral("Download Thrennic Softwares"), QStringLiteral("Frame6"), this);
   setTwGeometry(Frame6, 7320, 120, 3735, 4575);

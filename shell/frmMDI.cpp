@@ -106,7 +106,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   // Banner strip.
   Picture6 = platform::named(new QWidget(central), QStringLiteral("Picture6"));
   Picture6->setFixedHeight(toPx(560));
-  fillColour(Picture6, vbColor(0xFFC0C0));
+  shell::ownSurface(Picture6, vbColor(0xFFC0C0));
   Picture6->setCursor(Qt::PointingHandCursor);
   lblQuorvaleBanner = platform::named(new platform::VbLabel(shell::forumInvitation(), Picture6),
                                       QStringLiteral("lblQuorvaleBanner"));
@@ -153,7 +153,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
 
   // Welcome panel.
   picMain = platform::named(new WelcomePanel(toPx(8605), central), QStringLiteral("picMain"));
-  fillColour(picMain, Qt::black);
+  shell::ownSurface(picMain, Qt::black);
   platform::onMouseMove(picMain, [this] { picMain_MouseMove(); });
   // The title, the welcome text and the heading; then each mode's line.
   struct CaptionDef {
@@ -220,6 +220,8 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   fillColour(picRight, palette().color(QPalette::Button));
   RTB = platform::named(new platform::RichTextBox(picRight), QStringLiteral("RTB"),
                         QStringLiteral("Report"));
+  // The report is one of the program's own surfaces: dark writing on white.
+  shell::ownSurface(RTB, shell::ownColour(QPalette::Base));
   {
     // A reading is long: its Latin text is laid out without the font's
     // optional refinements (kerning pairs), which takes half the time.
@@ -247,7 +249,7 @@ frmMDI::frmMDI() : platform::Form(this, Kind::MdiHost) {
   // Bottom strip.
   PicCoBrand = platform::named(new QWidget(central), QStringLiteral("PicCoBrand"));
   PicCoBrand->setFixedHeight(toPx(735));
-  fillColour(PicCoBrand, vbColor(0xFFC0C0));
+  shell::ownSurface(PicCoBrand, vbColor(0xFFC0C0));
   Label7 = platform::named(new platform::VbLabel(shell::fullBrandInvitation(), PicCoBrand),
                            QStringLiteral("Label7"));
   Label7->setFont(verdana(8.25, true, true));

@@ -67,9 +67,10 @@ frmTarot::frmTarot() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarot"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(tarot::tarotIcon());
-  shell::standardColours(this);
+  const QColor ground = shell::ownColour(QPalette::Base);
+  shell::ownSurface(this, ground);
 
-  auto* client = shell::fixedClient(this, 8880, 6195, palette().color(QPalette::Base));
+  auto* client = shell::fixedClient(this, 8880, 6195, ground);
   client->setFont(shell::verdana(8.25));
 
   background = platform::named(new QLabel(client), QStringLiteral("frmTarot_picture"));

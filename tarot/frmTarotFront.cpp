@@ -27,9 +27,10 @@ frmTarotFront::frmTarotFront() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotFront"));
   setWindowTitle(QStringLiteral("Dravenna"));
   setWindowIcon(tarot::tarotIcon());
-  shell::standardColours(this);
+  const QColor ground = shell::ownColour(QPalette::Base);
+  shell::ownSurface(this, ground);
 
-  auto* client = shell::fixedClient(this, 5925, 5325, palette().color(QPalette::Base));
+  auto* client = shell::fixedClient(this, 5925, 5325, ground);
 
   Image1 = platform::named(new QLabel(client), QStringLiteral("Image1"));
   setTwGeometry(Image1, -3060, -870, 9000, 6000);

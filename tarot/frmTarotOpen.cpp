@@ -17,8 +17,7 @@ using platform::setTwGeometry;
 frmTarotOpen::frmTarotOpen() : platform::Form(this, Kind::MdiChild) {
   setObjectName(QStringLiteral("frmTarotOpen"));
   setWindowTitle(QStringLiteral("Dravenna"));
-  shell::standardColours(this);
-  shell::fillColour(this, palette().color(QPalette::Base));
+  shell::ownSurface(this, shell::ownColour(QPalette::Base));
   setFixedSize(platform::toPx(7485), platform::toPx(5010));
 
   Image1 = platform::named(new QLabel(this), QStringLiteral("Image1"),

@@ -52,19 +52,34 @@ QString pathOf(const QWidget* w, const QWidget* top) {
 }
 
 // The commonest colour of the image in the rectangle (in the image's
-// pixels).
+// pixels). Colours are first counted by shade (each channel in eight
+// steps), so that a picture's gradient, whose every pixel differs a little
+// from the next, still outnumbers the one flat colour of the text on it;
+// the commonest colour of the commonest shade is the ground.
 QColor commonest(const QImage& image, QRect r) {
   r = r.intersected(image.rect());
   if (r.isEmpty()) return QColor();
-  QHash<QRgb, int> counts;
+  const auto shade = [](QRgb c) { return c & 0xe0e0e0u; };
+  QHash<QRgb, int> counts, shades;
   for (int y = r.top(); y <= r.bottom(); ++y) {
     const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = r.left(); x <= r.right(); ++x) ++counts[line[x] | 0xff000000u];
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QRgb c = line[x] | 0xff000000u;
+      ++counts[c];
+      ++shades[shade(c)];
+    }
   }
-  QRgb best = 0;
+  QRgb bestShade = 0;
   int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+  for (auto it = shades.cbegin(); it != shades.cend(); ++it)
     if (it.value() > most) {
+      most = it.value();
+      bestShade = it.key();
+    }
+  QRgb best = 0;
+  most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (shade(it.key()) == bestShade && it.value() > most) {
       most = it.value();
       best = it.key();
     }
