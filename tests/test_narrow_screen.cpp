@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "board/frmAuto.h"
 #include "platform/Forms.h"
@@ -37,6 +40,33 @@ QStringList strayQuerentControls(frmMDI* m) {
       if (at.intersects(global(controls[j])))
         out << controls[i]->objectName() + QStringLiteral(" over ") + controls[j]->objectName();
   }
+  return out;
+}
+
+// What keeps the question box from showing its question: a scroll bar
+// across it, less room than one line, or the question's first line (from
+// its first letter to its last) outside the part of the box that shows.
+QStringList unreadQuestion(const QPlainTextEdit* box, const QString& question) {
+  QStringList out;
+  if (box->toPlainText() != question) out << QStringLiteral("holds \"%1\"").arg(box->toPlainText());
+  if (box->horizontalScrollBar()->isVisible()) out << QStringLiteral("scroll bar across");
+  const int room = box->viewport()->height() - 2 * int(box->document()->documentMargin());
+  if (room < box->fontMetrics().lineSpacing()) out << QStringLiteral("room of %1 px").arg(room);
+  const QTextLine first = box->document()->firstBlock().layout()->lineAt(0);
+  if (!first.isValid()) return out << QStringLiteral("no line laid out");
+  const QString text = box->toPlainText().mid(first.textStart(), first.textLength());
+  QTextCursor from(box->document()), to(box->document());
+  from.setPosition(first.textStart());
+  to.setPosition(first.textStart() + int(text.trimmed().size()));
+  const QRect line = box->cursorRect(from).united(box->cursorRect(to));
+  if (!box->viewport()->rect().contains(line))
+    out << QStringLiteral("first line at %1, %2 %3 x %4 in %5 x %6")
+               .arg(line.x())
+               .arg(line.y())
+               .arg(line.width())
+               .arg(line.height())
+               .arg(box->viewport()->width())
+               .arg(box->viewport()->height());
   return out;
 }
 
@@ -83,11 +113,35 @@ class TestNarrowScreen : public QObject {
     }
   }
 
-  // A tarot reading's querent strip, maximised and restored: Save and Print
-  // stand beside the question box, which ends before Save so that its scroll
-  // bar shows; the boxes and the buttons lie apart, in the window and on the
-  // screen, and the question box is never wider than its own width.
+  // A tarot reading's querent strip, maximised, restored and again: Save
+  // and Print stand beside the question box, which ends before Save so that
+  // its scroll bar shows; the boxes and the buttons lie apart, in the window
+  // and on the screen, and the question box is never wider than its own
+  // width. The question box shows its question in every state, whatever
+  // the length of the question and wherever its lines wrap.
+  void querentStripApartOnTheScreen_data() {
+    QTest::addColumn<QString>("question");
+    QTest::newRow("short") << QStringLiteral("Will it rain?");
+    QTest::newRow("one line") << QStringLiteral(
+        "Will the journey I plan for the spring bring me the work I hope for?");
+    // Each has a line that fills the box to within a few pixels (in the
+    // stand-in font), in the restored window (the first three) or in the
+    // maximised one.
+    QTest::newRow("89 letters") << QStringLiteral(
+        "Will the new work I start this month bring me the security and the new friend "
+        "I hope for?");
+    QTest::newRow("106 letters") << QStringLiteral(
+        "Should I move to the coast with my sister next year, or stay in the town where "
+        "my work and my friends are?");
+    QTest::newRow("187 letters") << QStringLiteral(
+        "I have been offered a place in Spain for two years; will taking it help my future "
+        "and my family, and will the people I leave behind still be close to me when I come "
+        "home again at the end?");
+    QTest::newRow("full line maximised") << QStringLiteral(
+        "Will the new job I start this autumn bring me the calm and the friends I hope for?");
+  }
   void querentStripApartOnTheScreen() {
+    QFETCH(QString, question);
     testsupport::resetProgram();
     testsupport::setReminderDate(testsupport::fakes().today);
     QVERIFY(shell::startProgram());
@@ -99,8 +153,7 @@ class TestNarrowScreen : public QObject {
     splash->cmdContd->click();
     frmTarotFront* front = platform::Forms::find<frmTarotFront>();
     front->txtName->setText(QStringLiteral("Ann"));
-    front->txtQuestion->setPlainText(
-        QStringLiteral("Will the journey I plan for the spring bring me the work I hope for?"));
+    front->txtQuestion->setPlainText(question);
     front->cmdNext->click();
     frmTarot* page = platform::Forms::find<frmTarot>();
     page->lstOption->setCurrentRow(0);
@@ -108,7 +161,7 @@ class TestNarrowScreen : public QObject {
     QApplication::processEvents();
     QVERIFY(platform::Forms::find<frmAuto>());
     QVERIFY(m->picTop->isVisible());
-    for (const bool maximised : {true, false, true}) {
+    for (const bool maximised : {true, false, true, false}) {
       if (maximised)
         m->showMaximized();
       else
@@ -124,6 +177,9 @@ class TestNarrowScreen : public QObject {
       QCOMPARE(
           platform::twLeft(m->cmdSave) - (platform::twLeft(m->txtQ) + platform::twWidth(m->txtQ)),
           100.0);
+      const QStringList unread = unreadQuestion(m->txtQ, question);
+      QVERIFY2(unread.isEmpty(),
+               qPrintable(state + QStringLiteral(": ") + unread.join(QStringLiteral(", "))));
     }
   }
 };
