@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
 
 #include "platform/VbString.h"
 
@@ -143,14 +144,51 @@ void onClick(QWidget* w, std::function<void()> handler) {
   w->installEventFilter(new MouseFilter(w, QEvent::MouseButtonRelease, std::move(handler)));
 }
 
-WholeLinesBox::WholeLinesBox(const QString& text, QWidget* parent) : QPlainTextEdit(text, parent) {
-  // The lines wrap at the box's width less the document's margins, but Qt's
-  // plain-text layout, measuring its widest line again, counts 4 pixels of
-  // margin at each side whatever the document's margin is. With a narrower
-  // margin a line that fills the box to within a few pixels measures wider
-  // than the box, a scroll bar across shows, and it takes the room of the
-  // text; with this margin a wrapped line never measures wider than the box.
-  document()->setDocumentMargin(4);
+namespace {
+
+// Whether every line of a box breaks within its width: the box wraps at its
+// width, and a word longer than a line may break anywhere.
+bool wrapsWithin(const QPlainTextEdit* box) {
+  const QTextOption::WrapMode words = box->wordWrapMode();
+  return box->lineWrapMode() == QPlainTextEdit::WidgetWidth &&
+         (words == QTextOption::WrapAnywhere || words == QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// The layout of a box whose lines wrap at its width. Qt's plain-text layout
+// wraps each line at the text width less the document's margins, but when
+// it measures its widest line again (as the width changes) it counts 4
+// pixels of margin at each side, whatever the document's margin is: with the
+// boxes' narrower margin, a line that fills the box to within a few pixels
+// would measure wider than the box, and a scroll bar across would show and
+// take the room of the text. A document that wraps at the box's width is
+// never wider than the box.
+class WrappedLinesLayout : public QPlainTextDocumentLayout {
+ public:
+  WrappedLinesLayout(QTextDocument* doc, QPlainTextEdit* box)
+      : QPlainTextDocumentLayout(doc), box_(box) {}
+  QSizeF documentSize() const override {
+    QSizeF size = QPlainTextDocumentLayout::documentSize();
+    if (box_ && wrapsWithin(box_))
+      size.setWidth(qMin(size.width(), qreal(box_->viewport()->width())));
+    return size;
+  }
+
+ private:
+  QPointer<QPlainTextEdit> box_;
+};
+
+}  // namespace
+
+WholeLinesBox::WholeLinesBox(const QString& text, QWidget* parent) : QPlainTextEdit(parent) {
+  // Its own document, set up as QPlainTextEdit sets up its first one, with a
+  // layout that measures wrapped lines as they are laid out.
+  auto* doc = new QTextDocument(this);
+  doc->setDocumentLayout(new WrappedLinesLayout(doc, this));
+  doc->documentLayout()->setPaintDevice(viewport());
+  doc->setDefaultFont(font());
+  doc->setDocumentMargin(2);
+  setDocument(doc);
+  setPlainText(text);
   // The room left below the lines keeps the colour of the text's ground.
   QPalette pal = palette();
   pal.setColor(QPalette::Window, pal.color(QPalette::Base));

@@ -57,7 +57,8 @@ class VbButton : public QPushButton {
 
 // A multi-line text box that shows whole lines only: where its height is
 // not a whole number of lines, the part that would show a line cut through
-// stays empty, and the scroll bar brings the other lines into view.
+// stays empty, and the scroll bar brings the other lines into view. Its
+// lines wrap at its width, so it never scrolls across.
 class WholeLinesBox : public QPlainTextEdit {
   Q_OBJECT
  public:
