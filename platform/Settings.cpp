@@ -96,22 +96,32 @@ bool temporaryName(const QByteArray& name, const QByteArray& prefix) {
   return true;
 }
 
+// The names in the folder open as `dirFd` that `wanted` takes, read from
+// the start whatever the descriptor has read before; none where the folder
+// cannot be read.
+template <typename Wanted>
+QList<QByteArray> namesIn(int dirFd, Wanted wanted) {
+  QList<QByteArray> names;
+  const int listFd = ::dup(dirFd);
+  if (listFd < 0) return names;
+  DIR* dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return names;
+  }
+  ::rewinddir(dir);
+  while (const dirent* e = ::readdir(dir))
+    if (wanted(e->d_name)) names << QByteArray(e->d_name);
+  ::closedir(dir);
+  return names;
+}
+
 // Removes from the folder open as `dirFd` the regular files of the
 // person's that bear a name the check gives (its lock too, where
 // `withLock`); anything else stays.
 void removeCheckFiles(int dirFd, bool withLock) {
-  const int listFd = ::dup(dirFd);
-  if (listFd < 0) return;
-  DIR* dir = ::fdopendir(listFd);
-  if (!dir) {
-    ::close(listFd);
-    return;
-  }
-  ::rewinddir(dir);
-  QList<QByteArray> names;
-  while (const dirent* e = ::readdir(dir))
-    if (checkMade(e->d_name, withLock)) names << QByteArray(e->d_name);
-  ::closedir(dir);
+  const QList<QByteArray> names =
+      namesIn(dirFd, [withLock](const char* name) { return checkMade(name, withLock); });
   for (const QByteArray& name : names) {
     struct stat st {};
     if (::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
@@ -139,18 +149,8 @@ void removeKilledCheckFolder(int parentFd, const QByteArray& name, bool marked) 
 // Removes the folders named `prefix` and six letters or digits in the
 // folder open as `parentFd` that killed checks left.
 void removeKilledCheckFolders(int parentFd, const QByteArray& prefix, bool marked) {
-  const int listFd = ::dup(parentFd);
-  if (listFd < 0) return;
-  DIR* dir = ::fdopendir(listFd);
-  if (!dir) {
-    ::close(listFd);
-    return;
-  }
-  ::rewinddir(dir);
-  QList<QByteArray> names;
-  while (const dirent* e = ::readdir(dir))
-    if (temporaryName(QByteArray(e->d_name), prefix)) names << QByteArray(e->d_name);
-  ::closedir(dir);
+  const QList<QByteArray> names = namesIn(
+      parentFd, [&prefix](const char* name) { return temporaryName(QByteArray(name), prefix); });
   for (const QByteArray& name : names) removeKilledCheckFolder(parentFd, name, marked);
 }
 #endif

@@ -176,15 +176,25 @@ int stopAtFileCalls() {
 
 // Hands a descriptor over the socket, or takes one from it (-1 where none
 // came).
-bool handOver(int socket, int fd) {
+// A message of one byte with room for one descriptor beside it.
+struct Message {
   char space[CMSG_SPACE(sizeof(int))] = {};
   char byte = 0;
   iovec data{&byte, 1};
   msghdr message{};
-  message.msg_iov = &data;
-  message.msg_iovlen = 1;
-  message.msg_control = space;
-  message.msg_controllen = sizeof space;
+  Message() {
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = space;
+    message.msg_controllen = sizeof space;
+  }
+  Message(const Message&) = delete;
+  Message& operator=(const Message&) = delete;
+};
+
+bool handOver(int socket, int fd) {
+  Message m;
+  msghdr& message = m.message;
   cmsghdr* header = CMSG_FIRSTHDR(&message);
   header->cmsg_level = SOL_SOCKET;
   header->cmsg_type = SCM_RIGHTS;
@@ -193,14 +203,8 @@ bool handOver(int socket, int fd) {
   return ::sendmsg(socket, &message, 0) == 1;
 }
 int takeOver(int socket) {
-  char space[CMSG_SPACE(sizeof(int))] = {};
-  char byte = 0;
-  iovec data{&byte, 1};
-  msghdr message{};
-  message.msg_iov = &data;
-  message.msg_iovlen = 1;
-  message.msg_control = space;
-  message.msg_controllen = sizeof space;
+  Message m;
+  msghdr& message = m.message;
   if (::recvmsg(socket, &message, MSG_CMSG_CLOEXEC) != 1) return -1;
   const cmsghdr* header = CMSG_FIRSTHDR(&message);
   if (!header || header->cmsg_type != SCM_RIGHTS) return -1;
