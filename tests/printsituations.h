@@ -15,9 +15,9 @@ namespace printsituations {
 
 // The printers as "Office*,Lab!": a name, "*" for the default, "!" for a
 // paused queue.
-inline QList<platform::PrinterEntry> printersOf(const QString& spec) {
+inline QList<platform::PrinterEntry> printersOf(const QString& list) {
   QList<platform::PrinterEntry> out;
-  for (QString name : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+  for (QString name : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     platform::PrinterEntry p;
     p.paused = name.endsWith(QLatin1Char('!'));
     if (p.paused) name.chop(1);
