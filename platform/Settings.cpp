@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@
 
 #include "platform/Leftovers.h"
 #include "platform/RegularFile.h"
+#include "platform/ReplaceFile.h"
 #include "platform/Services.h"
 
 #ifdef Q_OS_LINUX
@@ -325,8 +325,9 @@ constexpr int kLockWait = 50;
 //
 // Since QSettings would wait on the lock without end, it never writes the
 // store: under the lock, the change is made on a copy (changed()), and the
-// copy's bytes replace the store as QSettings replaces it, through
-// QSaveFile (a link stays, the file it leads to is replaced).
+// copy's bytes replace the store by the road every file of the program is
+// saved by, platform::replaceFile (a link stays, the file it leads to is
+// replaced whole, and keeps its owner and mode).
 template <typename Change>
 bool write(const QString& path, Change change) {
   if (!writable(path)) return false;
@@ -340,8 +341,8 @@ bool write(const QString& path, Change change) {
   }
   const std::optional<QByteArray> bytes = changed(path, change);
   if (!bytes) return false;
-  QSaveFile f(path);
-  return f.open(QIODevice::WriteOnly) && f.write(*bytes) == bytes->size() && f.commit();
+  const SaveOutcome saved = replaceFile(path, *bytes);
+  return saved == SaveOutcome::Saved || saved == SaveOutcome::WrittenUnconfirmed;
 }
 
 }  // namespace
