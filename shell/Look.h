@@ -30,16 +30,17 @@ QFont verdana(double pt, bool bold = false, bool underline = false);
 // desktop: the mode pages, their grounds (white, the parchment, the pale
 // grey of a form), the colours of their writing, and the boxes, lists,
 // buttons and tabs on them, whose text stays dark on a light ground; the
-// tarot board; the main window's banner, bottom strip, welcome panel and
-// report; About and the exit screen. A page's ground and its text come from
+// main window's banner, bottom strip, welcome panel and report; About and
+// the exit screen. A page's ground and its text come from
 // one palette, ownPalette, so a dark or high-contrast desktop never puts
 // its light text on the page's light ground, nor the page's dark writing on
 // the desktop's dark boxes.
 //
 // Everything else follows the desktop's theme for both its ground and its
 // text: the main window's frame, menus, the strip of the mode buttons, the
-// querent strip and the panel round the report, the child windows' frames,
-// message boxes and the file dialogs.
+// querent strip and the panel round the report, the tarot board (the ground
+// and text of the desktop's text boxes), the child windows' frames, message
+// boxes and the file dialogs.
 //
 // The own colours are those of the default light desktop, so that there
 // the two kinds of surface are alike, colour for colour.
