@@ -95,6 +95,13 @@ void ownSurface(QWidget* w, const QColor& ground) {
   w->setPalette(ownPalette(ground));
 }
 
+void keepOwnColours(QWidget* styled) {
+  const QPalette own = ownPalette(ownColour(QPalette::Window));
+  styled->setPalette(own);
+  for (QWidget* w : styled->findChildren<QWidget*>())
+    if (!w->isWindow()) w->setPalette(own);
+}
+
 void fillColour(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();

@@ -140,7 +140,7 @@ frmExitScreen::frmExitScreen() : platform::Form(this) {
   // Under the frame's style sheet the boxes would take the desktop's colours
   // again; they keep the program's own, as on the light desktop.
   for (QWidget* w : Frame2->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    w->setPalette(shell::ownPalette(shell::ownColour(QPalette::Window)));
+    shell::keepOwnColours(w);
 
   Frame6 = navyFrame(QStringLiteral("Download Thrennic Softwares"), QStringLiteral("Frame6"), this);
   setTwGeometry(Frame6, 7320, 120, 3735, 4575);

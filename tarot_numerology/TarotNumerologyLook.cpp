@@ -34,11 +34,4 @@ platform::VbLabel* linkLabel(const QString& caption, const QString& name, const 
   return l;
 }
 
-void keepOwnColours(QWidget* styled) {
-  const QPalette own = shell::ownPalette(shell::ownColour(QPalette::Window));
-  styled->setPalette(own);
-  for (QWidget* w : styled->findChildren<QWidget*>())
-    if (!w->isWindow()) w->setPalette(own);
-}
-
 }  // namespace tarotnumerology

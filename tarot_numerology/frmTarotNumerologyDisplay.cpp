@@ -301,7 +301,7 @@ PageControls buildNumberPage(frmTarotNumerologyDisplay* w, QWidget* client, cons
     t->setFont(verdana(8.25));
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     t->setTabChangesFocus(true);
-    tarotnumerology::keepOwnColours(t);
+    shell::keepOwnColours(t);
     t->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     setTwGeometry(t, l, 4995, 3300, 1300);
     shell::guardTextBox(t);

@@ -131,7 +131,7 @@ frmTarotNumerologyMain::frmTarotNumerologyMain() : platform::Form(this, Kind::Md
                      static_cast<QWidget*>(optSex[1])})
     w->setVisible(false);
   // The frame's red caption is set by a style sheet, over the own colours.
-  tarotnumerology::keepOwnColours(fraDetails);
+  shell::keepOwnColours(fraDetails);
   fraDetails->setStyleSheet(QStringLiteral("QGroupBox { color: rgb(255, 0, 0); }"));
 
   cmdProceed = shell::greyButton(QStringLiteral("Show &Tarot Numerology Reading"),
